@@ -1,0 +1,459 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace pf {
+
+// ---------------------------------------------------------------- components
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (awoken_) object_->world().ActivityChanged(*object_);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineHandle& handle) { world().StopRoutine(handle); }
+void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
+const Time& Component::time() const { return world().time; }
+Log& Component::log() const { return world().log; }
+Random& Component::random() const { return world().random; }
+
+void Routine::promise_type::unhandled_exception() {
+    failed = true;
+    if (!scheduler) return;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        scheduler->log.Error("A routine failed: {}", e.what());
+    } catch (...) {
+        scheduler->log.Error("A routine failed");
+    }
+}
+
+std::int64_t detail::CurrentFrame(const Routine::promise_type& p) { return p.scheduler ? p.scheduler->time.frameCount : 0; }
+double detail::StageTime(const Routine::promise_type& p) { return p.stage ? p.stage->time : 0; }
+
+void Stage::SetSuspended(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    for (auto& system : world_->systems_) system->OnStageSuspended(*this, suspended);
+}
+
+// ---------------------------------------------------------------- world
+
+World::World(Clock& clock, std::uint64_t seed) : random(seed), clock_(&clock) {
+    stages_.push_back(std::make_unique<Stage>(*this, "scene", nullptr));
+}
+
+World::~World() {
+    UnloadScene();
+    systems_.clear();
+}
+
+Object& World::Create(std::string name, Object* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object& o = *owned;
+    o.index_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o.parent_ = parent;
+        o.stage_ = parent->stage_;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(&o);
+    }
+    return o;
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (object) pendingDestroy_.emplace_back(object, time.time + delay);
+}
+
+void World::Destroy(Component* component) {
+    if (component) pendingComponentDestroy_.emplace_back(component);
+}
+
+void World::Build(const std::function<void()>& build) {
+    ++building_;
+    build();
+    if (--building_ > 0) return;
+    auto wake = std::exchange(pendingWake_, {});
+    for (auto* c : wake)
+        if (c) WakeComponent(*c);
+}
+
+void World::WakeComponent(Component& c) {
+    if (!c.object_->activeInHierarchy_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+        if (!c.started_) pendingStarts_.push_back(&c);
+    }
+}
+
+void World::ActivityChanged(Object& o) {
+    for (auto& owned : o.components_) {
+        Component& c = *owned;
+        if (!c.awoken_) {
+            if (building_ == 0) WakeComponent(c);
+            continue;
+        }
+        bool now = c.enabled_ && o.activeInHierarchy_;
+        if (!o.activeInHierarchy_) StopRoutinesOf(c);
+        if (now && !c.enabledCalled_) {
+            c.enabledCalled_ = true;
+            c.OnEnable();
+            if (!c.started_) pendingStarts_.push_back(&c);
+        } else if (!now && c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.OnDisable();
+        }
+    }
+}
+
+bool World::Runs(const Component& c) const {
+    return c.started_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.object_->stage_->suspended_;
+}
+
+bool World::LookupVisible(const Object& o) const {
+    return o.activeInHierarchy_ && !o.stage_->suspended_ && !o.destroying_;
+}
+
+void World::ForEachRunning(const std::function<void(Component&)>& call) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = components_[i]; c && Runs(*c)) call(*c);
+}
+
+void World::RunStarts() {
+    // A Start may create components whose Start also belongs to this frame.
+    for (int round = 0; round < 8 && !pendingStarts_.empty(); ++round) {
+        auto starts = std::exchange(pendingStarts_, {});
+        std::sort(starts.begin(), starts.end(),
+                  [](Component* a, Component* b) { return (a ? a->order_ : 0) < (b ? b->order_ : 0); });
+        for (auto* c : starts) {
+            if (!c || c->started_) continue;
+            if (c->object_->stage_->suspended_) {
+                pendingStarts_.push_back(c); // it starts when its stage first runs
+                continue;
+            }
+            if (!c->enabled_ || !c->object_->activeInHierarchy_) continue; // re-queued on enable
+            c->started_ = true;
+            c->Start();
+        }
+        if (std::all_of(pendingStarts_.begin(), pendingStarts_.end(),
+                        [](Component* c) { return !c || c->object_->stage_->suspended_; }))
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- scenes and templates
+
+void World::RegisterTemplate(const std::string& name, Builder builder) { templates_[name] = std::move(builder); }
+
+Object* World::Instantiate(const std::string& name, Vec3 position, float rotation, Object* parent) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+        log.Error("No template named {}", name);
+        return nullptr;
+    }
+    Object* created = nullptr;
+    Build([&] {
+        created = &it->second(*this, parent);
+        created->name = name;
+        created->SetPosition(position);
+        created->SetRotation(rotation);
+    });
+    return created;
+}
+
+void World::RegisterScene(const std::string& name, std::function<void(World&)> builder) {
+    scenes_[name] = std::move(builder);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    pendingLoad_ = std::make_shared<SceneLoad>();
+    pendingLoad_->name = name;
+    return pendingLoad_;
+}
+
+void World::LoadScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log.Error("No scene named {}", name);
+        return;
+    }
+    UnloadScene();
+    sceneName_ = name;
+    Build([&] { it->second(*this); });
+}
+
+void World::UnloadScene() {
+    for (auto* root : std::vector<Object*>(roots_)) DestroyNow(root);
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    stages_.erase(stages_.begin() + 1, stages_.end());
+    stages_.front()->time = 0;
+    for (auto& system : systems_) system->OnSceneUnloaded(*this);
+    std::erase_if(routines_, [](RoutineEntry& e) {
+        if (e.owner || e.running) return false;
+        if (e.top) e.top.destroy();
+        return true;
+    });
+}
+
+Stage& World::CreateStage(std::string name, Object& root) {
+    stages_.push_back(std::make_unique<Stage>(*this, std::move(name), &root));
+    root.SetStageRecursive(stages_.back().get());
+    return *stages_.back();
+}
+
+// ---------------------------------------------------------------- lookups
+
+void World::IndexTag(Object& o, const std::string& oldTag) {
+    if (!oldTag.empty()) {
+        auto& list = tagIndex_[oldTag];
+        std::erase(list, &o);
+    }
+    if (!o.tag_.empty()) {
+        tagIndex_[o.tag_].push_back(&o);
+    }
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+    auto it = tagIndex_.find(std::string(tag));
+    if (it == tagIndex_.end()) return nullptr;
+    for (auto* o : it->second)
+        if (LookupVisible(*o)) return o;
+    return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    auto it = tagIndex_.find(std::string(tag));
+    if (it == tagIndex_.end()) return found;
+    for (auto* o : it->second)
+        if (LookupVisible(*o)) found.push_back(o);
+    return found;
+}
+
+Object* World::FindByName(std::string_view name) const {
+    std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!LookupVisible(*o)) continue;
+        if (o->name == name) return o;
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Frame(float dt) {
+    dt = std::clamp(dt, 0.0f, time.maxDelta);
+    if (pendingLoad_) {
+        auto load = std::exchange(pendingLoad_, {});
+        LoadScene(load->name);
+        load->done = true;
+    }
+    time.deltaTime = dt;
+    time.time += dt;
+    ++time.frameCount;
+    for (auto& stage : stages_)
+        if (!stage->suspended_) {
+            stage->time += dt;
+            stage->everRan_ = true;
+        }
+
+    for (auto& system : systems_) system->OnInput(*this);
+    RunStarts();
+
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-6) {
+        for (auto& o : objects_)
+            if (o->interpolate) o->previousPose = Object::Pose{o->localPosition, o->localRotation};
+        time.inFixedStep = true;
+        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        for (auto& system : systems_) system->OnFixedStep(*this, time.fixedDeltaTime);
+        time.inFixedStep = false;
+        time.fixedTime += time.fixedDeltaTime;
+        fixedAccumulator_ -= time.fixedDeltaTime;
+    }
+    time.fixedAlpha = std::clamp(static_cast<float>(fixedAccumulator_ / time.fixedDeltaTime), 0.0f, 1.0f);
+
+    ForEachRunning([](Component& c) { c.Update(); });
+    RunRoutines(Routine::Wait::NextFrame);
+    for (auto& system : systems_) system->OnAnimate(*this, dt);
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    RunRoutines(Routine::Wait::EndOfFrame);
+    for (auto& system : systems_) system->OnEndOfFrame(*this);
+    DestroyPending();
+}
+
+void World::Pause(bool paused) {
+    ForEachRunning([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::Quit() {
+    quitting_ = true;
+    ForEachRunning([](Component& c) { c.OnApplicationQuit(); });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::DestroyPending() {
+    for (auto& ref : std::exchange(pendingComponentDestroy_, {})) {
+        Component* c = ref.get();
+        if (!c) continue;
+        Object& o = *c->object_;
+        if (c->enabledCalled_) c->OnDisable();
+        if (c->awoken_) c->OnDestroy();
+        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+        std::erase_if(o.components_, [c](auto& owned) { return owned.get() == c; });
+    }
+    std::vector<std::pair<Ref<Object>, double>> later;
+    for (auto& [ref, when] : std::exchange(pendingDestroy_, {})) {
+        if (!ref) continue;
+        if (when > time.time + 1e-9)
+            later.emplace_back(ref, when);
+        else
+            DestroyNow(ref.get());
+    }
+    pendingDestroy_.insert(pendingDestroy_.end(), later.begin(), later.end());
+    std::erase(components_, nullptr);
+    std::erase(pendingStarts_, nullptr);
+}
+
+void World::DestroyNow(Object* o) {
+    if (!o) return;
+    o->destroying_ = true;
+    for (auto* child : std::vector<Object*>(o->children_)) DestroyNow(child);
+    for (auto& owned : o->components_) {
+        Component& c = *owned;
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.OnDisable();
+        }
+        if (c.awoken_) c.OnDestroy();
+    }
+    for (auto& owned : o->components_) {
+        Component* c = owned.get();
+        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+        std::replace(pendingWake_.begin(), pendingWake_.end(), c, static_cast<Component*>(nullptr));
+    }
+    auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
+    std::erase(siblings, o);
+    if (!o->tag_.empty()) std::erase(tagIndex_[o->tag_], o);
+    std::erase_if(stages_, [o](auto& s) { return s->root == o; });
+    std::size_t index = o->index_;
+    std::swap(objects_[index], objects_.back());
+    objects_[index]->index_ = index;
+    objects_.pop_back(); // destroys the object and its components
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!owner.object_->activeInHierarchy_) {
+        log.Warning("A routine was not started because {} is inactive", owner.object_->name);
+        return {};
+    }
+    RoutineEntry entry{nextRoutineId_++, &owner, routine.Release()};
+    entry.top.promise().scheduler = this;
+    entry.top.promise().stage = owner.object_->stage_;
+    const auto id = entry.id;
+    routines_.push_back(entry);
+    Resume(routines_.back());
+    return {id};
+}
+
+bool World::Resume(RoutineEntry& start) {
+    const auto id = start.id;
+    Routine::Handle inner = start.top;
+    while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
+    inner.promise().wait = Routine::Wait::None;
+    start.running = true;
+    inner.resume(); // may start routines, so `start` may move
+    auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
+    it->running = false;
+    if (it->top.done() || it->stopRequested) {
+        it->top.destroy();
+        it->top = {};
+        return false;
+    }
+    return true;
+}
+
+void World::RunRoutines(Routine::Wait phase) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        auto& entry = routines_[i];
+        if (!entry.top || entry.running) continue;
+        Component* owner = entry.owner.get();
+        if (!owner) {
+            entry.top.destroy();
+            entry.top = {};
+            continue;
+        }
+        Stage& stage = *owner->object_->stage_;
+        if (stage.suspended_) continue;
+        Routine::Handle inner = entry.top;
+        while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
+        auto& p = inner.promise();
+        const bool later = time.frameCount > p.frame;
+        bool due = false;
+        switch (p.wait) {
+        case Routine::Wait::NextFrame: due = phase == Routine::Wait::NextFrame && later; break;
+        case Routine::Wait::Seconds:
+            due = phase == Routine::Wait::NextFrame && later && stage.time + 1e-5 >= p.resumeAt;
+            break;
+        case Routine::Wait::Until: due = phase == Routine::Wait::NextFrame && later && p.test(p.testContext); break;
+        case Routine::Wait::EndOfFrame: due = phase == Routine::Wait::EndOfFrame; break;
+        default: break;
+        }
+        if (due) Resume(routines_[i]);
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.top && !e.running; });
+}
+
+void World::StopRoutine(RoutineHandle& handle) {
+    auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == handle.id; });
+    handle.id = 0;
+    if (it == routines_.end() || !it->top) return;
+    if (it->running) {
+        it->stopRequested = true;
+        return;
+    }
+    it->top.destroy();
+    it->top = {};
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+    for (auto& e : routines_) {
+        if (!e.top || e.owner.get() != &owner) continue;
+        if (e.running) {
+            e.stopRequested = true;
+        } else {
+            e.top.destroy();
+            e.top = {};
+        }
+    }
+}
+
+bool World::RoutineRunning(RoutineHandle handle) const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineEntry& e) { return e.id == handle.id && e.top && !e.stopRequested; });
+}
+
+} // namespace pf
