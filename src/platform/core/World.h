@@ -32,6 +32,14 @@ struct Time {
     float delta() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
 };
 
+/// The window or screen in pixels, and the part of it the game's view fills (bars at the sides when
+/// the window is wider than the view may be).
+struct Screen {
+    int width = 432, height = 936;
+    int viewX = 0, viewY = 0, viewWidth = 432, viewHeight = 936; ///< From the top left.
+    float density = 1; ///< Pixels per canvas unit across the view.
+};
+
 /// A subtree with its own camera, canvas and physics that can stand still as a whole.
 class Stage {
 public:
@@ -79,6 +87,7 @@ public:
 
     // --- services
     Time time;
+    Screen screen;
     Log log;
     Random random;
     Clock& clock() const { return *clock_; }
