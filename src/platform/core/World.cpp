@@ -1,5 +1,7 @@
 #include "platform/core/World.h"
 
+#include "platform/core/ClassState.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -44,6 +46,7 @@ void Stage::SetSuspended(bool suspended) {
 // ---------------------------------------------------------------- world
 
 World::World(Clock& clock, std::uint64_t seed) : random(seed), clock_(&clock) {
+    ClassState::ResetAll();
     stages_.push_back(std::make_unique<Stage>(*this, "scene", nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,8 @@ public:
     Log log;
     Random random;
     Clock& clock() const { return *clock_; }
+    /// Where the game keeps its files.
+    std::filesystem::path dataFolder;
 
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& s = *system;

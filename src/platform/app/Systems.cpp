@@ -1,0 +1,21 @@
+#include "platform/app/Systems.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
+
+namespace pf {
+
+void AddEngineSystems(World& world, Art& art, Font& font, const std::filesystem::path& assets, bool silent) {
+    world.AddSystem(std::make_unique<Input>());
+    world.AddSystem(std::make_unique<UiSystem>(world));
+    world.AddSystem(std::make_unique<Physics>());
+    world.AddSystem(std::make_unique<Tweens>());
+    world.AddSystem(std::make_unique<Audio>(assets / "audio", silent));
+    world.AddSystem(std::make_unique<Renderer>(world, art, font));
+}
+
+} // namespace pf

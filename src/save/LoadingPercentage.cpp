@@ -1,0 +1,43 @@
+#include "save/LoadingPercentage.h"
+
+#include "caves/CaveHandler.h"
+#include "platform/core/World.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "save/SaveFileHandler.h"
+
+#include <fmt/format.h>
+
+namespace delvari {
+namespace {
+constexpr float complete = 100;
+}
+
+bool LoadingPercentage::AnythingLoading() const {
+    return fileAccess->loadingSaveFile || (caveHandler && caveHandler->changingCaves);
+}
+
+void LoadingPercentage::Update() {
+    if (!fileAccess || !fileAccess->loadingScreen || !fileAccess->loadingScreen->activeInHierarchy()) return;
+    if (AnythingLoading() || !loadingBar) return;
+    loadingBar->SetValue(complete);
+}
+
+void LoadingPercentage::UpdatePercentageText() {
+    if (!loadingBar) return;
+    const float value = loadingBar->value();
+    if (percentageText) percentageText->SetText(fmt::format("{}%", pf::RoundHalfEven(value)));
+    if (value == complete) StartRoutine(DisableLoadingScreen());
+}
+
+pf::Routine LoadingPercentage::DisableLoadingScreen() {
+    co_await pf::NextFrame();
+    if (caveHandler) caveHandler->tntWasActiveAtCaveChange = false;
+    fileAccess->loadingStopStopWatch = static_cast<float>(time().time);
+    const float seconds = fileAccess->loadingStopStopWatch - fileAccess->loadingStartStopWatch;
+    if (auto* screen = loadingBar->object().parent()) screen->SetActive(false);
+    if (oxygenSlider) oxygenSlider->SetActive(true);
+    log().Info("Loading screen closed after {:.2f} s", seconds);
+}
+
+} // namespace delvari

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace pf {
+class Label;
+class Slider;
+} // namespace pf
+
+namespace delvari {
+
+class CaveHandler;
+class SaveFileHandler;
+
+/// Completes the loading bar once nothing is loading any more, shows it as a percentage, and closes the
+/// loading screen.
+class LoadingPercentage : public pf::Component {
+public:
+    pf::Ref<CaveHandler> caveHandler;
+    pf::Ref<SaveFileHandler> fileAccess;
+    pf::Ref<pf::Object> pickaxe;
+    pf::Ref<pf::Label> percentageText;
+    pf::Ref<pf::Slider> loadingBar;
+    pf::Ref<pf::Object> oxygenSlider;
+
+    /// Bound to the loading bar's change.
+    void UpdatePercentageText();
+    void Update() override;
+
+private:
+    bool AnythingLoading() const;
+    pf::Routine DisableLoadingScreen();
+};
+
+} // namespace delvari

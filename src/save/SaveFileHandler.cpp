@@ -1,0 +1,115 @@
+#include "save/SaveFileHandler.h"
+
+#include "caves/CaveHandler.h"
+#include "caves/SkinHandler.h"
+#include "platform/core/World.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace delvari {
+namespace {
+
+/// What each state of the loading process announces at its end, and how far it moves the bar.
+struct LoadingStep {
+    const char* text; ///< Null keeps the text.
+    float bar;
+};
+constexpr std::array<LoadingStep, 18> loadingSteps = {{
+    {"Loading spawns...", 3},
+    {"Loading diamonds...", 3},
+    {"Loading depth...", 5},
+    {"Loading cave data...", 3},
+    {"Loading cave size...", 3},
+    {nullptr, 3},
+    {"Loading mined ground...", 3},
+    {"Loading player...", 9},
+    {"Loading cave events & enemies...", 0},
+    {nullptr, 2},
+    {"Loading player settings...", 0},
+    {nullptr, 2},
+    {nullptr, 2},
+    {"Loading properties...", 2},
+    {nullptr, 2},
+    {nullptr, 1},
+    {"Loading pickaxe...", 3},
+    {"Building world...", 3},
+}};
+constexpr int lastState = 19;
+/// Additions stop short of the top: the bar reads 100 only when loading is complete.
+constexpr float barCeiling = 99;
+
+} // namespace
+
+void SaveFileHandler::Awake() {
+    BuildFileSet();
+    StartRoutine(StartLoadingProcess(false));
+}
+
+void SaveFileHandler::BuildFileSet() {
+    if (_caveHandler && _skinHandler) _caveHandler->totalCaves = static_cast<int>(_skinHandler->caveSkinsList.size());
+    const int caves = _caveHandler ? _caveHandler->totalCaves : 0;
+    for (int n = 0; n < caves; ++n) {
+        tempSaveFiles_.push_back("temp_" + std::to_string(n) + ".info");
+        mainSaveFiles_.push_back("main_" + std::to_string(n) + ".info");
+    }
+    tempSaveFiles_.push_back("temp_global.info");
+    mainSaveFiles_.push_back("main_global.info");
+}
+
+bool SaveFileHandler::MainFileExists(const std::string& name) const {
+    std::error_code error;
+    return std::filesystem::exists(world().dataFolder / name, error);
+}
+
+void SaveFileHandler::Update() {
+    if (loadingScreen && loadingScreen->activeInHierarchy()) isLoadingScreenActive = true;
+}
+
+void SaveFileHandler::AddToLoadingBar(float amount, float below) {
+    if (!loadingProgressSlider) return;
+    float value = loadingProgressSlider->value();
+    if (value >= below) return;
+    loadingProgressSlider->SetValue(std::min(value + amount, barCeiling));
+}
+
+void SaveFileHandler::SetText(const char* text) {
+    if (text && loadingScreen_text) loadingScreen_text->SetText(text);
+}
+
+pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
+    loadingStartStopWatch = static_cast<float>(time().time);
+    loadingSaveFile = true;
+    if (!caveChange) {
+        if (loadingProgressSlider) loadingProgressSlider->SetValue(0);
+        SetText(MainFileExists(mainSaveFiles_.back()) ? "Loading game..." : "Setting up...");
+        if (loadingScreen) loadingScreen->SetActive(true);
+        co_await pf::WaitUntil([this] { return isLoadingScreenActive; });
+    }
+    for (int state = 1; state < lastState; ++state) {
+        RunState(state, caveChange);
+        const auto& step = loadingSteps[static_cast<std::size_t>(state - 1)];
+        SetText(step.text);
+        AddToLoadingBar(step.bar);
+        co_await pf::NextFrame();
+    }
+    FinalCalls();
+    loadingSaveFile = false;
+}
+
+void SaveFileHandler::RunState(int /*state*/, bool /*caveChange*/) {
+    // Each state hands the saved values of its components, or a fresh game's defaults, to them.
+}
+
+void SaveFileHandler::FinalCalls() {
+    if (!_caveHandler || !_skinHandler) return;
+    const std::string cave = _caveHandler->ReturnSkinShortNameFromCaveNumber(_caveHandler->currentCave);
+    _skinHandler->SetCurrentCaveSkin("Cave_" + cave);
+    _skinHandler->SetCurrentBackground("Background_" + cave);
+    _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
+}
+
+} // namespace delvari

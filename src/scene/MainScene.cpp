@@ -1,0 +1,71 @@
+#include "caves/CaveHandler.h"
+#include "caves/CaveNames.h"
+#include "caves/SkinHandler.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "save/LoadingPercentage.h"
+#include "save/SaveFileHandler.h"
+#include "scene/Game.h"
+#include "scene/Theme.h"
+#include "scene/panels/Panels.h"
+#include "session/hud/MenuButtonManager.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+
+namespace delvari {
+namespace {
+
+struct Loop {
+    pf::Object* root;
+    pf::Object* canvas;
+};
+
+/// One of the two loops: a stage with its camera rig and its interface canvas.
+Loop BuildLoop(pf::World& world, const std::string& name, bool suspended) {
+    auto& root = world.Create(name);
+    auto& stage = world.CreateStage(name, root);
+    stage.SetSuspended(suspended);
+    auto& rig = world.Create("CameraRig", &root);
+    auto& camera = world.Create("Main Camera", &rig);
+    camera.Add<pf::Camera>().background = theme::night;
+    camera.localPosition = {0, 0, -10};
+    auto& canvas = theme::MakeCanvas(world, &root, name + "Canvas");
+    return {&root, &canvas.object()};
+}
+
+void BuildSession(pf::World& world, pf::Object& loadingScreen) {
+    Loop session = BuildLoop(world, "Session", false);
+    auto& managers = world.Create("SessionManagers", session.root);
+    auto& menus = managers.Add<MenuScreenActivationDetector>();
+    menus.panel_Loading = &loadingScreen;
+
+    auto& pickaxe = world.Create("Pickaxe", session.root);
+    pickaxe.SetTag("pickaxe");
+    auto& mover = pickaxe.Add<PickaxeMover>();
+    managers.Add<MenuButtonManager>().pickaxe = &mover;
+}
+
+} // namespace
+
+void BuildMainScene(pf::World& world) {
+    auto& managers = world.Create("GameManagers");
+    auto& caves = managers.Add<CaveHandler>();
+    managers.SetTag("caveHandler");
+    auto& skinsObject = world.Create("SkinHandler", &managers);
+    skinsObject.SetTag("skinHandler");
+    auto& skins = skinsObject.Add<SkinHandler>();
+    for (auto name : caveShortNames) skins.caveSkinsList.push_back("Cave_" + std::string(name));
+
+    auto& top = theme::MakeCanvas(world, nullptr, "TopCanvas").object();
+    auto& hub = managers.Add<SaveFileHandler>();
+    hub._caveHandler = &caves;
+    hub._skinHandler = &skins;
+    auto& percentage = managers.Add<LoadingPercentage>();
+    percentage.caveHandler = &caves;
+
+    BuildSession(world, BuildLoadingScreen(top, hub, percentage));
+    BuildLoop(world, "Classic", true);
+    BuildNotifications(top);
+}
+
+} // namespace delvari

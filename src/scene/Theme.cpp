@@ -1,0 +1,110 @@
+#include "scene/Theme.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+namespace delvari::theme {
+namespace {
+
+constexpr float outlineWidth = 2.5f;
+constexpr float buttonTextSize = 26;
+
+pf::Object& Child(pf::Object& parent, const std::string& name) { return parent.world().Create(name, &parent); }
+
+} // namespace
+
+Place At(pf::Vec2 anchor, pf::Vec2 position, pf::Vec2 size) { return {anchor, anchor, anchor, position, size}; }
+Place Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
+Place Row(float anchorY, float y, float height, float inset) {
+    return {{0, anchorY}, {1, anchorY}, {0.5f, 0.5f}, {0, y}, {-2 * inset, height}};
+}
+
+pf::Canvas& MakeCanvas(pf::World& world, pf::Object* parent, const std::string& name) {
+    auto& o = world.Create(name, parent);
+    o.Add<pf::RectTransform>();
+    return o.Add<pf::Canvas>();
+}
+
+pf::Object& Node(pf::Object& parent, const std::string& name, const Place& place) {
+    auto& o = Child(parent, name);
+    auto& rect = o.Add<pf::RectTransform>();
+    rect.anchorMin = place.anchorMin;
+    rect.anchorMax = place.anchorMax;
+    rect.pivot = place.pivot;
+    rect.anchoredPosition = place.position;
+    rect.sizeDelta = place.size;
+    return o;
+}
+
+pf::Image& Picture(pf::Object& parent, const std::string& name, const std::string& sprite, const Place& place,
+                   pf::Color color) {
+    auto& image = Node(parent, name, place).Add<pf::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.preserveAspect = true;
+    return image;
+}
+
+pf::Image& Frame(pf::Object& parent, const std::string& name, const std::string& sprite, const Place& place,
+                 pf::Color color) {
+    auto& image = Node(parent, name, place).Add<pf::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.type = pf::Image::Type::Sliced;
+    return image;
+}
+
+pf::Label& Text(pf::Object& parent, const std::string& name, const std::string& text, const Place& place,
+                float size, pf::Color color, pf::HAlign align) {
+    auto& label = Node(parent, name, place).Add<pf::Label>();
+    pf::TextStyle style;
+    style.size = size;
+    style.color = color;
+    style.hAlign = align;
+    // Light text carries a dark outline so it reads on rock and on pictures alike.
+    if (color.r + color.g + color.b > 1.5f) {
+        style.outlineWidth = outlineWidth;
+        style.outlineColor = deep;
+    }
+    label.SetStyle(style);
+    label.SetText(text);
+    return label;
+}
+
+pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::string& text, const Place& place,
+                       ButtonStyle style) {
+    const char* sprite = style == ButtonStyle::Primary     ? "ui/button"
+                         : style == ButtonStyle::Secondary ? "ui/button_teal"
+                                                           : "ui/button_grey";
+    auto& frame = Frame(parent, name, sprite, place);
+    auto& button = frame.object().Add<pf::Button>();
+    button.interactable = style != ButtonStyle::Disabled;
+    auto& label = Text(frame.object(), "Text", text, Fill(8), buttonTextSize);
+    label.SetColor(cream);
+    return button;
+}
+
+pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon, const Place& place) {
+    auto& frame = Picture(parent, name, "ui/button_round", place);
+    Picture(frame.object(), "Icon", icon, Fill(place.size.x * 0.18f)).raycastTarget = false;
+    return frame.object().Add<pf::Button>();
+}
+
+pf::Slider& Bar(pf::Object& parent, const std::string& name, const Place& place, pf::Color fill, float max) {
+    auto& track = Frame(parent, name, "ui/bar_bg", place);
+    track.raycastTarget = false;
+    auto& area = Node(track.object(), "Fill Area", Fill(4));
+    auto& fillImage = Frame(area, "Fill", "ui/bar_fill", Fill(), fill);
+    fillImage.raycastTarget = false;
+    auto& slider = track.object().Add<pf::Slider>();
+    slider.maxValue = max;
+    slider.interactable = false;
+    slider.fillRect = fillImage.object().Get<pf::RectTransform>();
+    return slider;
+}
+
+} // namespace delvari::theme

@@ -1,0 +1,91 @@
+#include "session/hud/NotificationManager.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace delvari {
+namespace {
+constexpr float textWrapWidth = 280;
+}
+
+void NotificationManager::Update() {
+    auto* input = pf::Input::Of(world());
+    if (input->PointerHeld() && !input->touches().empty()) lastTapPosition = ScreenToCanvasLocal(input->PointerPosition());
+}
+
+pf::Vec2 NotificationManager::ScreenToCanvasLocal(pf::Vec2 screenPos) const {
+    if (!canvas) return {0, 0};
+    // Canvas-local points are measured from the canvas's centre, its pivot.
+    return canvas->ScreenToCanvasLocal(screenPos) - canvas->CanvasSize() * 0.5f;
+}
+
+pf::Vec2 NotificationManager::WorldToCanvasLocal(pf::Vec3 worldPos) const {
+    const auto* camera = pf::Camera::Main(world());
+    return camera ? ScreenToCanvasLocal(camera->WorldToScreen(worldPos)) : pf::Vec2(0, 0);
+}
+
+void NotificationManager::HideAll() {
+    for (auto* child : object().children()) child->SetActive(false);
+    if (textNotificationBackgroundChild) textNotificationBackgroundChild->SetActive(false);
+}
+
+pf::Vec2 NotificationManager::ClampIntoCanvas(pf::Vec2 position) const {
+    auto* label = textNotificationChild->Get<pf::RectTransform>();
+    const pf::Vec2 own = label ? label->Size() : pf::Vec2(0);
+    const pf::Vec2 whole = canvas ? canvas->CanvasSize() : pf::Vec2(0);
+    // Below the lower bound gives the lower bound first, so a text wider than the canvas sits at its left.
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = own[axis] / 2 - whole[axis] / 2, high = whole[axis] / 2 - own[axis] / 2;
+        if (position[axis] < low)
+            position[axis] = low;
+        else if (position[axis] > high)
+            position[axis] = high;
+    }
+    return position;
+}
+
+void NotificationManager::ShowNotification(const std::string& messageType, std::optional<std::string> messageText,
+                                           std::optional<pf::Vec3> worldPosition, float duration) {
+    pf::Vec2 position = worldPosition ? WorldToCanvasLocal(*worldPosition) : lastTapPosition;
+    HideAll();
+    pf::Object* popup = messageType == "Text" ? textNotificationChild.get() : object().Find(messageType);
+    if (!popup) return;
+    if (messageType == "Text" && messageText) {
+        auto* label = popup->Get<pf::Label>();
+        auto* rect = popup->Get<pf::RectTransform>();
+        if (label && rect) {
+            // The label wraps within a comfortable width, then shrinks to its text; the background follows.
+            label->SetText(*messageText);
+            rect->SetSize({textWrapWidth, textWrapWidth});
+            rect->SetSize(label->PreferredSize());
+        }
+        position = ClampIntoCanvas(position);
+        if (textNotificationBackgroundChild) {
+            if (auto* rect = textNotificationBackgroundChild->Get<pf::RectTransform>()) rect->anchoredPosition = position;
+            textNotificationBackgroundChild->SetActive(true);
+        }
+    }
+    if (auto* rect = popup->Get<pf::RectTransform>()) rect->anchoredPosition = position;
+    StopRoutine(hideHandle);
+    popup->SetActive(true);
+    hideHandle = StartRoutine(Hide(popup, duration));
+}
+
+pf::Routine NotificationManager::Hide(pf::Ref<pf::Object> popup, float duration) {
+    co_await pf::Seconds(duration);
+    if (popup) popup->SetActive(false);
+    if (textNotificationBackgroundChild) textNotificationBackgroundChild->SetActive(false);
+    hideHandle = {};
+}
+
+void NotificationManager::KillActiveNotification() {
+    StopRoutine(hideHandle);
+    HideAll();
+}
+
+} // namespace delvari

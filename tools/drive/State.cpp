@@ -1,0 +1,32 @@
+#include "drive/State.h"
+
+#include "caves/CaveHandler.h"
+#include "save/SaveFileHandler.h"
+#include "scene/Game.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+
+namespace delvari {
+
+nlohmann::json QueryState(pf::World& world) {
+    nlohmann::json state;
+    auto* hub = world.FindComponent<SaveFileHandler>();
+    auto* caves = world.FindComponent<CaveHandler>();
+    const bool inMainScene = world.sceneName() == MainSceneName && hub;
+    const bool screenUp = inMainScene && hub->loadingScreen && hub->loadingScreen->activeInHierarchy();
+    state["loading"] = !inMainScene || screenUp || hub->loadingSaveFile || (caves && caves->changingCaves);
+    auto* menus = world.FindComponent<MenuScreenActivationDetector>();
+    state["menu"] = menus && menus->MenuActive();
+    auto* classic = world.FindByName("Classic");
+    state["loop"] = classic ? "classic" : "session";
+    if (auto* pickaxe = world.FindWithTag("pickaxe")) {
+        state["x"] = pickaxe->position().x;
+        state["y"] = pickaxe->position().y;
+    }
+    if (caves) state["cave"] = caves->currentCave;
+    state["objects"] = world.objectCount();
+    return state;
+}
+
+std::optional<double> PickupValue(const pf::Object&) { return std::nullopt; }
+
+} // namespace delvari
