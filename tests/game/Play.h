@@ -1,0 +1,43 @@
+#pragma once
+#include "drive/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace delvari::testing {
+
+/// A launched game in a data folder of its own, played through the driver's harness.
+struct Play : ::testing::Test {
+    std::unique_ptr<Harness> game;
+
+    void Launch(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+        auto options = Harness::ForTest(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (prepare) prepare(options.data);
+        game = std::make_unique<Harness>(options);
+        Ok("launch");
+    }
+    nlohmann::json Ok(const std::string& command) {
+        auto answer = game->Run(command);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    }
+    /// Steps frames until `done` holds; fails after `limit` frames.
+    bool StepUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Ok("step 1");
+        }
+        return done();
+    }
+    bool Loading() { return Ok("state")["loading"].get<bool>(); }
+    void FinishLoading() { ASSERT_TRUE(StepUntil([this] { return !Loading(); })); }
+    template <class T> T& Find() {
+        auto* c = game->world().FindComponent<T>();
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+};
+
+} // namespace delvari::testing
