@@ -91,7 +91,7 @@ bool Application::Open(std::string& error) {
         error = "The game's font could not be read: " + (o.assetsFolder / FontFile).string();
         return false;
     }
-    services_ = o.window ? Services::Real() : Services::Recording();
+    services_ = o.window ? Services::Real(&world_->log) : Services::Recording(&world_->log);
     AddEngineSystems(*world_, *art_, *font_, o.assetsFolder, o.silent || !o.window);
     if (display_) world_->system<Renderer>()->SetDisplay(display_.get());
     if (o.registerScenes) o.registerScenes(*world_);
