@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace pf {
+
+class Log;
 
 /// The game's pictures: SVG files under assets/art, rasterised at the screen's density on first use and
 /// packed into atlas pages. Works without a display; pages reach the GPU when first drawn.
@@ -19,7 +22,7 @@ public:
     /// The sprite named by its path under the art folder without ".svg" ("ui/button"), or null and one
     /// logged line when the file is missing or broken.
     const Sprite* Get(const std::string& name);
-    /// Like Get, but a missing picture is an error the caller must report.
+    /// Whether the picture is there, without loading it; one that failed to load is not.
     bool Exists(const std::string& name) const;
     /// Rasterises everything under a folder of the art now (the loading screen does this).
     void Preload(const std::string& folder);
@@ -27,11 +30,34 @@ public:
     const Sprite* Add(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba,
                       float pixelsPerUnit = 100);
 
+    /// The sprite of one white pixel block, for flat colour (trails, panels).
+    const Sprite& White();
+
     struct Page {
         int width = 0, height = 0;
         std::vector<std::uint8_t> rgba;
-        bool dirty = true; ///< Pixels changed since the last upload.
+        bool dirty = true;              ///< Pixels changed since the last upload.
+        int dirtyFrom = 0, dirtyTo = 0; ///< The rows [from, to) that changed.
+        void Touch(int fromRow, int toRow);
+        void Uploaded();
     };
+    /// Where a picture went in the pages.
+    struct Placed {
+        std::uint32_t page;
+        Vec2 uvMin, uvMax;
+    };
+    /// Copies `width`x`height` straight RGBA pixels (`pitch` bytes a row) into a page, with padding and
+    /// edge extrusion so that filtering does not bleed. With `page`, only into that page (a font keeps its
+    /// glyphs on one); otherwise into the first shared page with room. Empty when it does not fit.
+    std::optional<Placed> Place(int width, int height, const std::uint8_t* rgba, std::size_t pitch,
+                                std::optional<std::uint32_t> page = {});
+    /// A new empty page that Place fills only when asked for it by index.
+    std::uint32_t ReservePage();
+    static constexpr int PageSize = 2048;
+    static constexpr int Padding = 2;
+
+    /// Where missing or broken pictures are reported; none by default.
+    void SetLog(Log* log);
     const std::vector<Page>& pages() const { return pages_; }
     std::vector<Page>& pages() { return pages_; }
     float density() const { return pixelsPerArtUnit_; }

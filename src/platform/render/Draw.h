@@ -12,10 +12,10 @@ namespace pf {
 /// Its pixels reach the GPU on first drawing, so a game without a display can still measure it.
 struct Sprite {
     std::string name;
-    std::uint32_t atlas = 0;  ///< Which atlas page holds it (an index, not a GPU name).
-    Vec2 uvMin{0}, uvMax{1};
-    Vec2 size{0};             ///< In art units (the SVG's own width and height).
-    Vec4 border{0};           ///< Nine-slice insets in art units: left, bottom, right, top.
+    std::uint32_t atlas = 0;   ///< Which atlas page holds it (an index, not a GPU name).
+    Vec2 uvMin{0}, uvMax{1};   ///< The picture's top left and bottom right in its page (v grows downwards).
+    Vec2 size{0};              ///< In art units (the SVG's own width and height).
+    Vec4 border{0};            ///< Nine-slice insets in art units: left, bottom, right, top.
     float pixelsPerUnit = 100; ///< Art units per world unit when drawn in the world.
 };
 
@@ -36,14 +36,23 @@ struct Vertex {
 
 std::uint32_t PackColor(Color c);
 
+/// Fills four vertices (lower left, lower right, upper right, upper left) of the rectangle `min`..`max`
+/// placed by `placement`; `uvAtMin` and `uvAtMax` are the texture coordinates of its two corners.
+void PlaceQuad(Vertex* four, const Affine& placement, Vec2 min, Vec2 max, Vec2 uvAtMin, Vec2 uvAtMax,
+               std::uint32_t rgba);
+
 /// The frame's triangles in drawing order, for one camera or canvas at a time.
 class DrawList {
 public:
     /// Triangles textured by an atlas page (`texture` from Sprite::atlas or Font::atlas).
     void Add(std::uint32_t texture, Material material, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
+    /// Room for `count` quads of two triangles each, to be filled with PlaceQuad (four vertices a quad).
+    /// The span is valid until the next addition.
+    std::span<Vertex> Quads(std::uint32_t texture, Material material, std::size_t count);
     /// A sprite placed by `placement`, covering `rect` (min, max) in the placement's space.
-    void Quad(const Sprite& sprite, const Affine& placement, Vec2 min, Vec2 max, Color color);
+    void Quad(const Sprite& sprite, const Affine& placement, Vec2 min, Vec2 max, Color color,
+              Material material = Material::Sprite);
     /// A nine-slice sprite stretched over `rect`; `unitsPerArt` scales its borders.
     void NineSlice(const Sprite& sprite, const Affine& placement, Vec2 min, Vec2 max, Color color,
                    float unitsPerArt);
@@ -55,8 +64,8 @@ public:
         std::uint32_t texture;
         Material material;
         std::uint32_t firstIndex, indexCount;
-        int clip; ///< Index into clips(), or -1.
-        std::uint32_t maskTexture = 0;
+        int clip;                      ///< Index into clips(), or -1.
+        std::uint32_t maskTexture = 0; ///< The GroundMask of a Ground batch; 0 for the other materials.
     };
     struct Clip {
         Vec2 min, max;
@@ -70,6 +79,8 @@ public:
     void SetMask(std::uint32_t mask) { mask_ = mask; }
 
 private:
+    void Extend(std::uint32_t texture, Material material, std::uint32_t indexCount);
+
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;

@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Art.h"
 #include "platform/render/Draw.h"
+#include "platform/render/GroundMask.h"
 #include "platform/render/Text.h"
 
 #include <filesystem>
@@ -15,15 +16,23 @@ namespace pf {
 /// The window (or a hidden surface) with its OpenGL ES 2 context.
 class Display {
 public:
-    /// Opens a window; `offscreen` uses a surface nobody sees (the driver's and the tests' pictures).
-    /// On failure returns null and says why in `error`.
+    /// Opens a window; `offscreen` uses a surface nobody sees (the driver's and the tests' pictures), for
+    /// which the caller sets SDL_VIDEODRIVER=offscreen when there is no desktop. On failure returns null and
+    /// says why in `error`, in one line.
     static std::unique_ptr<Display> Open(const std::string& title, int width, int height, bool offscreen,
                                          std::string& error);
     virtual ~Display() = default;
     virtual void Swap() = 0;
-    virtual int width() const = 0;  ///< Drawable pixels.
+    virtual int width() const = 0; ///< Drawable pixels.
     virtual int height() const = 0;
     virtual void Resize(int width, int height) = 0;
+};
+
+/// Pixels read back from the window: straight RGBA, row 0 at the top.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    Color At(int x, int y) const; ///< Opaque black outside.
 };
 
 /// Draws every running stage: its camera's drawables sorted, then its canvases. Batches by atlas page and
@@ -33,13 +42,18 @@ public:
     Renderer(World& world, Art& art, Font& font);
     ~Renderer() override;
 
-    /// Attaches the display to draw into; without one, Draw only counts.
+    /// Attaches the display to draw into, whose context must be current; without one, Draw only counts.
+    /// Detach (null) before closing the display: that frees what the renderer holds on the GPU.
     void SetDisplay(Display* display);
+    /// Why the last SetDisplay could not draw, or empty.
+    const std::string& error() const;
     struct Stats {
         int drawCalls = 0;
         double ms = 0;
     };
     Stats Draw();
+    /// Draws a frame and reads it back; empty without a display.
+    Pixels Capture(Stats* stats = nullptr);
     /// Draws a frame and writes it as a PNG file.
     bool Screenshot(const std::filesystem::path& png, Stats* stats = nullptr);
 
@@ -47,6 +61,9 @@ public:
     void Unregister(Drawable& d);
     void Register(Overlay& o);
     void Unregister(Overlay& o);
+    /// Ground masks drawn by Ground batches that name them.
+    void Register(GroundMask& mask);
+    void Unregister(GroundMask& mask);
 
     Art& art() const { return *art_; }
     Font& font() const { return *font_; }

@@ -12,12 +12,12 @@ enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {
-    float size = 24;          ///< Font size in the units of the space it is drawn in.
+    float size = 24; ///< Font size in the units of the space it is drawn in.
     Color color = Color::Hex(0xffffff);
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
-    bool wrap = true;         ///< Wrap at word boundaries to the box width.
-    float outlineWidth = 0;   ///< In the same units as size; 0 for none.
+    bool wrap = true;       ///< Wrap at word boundaries to the box width.
+    float outlineWidth = 0; ///< In the same units as size; 0 for none.
     Color outlineColor = Color::Hex(0x000000);
     float lineSpacing = 1.0f;
 };
@@ -25,12 +25,12 @@ struct TextStyle {
 /// Laid-out glyphs, ready to be drawn many times. Build it when the text, style or box changes.
 struct TextLayout {
     struct Glyph {
-        Vec2 min, max;     ///< In box space, origin at the box's lower left, y up.
+        Vec2 min, max; ///< In box space, origin at the box's lower left, y up.
         Vec2 uvMin, uvMax;
-        bool outline;      ///< Drawn behind the fills.
+        bool outline; ///< Drawn behind the fills.
     };
     std::vector<Glyph> glyphs;
-    Vec2 size{0};          ///< Preferred size: the widest line and the height of all lines.
+    Vec2 size{0}; ///< Preferred size: the widest line and the height of all lines.
     std::uint32_t atlas = 0;
 };
 

@@ -1,0 +1,166 @@
+#include "platform/render/GlDevice.h"
+
+#include "platform/render/GlNames.h"
+#include "platform/render/GlPrograms.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace pf {
+
+namespace {
+
+bool HasExtension(const char* name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::strstr(all, name);
+}
+
+} // namespace
+
+struct GlDevice::Impl {
+    Programs programs;
+    gl::Buffer vertices = gl::NewBuffer(), indices = gl::NewBuffer();
+    std::vector<gl::SizedTexture> pages;
+    std::unordered_map<std::uint32_t, gl::SizedTexture> masks;
+    bool wideIndices = HasExtension("GL_OES_element_index_uint");
+    std::vector<std::uint16_t> narrowIndices; ///< Where 32-bit indices are not to be had.
+
+    void Upload(const DrawList& list);
+    bool BindMask(std::uint32_t id, const GlDevice::Masks& known, const Program& program);
+    static void Blend(Material material);
+    static Rect Scissor(const DrawList::Clip& clip, Rect view, Vec4 transform);
+};
+
+GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+GlDevice::~GlDevice() = default;
+
+const std::string& GlDevice::error() const { return impl_->programs.error; }
+
+void GlDevice::Clear(Rect area, Color color) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::SyncPages(std::vector<Art::Page>& pages) {
+    impl_->pages.resize(std::max(impl_->pages.size(), pages.size()));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Art::Page& page = pages[i];
+        if (!page.dirty && impl_->pages[i].texture) continue;
+        gl::UploadRows(impl_->pages[i], page.width, page.height, page.rgba.data(), page.dirtyFrom,
+                       page.dirtyTo);
+        page.Uploaded();
+    }
+}
+
+void GlDevice::ForgetMask(std::uint32_t id) { impl_->masks.erase(id); }
+
+void GlDevice::Impl::Upload(const DrawList& list) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
+    if (wideIndices) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+                     list.indices().data(), GL_STREAM_DRAW);
+    } else {
+        narrowIndices.assign(list.indices().begin(), list.indices().end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(narrowIndices.size() * sizeof(std::uint16_t)),
+                     narrowIndices.data(), GL_STREAM_DRAW);
+    }
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, rgba)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv2)));
+    for (GLuint i = 0; i < 4; ++i)
+        glEnableVertexAttribArray(i);
+}
+
+bool GlDevice::Impl::BindMask(std::uint32_t id, const GlDevice::Masks& known, const Program& program) {
+    auto found = known.find(id);
+    if (found == known.end()) return false;
+    GroundMask& mask = *found->second;
+    gl::SizedTexture& texture = masks[id];
+    glActiveTexture(GL_TEXTURE1);
+    const auto changed = mask.changed();
+    if (!texture.texture || !changed.empty())
+        gl::UploadRows(texture, mask.width(), mask.height(), mask.pixels().data(), changed.from, changed.to);
+    mask.Uploaded();
+    glBindTexture(GL_TEXTURE_2D, texture.texture.get());
+    glActiveTexture(GL_TEXTURE0);
+    glUniform2f(program.maskTexel, 1.0f / mask.width(), 1.0f / mask.height());
+    glUniform4f(program.ground, mask.edgeBand, mask.rimWidth, mask.rimShade, 0);
+    return true;
+}
+
+void GlDevice::Impl::Blend(Material material) {
+    // Straight alpha everywhere; light adds.
+    glBlendFunc(GL_SRC_ALPHA, material == Material::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlDevice::Rect GlDevice::Impl::Scissor(const DrawList::Clip& clip, Rect view, Vec4 transform) {
+    const auto toWindow = [&](Vec2 p) {
+        const Vec2 ndc = p * Vec2(transform.x, transform.y) + Vec2(transform.z, transform.w);
+        return Vec2(view.x, view.y) + (ndc + Vec2(1)) * 0.5f * Vec2(view.width, view.height);
+    };
+    const Vec2 a = toWindow(clip.min), b = toWindow(clip.max);
+    const Vec2 low = glm::max(glm::min(a, b), Vec2(view.x, view.y));
+    const Vec2 high = glm::min(glm::max(a, b), Vec2(view.x + view.width, view.y + view.height));
+    const int x = static_cast<int>(std::round(low.x)), y = static_cast<int>(std::round(low.y));
+    return {x, y, std::max(0, static_cast<int>(std::round(high.x)) - x),
+            std::max(0, static_cast<int>(std::round(high.y)) - y)};
+}
+
+int GlDevice::Flush(const DrawList& list, Rect view, Vec4 transform, const Masks& masks) {
+    auto& d = *impl_;
+    if (list.batches().empty()) return 0;
+    d.Upload(list);
+    glViewport(view.x, view.y, view.width, view.height);
+    glEnable(GL_SCISSOR_TEST);
+    int calls = 0;
+    const Program* current = nullptr;
+    for (const auto& batch : list.batches()) {
+        if (batch.texture >= d.pages.size() || !d.pages[batch.texture].texture) continue;
+        const Program& program = d.programs.For(batch.material);
+        if (&program != current) {
+            glUseProgram(program.id.get());
+            glUniform4f(program.transform, transform.x, transform.y, transform.z, transform.w);
+            current = &program;
+        }
+        if (batch.material == Material::Ground && !d.BindMask(batch.maskTexture, masks, program)) continue;
+        glBindTexture(GL_TEXTURE_2D, d.pages[batch.texture].texture.get());
+        Impl::Blend(batch.material);
+        const Rect clip = batch.clip < 0 ? view : Impl::Scissor(list.clips()[batch.clip], view, transform);
+        glScissor(clip.x, clip.y, clip.width, clip.height);
+        const std::size_t indexSize = d.wideIndices ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
+                       d.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(batch.firstIndex * indexSize));
+        ++calls;
+    }
+    return calls;
+}
+
+std::vector<std::uint8_t> GlDevice::Read(int width, int height) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * height), topDown(rowBytes * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&topDown[row * rowBytes], &bottomUp[(height - 1 - row) * rowBytes], rowBytes);
+    return topDown;
+}
+
+} // namespace pf
