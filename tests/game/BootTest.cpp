@@ -43,9 +43,10 @@ TEST_F(Boot, AFreshGameSetsUpBehindTheLoadingScreenAndClosesItFromTheCompletionS
     EXPECT_FALSE(Loading());
     EXPECT_FALSE(hub.loadingScreen->activeInHierarchy());
 
+    auto lines = Ok("log")["lines"];
     bool closedLine = false;
-    for (auto& line : Ok("log")["lines"]) closedLine |= line["text"].get<std::string>().starts_with("Loading screen closed");
-    EXPECT_TRUE(closedLine);
+    for (auto& line : lines) closedLine |= line["text"].get<std::string>().starts_with("Loading screen closed");
+    EXPECT_TRUE(closedLine) << lines.dump();
 }
 
 TEST_F(Boot, AnExistingGlobalFileSaysLoadingGame) {

@@ -28,7 +28,7 @@ std::optional<pf::WallTime> ParseDate(const std::string& text) {
 nlohmann::json Ok() { return {{"ok", true}}; }
 nlohmann::json Fail(const std::string& error) { return {{"ok", false}, {"error", error}}; }
 
-nlohmann::json Rect(const pf::Vec4& r) { return {r.x, r.y, r.z, r.w}; }
+nlohmann::json Rect(const pf::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 } // namespace
 
@@ -182,7 +182,8 @@ nlohmann::json Harness::Finger(const std::string& kind, std::istream& args) {
 nlohmann::json Harness::Tap(const std::string& name) {
     auto* control = pf::FindShownControl(world(), name);
     if (!control) return Fail("no shown control named " + name);
-    if (!pf::IsInteractable(*control)) return Fail(name + " is disabled");
+    for (const auto& shown : pf::ShownControls(world()))
+        if (shown.object == control && !shown.interactable) return Fail(name + " is disabled");
     if (pf::IsCovered(world(), *control)) return Fail(name + " is covered");
     pf::Vec2 centre = pf::ScreenCenter(*control);
     app_->input().FingerDown(TapFinger, centre);
@@ -215,8 +216,8 @@ nlohmann::json Harness::Find(const std::string& tag) {
 }
 
 nlohmann::json Harness::State() {
-    auto answer = Ok();
-    for (auto& [key, value] : QueryState(world()).items()) answer[key] = value;
+    auto answer = QueryState(world());
+    answer["ok"] = true;
     return answer;
 }
 

@@ -66,6 +66,7 @@ bool Application::Open(std::string& error) {
         clock_ = std::make_unique<SystemClock>();
     std::uint64_t seed = o.seed ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     world_ = std::make_unique<World>(*clock_, seed);
+    world_->dataFolder = o.dataFolder;
 
     int width = o.width, height = o.height;
     if (o.window) {

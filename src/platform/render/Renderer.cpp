@@ -119,15 +119,18 @@ Renderer::Stats Renderer::Draw() {
     Stats stats;
     const Screen& screen = world_->screen;
     if (impl_->device) impl_->device->Clear(impl_->Window(), Bars);
+    const auto view = impl_->View(screen);
     for (auto& stage : world_->stages()) {
         if (stage->suspended()) continue;
         const Camera* camera = Camera::Of(*stage);
         if (!camera) continue;
-        const auto view = impl_->View(screen);
         if (impl_->device) impl_->device->Clear(view, camera->background);
         stats.drawCalls += impl_->DrawWorld(*art_, *stage, *camera, view);
         stats.drawCalls += impl_->DrawOverlays(*art_, *stage, view);
     }
+    // A stage without a camera holds only interface (loading screen, pop-ups): it goes over everything.
+    for (auto& stage : world_->stages())
+        if (!stage->suspended() && !Camera::Of(*stage)) stats.drawCalls += impl_->DrawOverlays(*art_, *stage, view);
     stats.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }

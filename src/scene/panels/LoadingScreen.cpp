@@ -15,10 +15,10 @@ pf::Object& BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub, Loading
     auto& backdrop = Frame(screen, "Backdrop", "", Fill(), night);
     backdrop.type = pf::Image::Type::Simple;
     Picture(screen, "Illustration", "ui/loading_bg", Fill()).preserveAspect = false;
-    Picture(screen, "Title", "ui/title", At({0.5f, 1}, {0, -150}, {320, 140}));
+    Picture(screen, "Title", "ui/title", At({0.5f, 1}, {0, -262}, {320, 140}));
 
-    auto& banner = Frame(screen, "LoadingBanner", "ui/bubble", At({0.5f, 0}, {0, 196}, {300, 64}));
-    auto& text = Text(banner.object(), "LoadingText", "", Fill(10), 22);
+    auto& banner = Frame(screen, "LoadingBanner", "ui/bubble", At({0.5f, 0}, {0, 190}, {330, 56}));
+    auto& text = Text(banner.object(), "LoadingText", "", Fill(8), 20);
 
     auto& bar = Bar(screen, "LoadingBar", At({0.5f, 0}, {0, 128}, {280, 34}), gold, 100);
     auto& percent = Text(bar.object(), "Percentage", "0%", Fill(), 20, cream);
