@@ -263,11 +263,6 @@ Object* World::FindByName(std::string_view name) const {
 
 void World::Frame(float dt) {
     dt = std::clamp(dt, 0.0f, time.maxDelta);
-    if (pendingLoad_) {
-        auto load = std::exchange(pendingLoad_, {});
-        LoadScene(load->name);
-        load->done = true;
-    }
     time.deltaTime = dt;
     time.time += dt;
     ++time.frameCount;
@@ -300,6 +295,12 @@ void World::Frame(float dt) {
     RunRoutines(Routine::Wait::EndOfFrame);
     for (auto& system : systems_) system->OnEndOfFrame(*this);
     DestroyPending();
+    // A new scene comes in at the end of a frame: it wakes, is drawn once, and starts with the next frame.
+    if (pendingLoad_) {
+        auto load = std::exchange(pendingLoad_, {});
+        LoadScene(load->name);
+        load->done = true;
+    }
 }
 
 void World::Pause(bool paused) {

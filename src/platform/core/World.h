@@ -124,7 +124,7 @@ public:
     /// Creates a template's object tree named like the template.
     Object* Instantiate(const std::string& name, Vec3 position, float rotation = 0, Object* parent = nullptr);
     void RegisterScene(const std::string& name, std::function<void(World&)> builder);
-    /// Replaces the running scene at the start of the next frame.
+    /// Replaces the running scene at the end of this frame.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     void LoadScene(const std::string& name);
