@@ -9,8 +9,8 @@ namespace delvari {
 class CaveHandler : public pf::Component {
 public:
     int currentCave = 0;
-    int totalCaves = 0;              ///< Set at start-up from the number of cave skins.
-    bool changingCaves = false;      ///< A cave change runs.
+    int totalCaves = 0;         ///< Set at start-up from the number of cave skins.
+    bool changingCaves = false; ///< A cave change runs.
     bool tntWasActiveAtCaveChange = false;
 
     /// The short name of a cave by its session number ("Dirt" for 0); the first cave's for a bad number.

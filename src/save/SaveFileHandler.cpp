@@ -50,7 +50,8 @@ void SaveFileHandler::Awake() {
 }
 
 void SaveFileHandler::BuildFileSet() {
-    if (_caveHandler && _skinHandler) _caveHandler->totalCaves = static_cast<int>(_skinHandler->caveSkinsList.size());
+    if (_caveHandler && _skinHandler)
+        _caveHandler->totalCaves = static_cast<int>(_skinHandler->caveSkinsList.size());
     const int caves = _caveHandler ? _caveHandler->totalCaves : 0;
     for (int n = 0; n < caves; ++n) {
         tempSaveFiles_.push_back("temp_" + std::to_string(n) + ".info");

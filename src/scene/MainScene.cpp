@@ -54,7 +54,8 @@ void BuildMainScene(pf::World& world) {
     auto& skinsObject = world.Create("SkinHandler", &managers);
     skinsObject.SetTag("skinHandler");
     auto& skins = skinsObject.Add<SkinHandler>();
-    for (auto name : caveShortNames) skins.caveSkinsList.push_back("Cave_" + std::string(name));
+    for (auto name : caveShortNames)
+        skins.caveSkinsList.push_back("Cave_" + std::string(name));
 
     auto& top = theme::MakeCanvas(world, nullptr, "TopCanvas").object();
     auto& hub = managers.Add<SaveFileHandler>();

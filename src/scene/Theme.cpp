@@ -13,11 +13,15 @@ namespace {
 constexpr float outlineWidth = 2.5f;
 constexpr float buttonTextSize = 26;
 
-pf::Object& Child(pf::Object& parent, const std::string& name) { return parent.world().Create(name, &parent); }
+pf::Object& Child(pf::Object& parent, const std::string& name) {
+    return parent.world().Create(name, &parent);
+}
 
 } // namespace
 
-Place At(pf::Vec2 anchor, pf::Vec2 position, pf::Vec2 size) { return {anchor, anchor, anchor, position, size}; }
+Place At(pf::Vec2 anchor, pf::Vec2 position, pf::Vec2 size) {
+    return {anchor, anchor, anchor, position, size};
+}
 Place Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
 Place Row(float anchorY, float y, float height, float inset) {
     return {{0, anchorY}, {1, anchorY}, {0.5f, 0.5f}, {0, y}, {-2 * inset, height}};
@@ -75,8 +79,8 @@ pf::Label& Text(pf::Object& parent, const std::string& name, const std::string& 
     return label;
 }
 
-pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::string& text, const Place& place,
-                       ButtonStyle style) {
+pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::string& text,
+                       const Place& place, ButtonStyle style) {
     const char* sprite = style == ButtonStyle::Primary     ? "ui/button"
                          : style == ButtonStyle::Secondary ? "ui/button_teal"
                                                            : "ui/button_grey";
@@ -88,7 +92,8 @@ pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::s
     return button;
 }
 
-pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon, const Place& place) {
+pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon,
+                       const Place& place) {
     auto& frame = Picture(parent, name, "ui/button_round", place);
     Picture(frame.object(), "Icon", icon, Fill(place.size.x * 0.18f)).raycastTarget = false;
     return frame.object().Add<pf::Button>();

@@ -52,10 +52,12 @@ pf::Image& Frame(pf::Object& parent, const std::string& name, const std::string&
                  pf::Color color = white);
 pf::Label& Text(pf::Object& parent, const std::string& name, const std::string& text, const Place& place,
                 float size, pf::Color color = cream, pf::HAlign align = pf::HAlign::Center);
-pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::string& text, const Place& place,
-                       ButtonStyle style = ButtonStyle::Primary);
-pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon, const Place& place);
+pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::string& text,
+                       const Place& place, ButtonStyle style = ButtonStyle::Primary);
+pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon,
+                       const Place& place);
 /// A progress bar: a track with a tinted fill, as a slider the finger cannot move.
-pf::Slider& Bar(pf::Object& parent, const std::string& name, const Place& place, pf::Color fill, float max = 1);
+pf::Slider& Bar(pf::Object& parent, const std::string& name, const Place& place, pf::Color fill,
+                float max = 1);
 
 } // namespace delvari::theme

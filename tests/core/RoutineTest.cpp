@@ -34,7 +34,8 @@ struct Fixture : ::testing::Test {
         return *r;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            world.Frame(1.0f / 60);
     }
 };
 
@@ -67,8 +68,9 @@ TEST_F(Fixture, HandlersRunInCreationOrderAndStartComesFirst) {
     Make("a");
     Make("b");
     Frames(2);
-    EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "b.Awake", "a.Start", "b.Start", "a.Update", "b.Update",
-                                                "a.Late", "b.Late", "a.Update", "b.Update", "a.Late", "b.Late"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"a.Awake", "b.Awake", "a.Start", "b.Start", "a.Update", "b.Update",
+                                        "a.Late", "b.Late", "a.Update", "b.Update", "a.Late", "b.Late"}));
 }
 
 TEST_F(Fixture, HandlesReadEmptyOnceTheObjectIsGone) {

@@ -27,7 +27,8 @@ TEST_F(Boot, AFreshGameSetsUpBehindTheLoadingScreenAndClosesItFromTheCompletionS
         Ok("step 1");
         sawHundredWhileLoading |= hub.loadingSaveFile && hub.loadingProgressSlider->value() == 100;
     }
-    const std::vector<float> expected = {0, 3, 6, 11, 14, 17, 20, 23, 32, 32, 34, 34, 36, 38, 40, 42, 43, 46, 49};
+    const std::vector<float> expected = {0,  3,  6,  11, 14, 17, 20, 23, 32, 32,
+                                         34, 34, 36, 38, 40, 42, 43, 46, 49};
     EXPECT_EQ(bar, expected);
     EXPECT_FALSE(sawHundredWhileLoading);
 
@@ -36,7 +37,8 @@ TEST_F(Boot, AFreshGameSetsUpBehindTheLoadingScreenAndClosesItFromTheCompletionS
     EXPECT_EQ(hub.loadingProgressSlider->value(), 100);
     auto labels = Ok("ui")["labels"];
     bool showsHundred = false;
-    for (auto& label : labels) showsHundred |= label["text"] == "100%";
+    for (auto& label : labels)
+        showsHundred |= label["text"] == "100%";
     EXPECT_TRUE(showsHundred);
     EXPECT_TRUE(Loading()) << "the screen closes one frame after the bar is full";
     Ok("step 1");
@@ -45,7 +47,8 @@ TEST_F(Boot, AFreshGameSetsUpBehindTheLoadingScreenAndClosesItFromTheCompletionS
 
     auto lines = Ok("log")["lines"];
     bool closedLine = false;
-    for (auto& line : lines) closedLine |= line["text"].get<std::string>().starts_with("Loading screen closed");
+    for (auto& line : lines)
+        closedLine |= line["text"].get<std::string>().starts_with("Loading screen closed");
     EXPECT_TRUE(closedLine) << lines.dump();
 }
 

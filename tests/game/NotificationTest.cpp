@@ -56,7 +56,8 @@ TEST_F(Notifications, ATextAtACornerTapIsShownWhollyInsideTheCanvas) {
     EXPECT_TRUE(Popup("TextNotificationBackground").activeSelf());
 
     manager->ShowNotification("NoSuchType");
-    for (auto* child : manager->object().children()) EXPECT_FALSE(child->activeSelf()) << child->name;
+    for (auto* child : manager->object().children())
+        EXPECT_FALSE(child->activeSelf()) << child->name;
 }
 
 TEST_F(Notifications, KillHidesAtOnceAndCancelsTheHide) {
@@ -71,9 +72,11 @@ TEST_F(Notifications, KillHidesAtOnceAndCancelsTheHide) {
 TEST(MenuGate, TheLoadingScreenCountsAsAMenuUntilItCloses) {
     delvari::Harness game(delvari::Harness::ForTest("MenuGate"));
     game.Run("launch");
-    for (int i = 0; i < 40; ++i) game.Run("step 1");
+    for (int i = 0; i < 40; ++i)
+        game.Run("step 1");
     EXPECT_TRUE(game.Run("state")["menu"].get<bool>());
-    for (int i = 0; i < 20; ++i) game.Run("step 1");
+    for (int i = 0; i < 20; ++i)
+        game.Run("step 1");
     EXPECT_FALSE(game.Run("state")["loading"].get<bool>());
     EXPECT_FALSE(game.Run("state")["menu"].get<bool>());
 }

@@ -32,7 +32,9 @@ struct Play : ::testing::Test {
         return done();
     }
     bool Loading() { return Ok("state")["loading"].get<bool>(); }
-    void FinishLoading() { ASSERT_TRUE(StepUntil([this] { return !Loading(); })); }
+    void FinishLoading() {
+        ASSERT_TRUE(StepUntil([this] { return !Loading(); }));
+    }
     template <class T> T& Find() {
         auto* c = game->world().FindComponent<T>();
         EXPECT_NE(c, nullptr);

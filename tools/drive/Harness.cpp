@@ -1,8 +1,8 @@
 #include "drive/Harness.h"
 
+#include "drive/State.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiQuery.h"
-#include "drive/State.h"
 #include "scene/Game.h"
 
 #include <chrono>
@@ -47,8 +47,8 @@ std::optional<Harness::Options> Harness::ParseArguments(int argc, char** argv, s
         } else if (flag == "--seed") {
             options.seed = std::stoull(value);
         } else if (flag == "--size") {
-            if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
-                options.height <= 0) {
+            if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
+                options.width <= 0 || options.height <= 0) {
                 error = "bad size " + value;
                 return std::nullopt;
             }
@@ -152,7 +152,8 @@ nlohmann::json Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         auto begin = std::chrono::steady_clock::now();
         Frame();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         total += ms;
         worst = std::max(worst, ms);
     }
@@ -197,7 +198,8 @@ nlohmann::json Harness::Ui() {
     auto answer = Ok();
     answer["controls"] = Json::array();
     for (auto& c : pf::ShownControls(world()))
-        answer["controls"].push_back({{"name", c.name}, {"rect", Rect(c.rect)}, {"interactable", c.interactable}});
+        answer["controls"].push_back(
+            {{"name", c.name}, {"rect", Rect(c.rect)}, {"interactable", c.interactable}});
     answer["labels"] = Json::array();
     for (auto& l : pf::ShownLabels(world()))
         answer["labels"].push_back({{"name", l.name}, {"rect", Rect(l.rect)}, {"text", l.text}});

@@ -64,7 +64,9 @@ bool Application::Open(std::string& error) {
         clock_ = std::make_unique<ManualClock>(*o.startDate);
     else
         clock_ = std::make_unique<SystemClock>();
-    std::uint64_t seed = o.seed ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t seed =
+        o.seed ? o.seed
+               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     world_ = std::make_unique<World>(*clock_, seed);
     world_->dataFolder = o.dataFolder;
 
@@ -112,8 +114,9 @@ void Application::ApplyScreen(int width, int height) {
     auto& s = world_->screen;
     // The view keeps the shape it took at launch, within 9:16 to 9:21, and is fitted with bars.
     static_assert(ViewAspectMin < ViewAspectMax);
-    float aspect = world_->time.frameCount == 0 ? std::clamp(float(width) / float(height), ViewAspectMin, ViewAspectMax)
-                                                : float(s.viewWidth) / float(s.viewHeight);
+    float aspect = world_->time.frameCount == 0
+                       ? std::clamp(float(width) / float(height), ViewAspectMin, ViewAspectMax)
+                       : float(s.viewWidth) / float(s.viewHeight);
     s.width = width;
     s.height = height;
     if (float(width) / float(height) > aspect) {
@@ -153,7 +156,8 @@ bool Application::Draw(int* drawCalls, double* ms) {
     return true;
 }
 
-bool Application::Screenshot(const std::filesystem::path& png, int* drawCalls, double* ms, std::string& error) {
+bool Application::Screenshot(const std::filesystem::path& png, int* drawCalls, double* ms,
+                             std::string& error) {
     if (!Draw()) {
         error = "no display to draw into";
         return false;

@@ -23,13 +23,13 @@ struct Services;
 class Application {
 public:
     struct Options {
-        std::filesystem::path dataFolder;    ///< Where saves go; empty for the platform's data folder.
-        std::filesystem::path assetsFolder;  ///< Empty to find the assets beside the program.
-        std::uint64_t seed = 0;              ///< 0: from the time of day.
-        int width = 432, height = 936;       ///< The window or the drawn picture, in pixels.
-        std::optional<WallTime> startDate;   ///< Set: a clock that moves only with frames.
-        bool window = false;                 ///< A real window (the game), else headless.
-        bool silent = false;                 ///< No sound device; sounds are only recorded.
+        std::filesystem::path dataFolder;   ///< Where saves go; empty for the platform's data folder.
+        std::filesystem::path assetsFolder; ///< Empty to find the assets beside the program.
+        std::uint64_t seed = 0;             ///< 0: from the time of day.
+        int width = 432, height = 936;      ///< The window or the drawn picture, in pixels.
+        std::optional<WallTime> startDate;  ///< Set: a clock that moves only with frames.
+        bool window = false;                ///< A real window (the game), else headless.
+        bool silent = false;                ///< No sound device; sounds are only recorded.
         /// Registers the game's scenes and class-level state; called for each new world.
         std::function<void(World&)> registerScenes;
         std::string firstScene;

@@ -17,17 +17,24 @@ constexpr int TouchFingerBase = 1; // touch ids follow the mouse's
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
     case SDLK_w:
-    case SDLK_UP: return Key::Up;
+    case SDLK_UP:
+        return Key::Up;
     case SDLK_s:
-    case SDLK_DOWN: return Key::Down;
+    case SDLK_DOWN:
+        return Key::Down;
     case SDLK_a:
-    case SDLK_LEFT: return Key::Left;
+    case SDLK_LEFT:
+        return Key::Left;
     case SDLK_d:
-    case SDLK_RIGHT: return Key::Right;
+    case SDLK_RIGHT:
+        return Key::Right;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_SPACE: return Key::Space;
-    default: return std::nullopt;
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_SPACE:
+        return Key::Space;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -42,9 +49,15 @@ void Application::HandleEvents(bool& running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: running = false; break;
-        case SDL_APP_WILLENTERBACKGROUND: Pause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: Pause(false); break;
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Pause(false);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) Pause(false);
@@ -63,20 +76,27 @@ void Application::HandleEvents(bool& running) {
                 in.FingerMove(MouseFinger, {float(e.motion.x), float(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) in.FingerUp(MouseFinger);
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                in.FingerUp(MouseFinger);
             break;
         case SDL_FINGERDOWN:
-            in.FingerDown(TouchId(e.tfinger.fingerId), {e.tfinger.x * screen.width, e.tfinger.y * screen.height});
+            in.FingerDown(TouchId(e.tfinger.fingerId),
+                          {e.tfinger.x * screen.width, e.tfinger.y * screen.height});
             break;
         case SDL_FINGERMOTION:
-            in.FingerMove(TouchId(e.tfinger.fingerId), {e.tfinger.x * screen.width, e.tfinger.y * screen.height});
+            in.FingerMove(TouchId(e.tfinger.fingerId),
+                          {e.tfinger.x * screen.width, e.tfinger.y * screen.height});
             break;
-        case SDL_FINGERUP: in.FingerUp(TouchId(e.tfinger.fingerId)); break;
+        case SDL_FINGERUP:
+            in.FingerUp(TouchId(e.tfinger.fingerId));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (auto key = KeyOf(e.key.keysym.sym); key && !e.key.repeat) in.SetKey(*key, e.type == SDL_KEYDOWN);
+            if (auto key = KeyOf(e.key.keysym.sym); key && !e.key.repeat)
+                in.SetKey(*key, e.type == SDL_KEYDOWN);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -16,7 +16,8 @@ bool ClassState::Register(std::function<void()> reset) {
 }
 
 void ClassState::ResetAll() {
-    for (auto& reset : Resets()) reset();
+    for (auto& reset : Resets())
+        reset();
 }
 
 } // namespace pf

@@ -38,7 +38,7 @@ public:
     Random& random() const;
 
     // --- handlers
-    virtual void Awake() {}       ///< Once, when the object is first active (after its scene or template is built).
+    virtual void Awake() {} ///< Once, when the object is first active (after its scene or template is built).
     virtual void OnEnable() {}    ///< On becoming active and enabled.
     virtual void OnDisable() {}   ///< On ceasing to be active and enabled.
     virtual void Start() {}       ///< Once, before the first frame handler.

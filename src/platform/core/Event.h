@@ -13,7 +13,8 @@ public:
     void operator()(Args... args) const {
         // A listener may add others; they wait for the next call.
         auto listeners = listeners_;
-        for (auto& listener : listeners) listener(args...);
+        for (auto& listener : listeners)
+            listener(args...);
     }
 
 private:

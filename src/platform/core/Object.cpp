@@ -7,7 +7,8 @@
 
 namespace pf {
 
-Object::Object(World& world, std::string name) : name(std::move(name)), world_(&world), stage_(&world.sceneStage()) {}
+Object::Object(World& world, std::string name)
+    : name(std::move(name)), world_(&world), stage_(&world.sceneStage()) {}
 
 Object::~Object() = default;
 
@@ -28,7 +29,8 @@ void Object::RefreshActivity() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     world_->ActivityChanged(*this);
-    for (auto* child : children_) child->RefreshActivity();
+    for (auto* child : children_)
+        child->RefreshActivity();
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -56,7 +58,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
         localRotation = std::atan2(col0.y, col0.x) * Rad2Deg;
         Vec2 lossy = parent ? parent->lossyScale() : Vec2(1);
         Vec2 mine = Vec2(glm::length(world.m[0]), glm::length(world.m[1]));
-        localScale = Vec3(lossy.x != 0 ? mine.x / lossy.x : 0, lossy.y != 0 ? mine.y / lossy.y : 0, localScale.z);
+        localScale =
+            Vec3(lossy.x != 0 ? mine.x / lossy.x : 0, lossy.y != 0 ? mine.y / lossy.y : 0, localScale.z);
     }
     Stage* stage = parent ? parent->stage_ : &world_->sceneStage();
     for (auto& s : world_->stages_)
@@ -94,15 +97,19 @@ void Object::SetPosition(Vec3 world) {
 
 float Object::rotation() const {
     float r = localRotation;
-    for (const Object* o = parent_; o; o = o->parent_) r += o->localRotation;
+    for (const Object* o = parent_; o; o = o->parent_)
+        r += o->localRotation;
     return r;
 }
 
-void Object::SetRotation(float worldDegrees) { localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0); }
+void Object::SetRotation(float worldDegrees) {
+    localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0);
+}
 
 Vec2 Object::lossyScale() const {
     Vec2 s(localScale.x, localScale.y);
-    for (const Object* o = parent_; o; o = o->parent_) s *= Vec2(o->localScale.x, o->localScale.y);
+    for (const Object* o = parent_; o; o = o->parent_)
+        s *= Vec2(o->localScale.x, o->localScale.y);
     return s;
 }
 

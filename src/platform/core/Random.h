@@ -10,7 +10,7 @@ public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
     /// A float in [min, max].
-    float Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(engine_) ; }
+    float Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(engine_); }
     /// An int in [min, max), or min when the range is empty.
     int Range(int min, int max) {
         if (max <= min) return min;

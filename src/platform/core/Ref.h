@@ -46,7 +46,9 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Ref& other) const { return slot_ == other.slot_ && generation_ == other.generation_; }
+    bool operator==(const Ref& other) const {
+        return slot_ == other.slot_ && generation_ == other.generation_;
+    }
     bool operator==(const T* other) const { return get() == other; }
     void reset() { *this = Ref(); }
 

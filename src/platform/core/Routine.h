@@ -17,8 +17,8 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        std::int64_t frame = 0;    ///< Frame in which the routine suspended.
-        double resumeAt = 0;       ///< Stage time at which a `Seconds` wait ends.
+        std::int64_t frame = 0; ///< Frame in which the routine suspended.
+        double resumeAt = 0;    ///< Stage time at which a `Seconds` wait ends.
         bool (*test)(void*) = nullptr;
         void* testContext = nullptr;
         World* scheduler = nullptr;

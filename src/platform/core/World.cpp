@@ -15,7 +15,9 @@ void Component::SetEnabled(bool enabled) {
     if (awoken_) object_->world().ActivityChanged(*object_);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().StartRoutine(*this, std::move(routine));
+}
 void Component::StopRoutine(RoutineHandle& handle) { world().StopRoutine(handle); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
 const Time& Component::time() const { return world().time; }
@@ -34,13 +36,16 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-std::int64_t detail::CurrentFrame(const Routine::promise_type& p) { return p.scheduler ? p.scheduler->time.frameCount : 0; }
+std::int64_t detail::CurrentFrame(const Routine::promise_type& p) {
+    return p.scheduler ? p.scheduler->time.frameCount : 0;
+}
 double detail::StageTime(const Routine::promise_type& p) { return p.stage ? p.stage->time : 0; }
 
 void Stage::SetSuspended(bool suspended) {
     if (suspended_ == suspended) return;
     suspended_ = suspended;
-    for (auto& system : world_->systems_) system->OnStageSuspended(*this, suspended);
+    for (auto& system : world_->systems_)
+        system->OnStageSuspended(*this, suspended);
 }
 
 // ---------------------------------------------------------------- world
@@ -159,7 +164,9 @@ void World::RunStarts() {
 
 // ---------------------------------------------------------------- scenes and templates
 
-void World::RegisterTemplate(const std::string& name, Builder builder) { templates_[name] = std::move(builder); }
+void World::RegisterTemplate(const std::string& name, Builder builder) {
+    templates_[name] = std::move(builder);
+}
 
 Object* World::Instantiate(const std::string& name, Vec3 position, float rotation, Object* parent) {
     auto it = templates_.find(name);
@@ -199,12 +206,14 @@ void World::LoadScene(const std::string& name) {
 }
 
 void World::UnloadScene() {
-    for (auto* root : std::vector<Object*>(roots_)) DestroyNow(root);
+    for (auto* root : std::vector<Object*>(roots_))
+        DestroyNow(root);
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
     stages_.erase(stages_.begin() + 1, stages_.end());
     stages_.front()->time = 0;
-    for (auto& system : systems_) system->OnSceneUnloaded(*this);
+    for (auto& system : systems_)
+        system->OnSceneUnloaded(*this);
     std::erase_if(routines_, [](RoutineEntry& e) {
         if (e.owner || e.running) return false;
         if (e.top) e.top.destroy();
@@ -272,7 +281,8 @@ void World::Frame(float dt) {
             stage->everRan_ = true;
         }
 
-    for (auto& system : systems_) system->OnInput(*this);
+    for (auto& system : systems_)
+        system->OnInput(*this);
     RunStarts();
 
     fixedAccumulator_ += dt;
@@ -281,7 +291,8 @@ void World::Frame(float dt) {
             if (o->interpolate) o->previousPose = Object::Pose{o->localPosition, o->localRotation};
         time.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (auto& system : systems_) system->OnFixedStep(*this, time.fixedDeltaTime);
+        for (auto& system : systems_)
+            system->OnFixedStep(*this, time.fixedDeltaTime);
         time.inFixedStep = false;
         time.fixedTime += time.fixedDeltaTime;
         fixedAccumulator_ -= time.fixedDeltaTime;
@@ -290,10 +301,12 @@ void World::Frame(float dt) {
 
     ForEachRunning([](Component& c) { c.Update(); });
     RunRoutines(Routine::Wait::NextFrame);
-    for (auto& system : systems_) system->OnAnimate(*this, dt);
+    for (auto& system : systems_)
+        system->OnAnimate(*this, dt);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     RunRoutines(Routine::Wait::EndOfFrame);
-    for (auto& system : systems_) system->OnEndOfFrame(*this);
+    for (auto& system : systems_)
+        system->OnEndOfFrame(*this);
     DestroyPending();
     // A new scene comes in at the end of a frame: it wakes, is drawn once, and starts with the next frame.
     if (pendingLoad_) {
@@ -341,7 +354,8 @@ void World::DestroyPending() {
 void World::DestroyNow(Object* o) {
     if (!o) return;
     o->destroying_ = true;
-    for (auto* child : std::vector<Object*>(o->children_)) DestroyNow(child);
+    for (auto* child : std::vector<Object*>(o->children_))
+        DestroyNow(child);
     for (auto& owned : o->components_) {
         Component& c = *owned;
         if (c.enabledCalled_) {
@@ -386,7 +400,8 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
 bool World::Resume(RoutineEntry& start) {
     const auto id = start.id;
     Routine::Handle inner = start.top;
-    while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
+    while (inner.promise().child && !inner.promise().child.done())
+        inner = inner.promise().child;
     inner.promise().wait = Routine::Wait::None;
     start.running = true;
     inner.resume(); // may start routines, so `start` may move
@@ -413,18 +428,26 @@ void World::RunRoutines(Routine::Wait phase) {
         Stage& stage = *owner->object_->stage_;
         if (stage.suspended_) continue;
         Routine::Handle inner = entry.top;
-        while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
+        while (inner.promise().child && !inner.promise().child.done())
+            inner = inner.promise().child;
         auto& p = inner.promise();
         const bool later = time.frameCount > p.frame;
         bool due = false;
         switch (p.wait) {
-        case Routine::Wait::NextFrame: due = phase == Routine::Wait::NextFrame && later; break;
+        case Routine::Wait::NextFrame:
+            due = phase == Routine::Wait::NextFrame && later;
+            break;
         case Routine::Wait::Seconds:
             due = phase == Routine::Wait::NextFrame && later && stage.time + 1e-5 >= p.resumeAt;
             break;
-        case Routine::Wait::Until: due = phase == Routine::Wait::NextFrame && later && p.test(p.testContext); break;
-        case Routine::Wait::EndOfFrame: due = phase == Routine::Wait::EndOfFrame; break;
-        default: break;
+        case Routine::Wait::Until:
+            due = phase == Routine::Wait::NextFrame && later && p.test(p.testContext);
+            break;
+        case Routine::Wait::EndOfFrame:
+            due = phase == Routine::Wait::EndOfFrame;
+            break;
+        default:
+            break;
         }
         if (due) Resume(routines_[i]);
     }

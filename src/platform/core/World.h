@@ -22,14 +22,14 @@ class World;
 
 /// Frame time. Inside physics-step handlers `delta()` is the step.
 struct Time {
-    double time = 0;         ///< Seconds of game time since launch.
-    float deltaTime = 0;     ///< This frame's seconds, at most `maxDelta`.
+    double time = 0;     ///< Seconds of game time since launch.
+    float deltaTime = 0; ///< This frame's seconds, at most `maxDelta`.
     float fixedDeltaTime = 0.02f;
     float maxDelta = 0.1f;
     double fixedTime = 0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
-    float fixedAlpha = 1;    ///< How far drawing is between the last two physics steps.
+    float fixedAlpha = 1; ///< How far drawing is between the last two physics steps.
     float delta() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
 };
 
@@ -38,7 +38,7 @@ struct Time {
 struct Screen {
     int width = 432, height = 936;
     int viewX = 0, viewY = 0, viewWidth = 432, viewHeight = 936; ///< From the top left.
-    float density = 1; ///< Pixels per canvas unit across the view.
+    float density = 1;                                           ///< Pixels per canvas unit across the view.
 };
 
 /// A subtree with its own camera, canvas and physics that can stand still as a whole.
@@ -46,7 +46,7 @@ class Stage {
 public:
     Stage(World& world, std::string name, Object* root) : name(std::move(name)), root(root), world_(&world) {}
     std::string name;
-    Object* root; ///< Null for the scene's own stage, which holds everything outside the others.
+    Object* root;    ///< Null for the scene's own stage, which holds everything outside the others.
     double time = 0; ///< Seconds this stage has run.
     bool suspended() const { return suspended_; }
     void SetSuspended(bool suspended);

@@ -130,7 +130,8 @@ Renderer::Stats Renderer::Draw() {
     }
     // A stage without a camera holds only interface (loading screen, pop-ups): it goes over everything.
     for (auto& stage : world_->stages())
-        if (!stage->suspended() && !Camera::Of(*stage)) stats.drawCalls += impl_->DrawOverlays(*art_, *stage, view);
+        if (!stage->suspended() && !Camera::Of(*stage))
+            stats.drawCalls += impl_->DrawOverlays(*art_, *stage, view);
     stats.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }

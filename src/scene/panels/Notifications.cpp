@@ -24,7 +24,8 @@ NotificationManager& BuildNotifications(pf::Object& canvas) {
         image.raycastTarget = false;
         image.object().SetActive(false);
     }
-    auto& background = Frame(root, "TextNotificationBackground", "ui/bubble", At({0.5f, 0.5f}, {0, 0}, {100, 40}));
+    auto& background =
+        Frame(root, "TextNotificationBackground", "ui/bubble", At({0.5f, 0.5f}, {0, 0}, {100, 40}));
     background.raycastTarget = false;
     background.object().SetActive(false);
     auto& text = Text(root, "TextNotification", "", At({0.5f, 0.5f}, {0, 0}, {280, 40}), 20, cream);

@@ -9,8 +9,9 @@ class MenuScreenActivationDetector : public pf::Component {
 public:
     pf::Ref<pf::Object> upgrades_tutText; ///< The tutorial's upgrades hint.
     pf::Ref<pf::Object> panel_Upgrades, panel_Shop, panel_Museum, panel_Settings, panel_Caves, panel_Missions,
-        panel_Rewards, panel_LevelUp, panel_Loading, panel_SessionFailed, panel_treasureFound, panel_dailyStreaks,
-        panel_treasureStarted, panel_revivePanel, panel_ratePanel, panel_howToSecureCoins, panel_stoneCaveUnlocked;
+        panel_Rewards, panel_LevelUp, panel_Loading, panel_SessionFailed, panel_treasureFound,
+        panel_dailyStreaks, panel_treasureStarted, panel_revivePanel, panel_ratePanel, panel_howToSecureCoins,
+        panel_stoneCaveUnlocked;
 
     /// True while any watched panel is open. The level-up, daily-streak and treasure-started panels are
     /// not watched: the code that must stop for them tests them itself.

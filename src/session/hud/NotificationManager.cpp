@@ -15,7 +15,8 @@ constexpr float textWrapWidth = 280;
 
 void NotificationManager::Update() {
     auto* input = pf::Input::Of(world());
-    if (input->PointerHeld() && !input->touches().empty()) lastTapPosition = ScreenToCanvasLocal(input->PointerPosition());
+    if (input->PointerHeld() && !input->touches().empty())
+        lastTapPosition = ScreenToCanvasLocal(input->PointerPosition());
 }
 
 pf::Vec2 NotificationManager::ScreenToCanvasLocal(pf::Vec2 screenPos) const {
@@ -30,7 +31,8 @@ pf::Vec2 NotificationManager::WorldToCanvasLocal(pf::Vec3 worldPos) const {
 }
 
 void NotificationManager::HideAll() {
-    for (auto* child : object().children()) child->SetActive(false);
+    for (auto* child : object().children())
+        child->SetActive(false);
     if (textNotificationBackgroundChild) textNotificationBackgroundChild->SetActive(false);
 }
 
@@ -49,7 +51,8 @@ pf::Vec2 NotificationManager::ClampIntoCanvas(pf::Vec2 position) const {
     return position;
 }
 
-void NotificationManager::ShowNotification(const std::string& messageType, std::optional<std::string> messageText,
+void NotificationManager::ShowNotification(const std::string& messageType,
+                                           std::optional<std::string> messageText,
                                            std::optional<pf::Vec3> worldPosition, float duration) {
     pf::Vec2 position = worldPosition ? WorldToCanvasLocal(*worldPosition) : lastTapPosition;
     HideAll();
@@ -66,7 +69,8 @@ void NotificationManager::ShowNotification(const std::string& messageType, std::
         }
         position = ClampIntoCanvas(position);
         if (textNotificationBackgroundChild) {
-            if (auto* rect = textNotificationBackgroundChild->Get<pf::RectTransform>()) rect->anchoredPosition = position;
+            if (auto* rect = textNotificationBackgroundChild->Get<pf::RectTransform>())
+                rect->anchoredPosition = position;
             textNotificationBackgroundChild->SetActive(true);
         }
     }

@@ -21,7 +21,8 @@ public:
 
     /// Shows one pop-up of a type ("Error", "Text", "Minus5", "Minus10", "Minus15", "Minus20Health") at a
     /// world position, or at the last tap, and hides it after `duration` seconds. Only "Text" shows a text.
-    void ShowNotification(const std::string& messageType, std::optional<std::string> messageText = std::nullopt,
+    void ShowNotification(const std::string& messageType,
+                          std::optional<std::string> messageText = std::nullopt,
                           std::optional<pf::Vec3> worldPosition = std::nullopt, float duration = 1.5f);
     /// Hides every pop-up at once and cancels the pending hide.
     void KillActiveNotification();
