@@ -8,6 +8,7 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/panels/Panels.h"
+#include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -18,6 +19,8 @@ namespace {
 struct Loop {
     pf::Object* root;
     pf::Object* canvas;
+    pf::Object* rig;
+    pf::Camera* camera;
 };
 
 /// One of the two loops: a stage with its camera rig and its interface canvas.
@@ -26,23 +29,30 @@ Loop BuildLoop(pf::World& world, const std::string& name, bool suspended) {
     auto& stage = world.CreateStage(name, root);
     stage.SetSuspended(suspended);
     auto& rig = world.Create("CameraRig", &root);
-    auto& camera = world.Create("Main Camera", &rig);
-    camera.Add<pf::Camera>().background = theme::night;
-    camera.localPosition = {0, 0, -10};
+    auto& cameraObject = world.Create("Main Camera", &rig);
+    auto& camera = cameraObject.Add<pf::Camera>();
+    camera.background = theme::night;
+    cameraObject.localPosition = {0, 0, -10};
     auto& canvas = theme::MakeCanvas(world, &root, name + "Canvas");
-    return {&root, &canvas.object()};
+    return {&root, &canvas.object(), &rig, &camera};
 }
 
-void BuildSession(pf::World& world, pf::Object& loadingScreen) {
+void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& hub, CaveHandler& caves) {
     Loop session = BuildLoop(world, "Session", false);
     auto& managers = world.Create("SessionManagers", session.root);
     auto& menus = managers.Add<MenuScreenActivationDetector>();
     menus.panel_Loading = &loadingScreen;
+    auto& buttons = managers.Add<MenuButtonManager>();
 
-    auto& pickaxe = world.Create("Pickaxe", session.root);
-    pickaxe.SetTag("pickaxe");
-    auto& mover = pickaxe.Add<PickaxeMover>();
-    managers.Add<MenuButtonManager>().pickaxe = &mover;
+    SessionScene scene{&world,         session.root, session.canvas, session.rig,
+                       session.camera, &hub,         &caves,         &menus};
+    BuildSessionCamera(scene);
+    BuildSessionGround(scene);
+    BuildSessionPickaxe(scene);
+    WireSessionCamera(scene);
+    WireSessionGround(scene);
+    WireSessionPickaxe(scene);
+    buttons.pickaxe = scene.pickaxe;
 }
 
 } // namespace
@@ -64,7 +74,7 @@ void BuildMainScene(pf::World& world) {
     auto& percentage = managers.Add<LoadingPercentage>();
     percentage.caveHandler = &caves;
 
-    BuildSession(world, BuildLoadingScreen(top, hub, percentage));
+    BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildLoop(world, "Classic", true);
     BuildNotifications(top);
 }

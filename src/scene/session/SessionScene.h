@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/World.h"
+
+namespace pf {
+class Camera;
+class Canvas;
+} // namespace pf
+
+namespace delvari {
+
+class CameraMover;
+class CaveHandler;
+class GroundInstantiator;
+class MenuScreenActivationDetector;
+class PickaxeMover;
+class SaveFileHandler;
+
+/// The session's stage as its builders fill it in: each builder adds its part, then every part is wired to
+/// the others it needs.
+struct SessionScene {
+    pf::World* world = nullptr;
+    pf::Object* root = nullptr;      ///< The stage's root.
+    pf::Object* canvas = nullptr;    ///< Its interface canvas.
+    pf::Object* cameraRig = nullptr; ///< The camera's parent.
+    pf::Camera* camera = nullptr;
+    SaveFileHandler* hub = nullptr;
+    CaveHandler* caves = nullptr;
+    MenuScreenActivationDetector* menus = nullptr;
+
+    PickaxeMover* pickaxe = nullptr;
+    CameraMover* cameraMover = nullptr;
+    GroundInstantiator* ground = nullptr;
+};
+
+// Each adds its objects to the stage; run in this order.
+void BuildSessionCamera(SessionScene& scene);
+void BuildSessionGround(SessionScene& scene);
+void BuildSessionPickaxe(SessionScene& scene);
+// Then each sets the references its part holds to the others.
+void WireSessionCamera(SessionScene& scene);
+void WireSessionGround(SessionScene& scene);
+void WireSessionPickaxe(SessionScene& scene);
+
+} // namespace delvari
