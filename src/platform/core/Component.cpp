@@ -1,0 +1,46 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/World.h"
+
+namespace pf {
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (awoken_) object_->world().ActivityChanged(*object_);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineHandle& handle) { world().StopRoutine(handle); }
+void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
+const Time& Component::time() const { return world().time; }
+Log& Component::log() const { return world().log; }
+Random& Component::random() const { return world().random; }
+
+void Routine::promise_type::unhandled_exception() {
+    failed = true;
+    if (!scheduler) return;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        scheduler->log.Error("A routine failed: {}", e.what());
+    } catch (...) {
+        scheduler->log.Error("A routine failed");
+    }
+}
+
+std::int64_t detail::CurrentFrame(const Routine::promise_type& p) {
+    return p.scheduler ? p.scheduler->time.frameCount : 0;
+}
+double detail::StageTime(const Routine::promise_type& p) { return p.stage ? p.stage->time : 0; }
+
+void Stage::SetSuspended(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    for (auto& system : world_->systems_)
+        system->OnStageSuspended(*this, suspended);
+}
+
+} // namespace pf
