@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace delvari {
 
@@ -12,6 +13,7 @@ public:
     int totalCaves = 0;         ///< Set at start-up from the number of cave skins.
     bool changingCaves = false; ///< A cave change runs.
     bool tntWasActiveAtCaveChange = false;
+    std::vector<pf::Ref<pf::Object>> allGrounds_byCave; ///< The current cave's ground chunks in order.
 
     /// The short name of a cave by its session number ("Dirt" for 0); the first cave's for a bad number.
     std::string ReturnSkinShortNameFromCaveNumber(int cave) const;

@@ -5,6 +5,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "save/SaveFileHandler.h"
+#include "session/camera/CameraMover.h"
+#include "session/ground/GroundInstantiator.h"
 
 #include <fmt/format.h>
 
@@ -14,13 +16,22 @@ constexpr float complete = 100;
 }
 
 bool LoadingPercentage::AnythingLoading() const {
-    return fileAccess->loadingSaveFile || (caveHandler && caveHandler->changingCaves);
+    return fileAccess->loadingSaveFile || (caveHandler && caveHandler->changingCaves) ||
+           (groundHandler && groundHandler->loadingGroundData) || (camMover && camMover->hyperTravel);
 }
 
 void LoadingPercentage::Update() {
     if (!fileAccess || !fileAccess->loadingScreen || !fileAccess->loadingScreen->activeInHierarchy()) return;
     if (AnythingLoading() || !loadingBar) return;
     loadingBar->SetValue(complete);
+    if (groundHandler) groundHandler->freshGame = false;
+    RescueBehindBarrier();
+}
+
+void LoadingPercentage::RescueBehindBarrier() {
+    if (!camMover || !pickaxe || !camMover->BehindBarrier(*pickaxe)) return;
+    log().Warning("Code 2: Outside of bounds. Teleporting to home base");
+    camMover->SendPickaxeHome();
 }
 
 void LoadingPercentage::UpdatePercentageText() {

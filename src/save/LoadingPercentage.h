@@ -8,13 +8,17 @@ class Slider;
 
 namespace delvari {
 
+class CameraMover;
 class CaveHandler;
+class GroundInstantiator;
 class SaveFileHandler;
 
 /// Completes the loading bar once nothing is loading any more, shows it as a percentage, and closes the
 /// loading screen.
 class LoadingPercentage : public pf::Component {
 public:
+    pf::Ref<CameraMover> camMover;
+    pf::Ref<GroundInstantiator> groundHandler;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<pf::Object> pickaxe;
@@ -28,6 +32,7 @@ public:
 
 private:
     bool AnythingLoading() const;
+    void RescueBehindBarrier();
     pf::Routine DisableLoadingScreen();
 };
 

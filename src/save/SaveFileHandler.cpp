@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "session/ground/GroundInstantiator.h"
 
 #include <algorithm>
 #include <array>
@@ -111,6 +112,7 @@ void SaveFileHandler::FinalCalls() {
     _skinHandler->SetCurrentCaveSkin("Cave_" + cave);
     _skinHandler->SetCurrentBackground("Background_" + cave);
     _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
+    if (_groundComponent) _groundComponent->LoadGroundData();
 }
 
 } // namespace delvari

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "session/ground/GroundDestructionInformation.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ class Slider;
 namespace delvari {
 
 class CaveHandler;
+class GroundInstantiator;
 class SkinHandler;
 
 /// The save hub: the file set, the flags that tell the game a file is being read or written, and the
@@ -20,6 +22,7 @@ class SaveFileHandler : public pf::Component {
 public:
     pf::Ref<SkinHandler> _skinHandler;
     pf::Ref<CaveHandler> _caveHandler;
+    pf::Ref<GroundInstantiator> _groundComponent;
 
     bool loadingSaveFile = false;
     bool savingSaveFile = false;
@@ -31,6 +34,14 @@ public:
     pf::Ref<pf::Object> loading_progressBar;
     float loadingStartStopWatch = 0;
     float loadingStopStopWatch = 0;
+
+    // The current cave's saved ground and pickaxe, as read for the ground rebuild.
+    int numberOfAllGrounds_byCave = 0;
+    bool startingGroundInSaveFile_byCave = false;
+    std::vector<float> xPosOfAllSavedGrounds_byCave;
+    std::vector<GroundDestructionInformation> allGroundDestrInfo_byCave;
+    pf::Vec3 lastPickaxePos_byCave{0};
+    float lastPickaxeRot_byCave = 0;
 
     /// The loading process. Started once at creation, and by a cave change with `caveChange` set.
     pf::Routine StartLoadingProcess(bool caveChange);

@@ -1,5 +1,6 @@
 #include "drive/Harness.h"
 
+#include "drive/Bot.h"
 #include "drive/State.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiQuery.h"
@@ -99,6 +100,13 @@ nlohmann::json Harness::Run(const std::string& line) {
             return Step(frames);
         }
         if (command == "down" || command == "move" || command == "up") return Finger(command, in);
+        if (command == "play") {
+            double seconds = 0;
+            if (!(in >> seconds) || seconds < 0) return Fail("play takes a number of seconds");
+            auto answer = PlayBot(*app_, options_.seed, seconds);
+            options_.clock = app_->clock().Now();
+            return answer;
+        }
         std::string argument;
         std::getline(in >> std::ws, argument);
         if (command == "tap") return Tap(argument);

@@ -1,8 +1,85 @@
+#include "caves/CaveHandler.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "save/LoadingPercentage.h"
+#include "save/SaveFileHandler.h"
 #include "scene/session/SessionScene.h"
+#include "session/camera/CameraMover.h"
+#include "session/camera/ScreenColliders.h"
+#include "session/ground/GroundInstantiator.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/PickaxePropertiesHandler.h"
 
 namespace delvari {
+namespace {
 
-void BuildSessionCamera(SessionScene& /*scene*/) {}
-void WireSessionCamera(SessionScene& /*scene*/) {}
+// The screen walls' layers, in the first free slots above the engine's own.
+constexpr int firstGameLayer = 8;
+constexpr const char* screenLayers[] = {"ScreenCollidersLayer", "RightLeftScreenColliders"};
+
+void NameLayer(pf::Physics& physics, const char* name) {
+    if (physics.LayerFromName(name) >= 0) return;
+    for (int layer = firstGameLayer; layer < pf::LayerCount; ++layer)
+        if (physics.layers().NameOf(layer).empty()) {
+            physics.NameLayer(layer, name);
+            return;
+        }
+}
+
+void TuneFlight(CameraMover& mover) {
+    // Under a second from any depth, and close enough that the pickaxe is on screen when it lands.
+    mover.speedFactor = 2;
+    mover.maxSpeed = 5000;
+    mover.distanceThreshold = 1.5f;
+}
+
+void WireLoadingScreen(SessionScene& scene) {
+    auto* loading = scene.world->FindComponent<LoadingPercentage>();
+    if (!loading) return;
+    loading->camMover = scene.cameraMover;
+    loading->groundHandler = scene.ground;
+    if (scene.pickaxe) loading->pickaxe = &scene.pickaxe->object();
+}
+
+void WireGround(SessionScene& scene) {
+    auto& ground = *scene.ground;
+    ground.fileAccess = scene.hub;
+    ground.pickaxeHandler = scene.pickaxe;
+    ground.camMover = scene.cameraMover;
+    ground.caveHandler = scene.caves;
+    ground.ground_Instantiated = scene.groundTemplate;
+    ground.startingGround_prefab = scene.startingGroundTemplate;
+    if (scene.world->HasTemplate(scene.startingGroundTemplate))
+        ground.startingGround = scene.world->Instantiate(
+            scene.startingGroundTemplate, {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
+    if (scene.hub) scene.hub->_groundComponent = &ground;
+}
+
+} // namespace
+
+void BuildSessionCamera(SessionScene& scene) {
+    if (auto* physics = pf::Physics::Of(*scene.world))
+        for (auto* name : screenLayers)
+            NameLayer(*physics, name);
+    auto& mover = scene.cameraRig->Add<CameraMover>();
+    TuneFlight(mover);
+    mover.barrier = &scene.world->Create("barrier", scene.root);
+    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    scene.cameraMover = &mover;
+    scene.ground = &scene.world->Create("Grounds", scene.root).Add<GroundInstantiator>();
+}
+
+void WireSessionCamera(SessionScene& scene) {
+    auto& mover = *scene.cameraMover;
+    mover.groundHandler = scene.ground;
+    mover.fileAccess = scene.hub;
+    mover.caveComponent = scene.caves;
+    if (scene.pickaxe) {
+        mover.pickaxe = &scene.pickaxe->object();
+        mover.pickaxeProperties = scene.pickaxe->pickaxeProperties;
+    }
+    WireGround(scene);
+    WireLoadingScreen(scene);
+}
 
 } // namespace delvari

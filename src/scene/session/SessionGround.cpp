@@ -1,8 +1,102 @@
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "scene/session/SessionScene.h"
+#include "session/ground/BrkCameraShake.h"
+#include "session/ground/BrkDestructibleRenderer.h"
+#include "session/ground/BrkPolygonCollider.h"
+#include "session/ground/BrkSplitPiece.h"
+#include "session/ground/BrkSplitter.h"
+
+#include <cmath>
 
 namespace delvari {
+namespace {
 
-void BuildSessionGround(SessionScene& /*scene*/) {}
+constexpr const char* groundTag = "Ground";
+constexpr const char* groundLayer = "Ground";
+constexpr const char* rockPicture = "caves/rock_dirt";
+constexpr int firstGameLayer = 8;
+constexpr float rockTile = 2.5f;  ///< World units between repeats of the rock.
+constexpr int pixelsPerUnit = 10; ///< More would lengthen every autosave.
+constexpr float chunkLength = 46;
+constexpr float chunkY = -1.06f;                      ///< Where the streamer places every chunk.
+constexpr float solidBottom = -5.5f, solidTop = 5.5f; ///< World heights of the rock.
+constexpr float startingReach = 12;    ///< The starting chunk reaches this far left of 0, past the view.
+constexpr pf::Vec2 gravity{0, -9.81f}; ///< Pulls broken-off pieces down.
+
+/// The cavern around the home base and the start: round rooms, softened at the rim like a stamp.
+struct Room {
+    pf::Vec2 centre;
+    float radius;
+};
+constexpr Room startingCavern[] = {{{-1.419f, 0.15f}, 1.45f}, {{-0.419f, 0}, 1.2f}, {{-0.9f, 0.1f}, 1.35f}};
+constexpr float cavernRim = 0.15f; ///< Share of a room's radius over which its wall fades in.
+
+void NameLayer(pf::Physics& physics, const char* name) {
+    if (physics.LayerFromName(name) >= 0) return;
+    for (int layer = firstGameLayer; layer < pf::LayerCount; ++layer)
+        if (physics.layers().NameOf(layer).empty()) return physics.NameLayer(layer, name);
+}
+
+/// A chunk of solid rock whose left edge is `left` units from its origin.
+pf::Object& BuildChunk(pf::World& world, pf::Object* parent, float left, float length) {
+    auto& chunk = world.Create("Ground", parent);
+    chunk.SetTag(groundTag);
+    if (auto* physics = pf::Physics::Of(world))
+        chunk.layer = std::max(physics->LayerFromName(groundLayer), 0);
+    auto& rock = chunk.Add<BrkDestructibleRenderer>();
+    rock.rock = rockPicture;
+    rock.tileSize = rockTile;
+    rock.pixelsPerUnit = pixelsPerUnit;
+    const pf::Vec2 size(length, solidTop - solidBottom);
+    rock.SetMask(static_cast<int>(std::lround(size.x * pixelsPerUnit)),
+                 static_cast<int>(std::lround(size.y * pixelsPerUnit)), {left, solidBottom - chunkY}, size,
+                 BrkPixel{255, 255, 255, 255});
+    chunk.Add<BrkPolygonCollider>();
+    chunk.Add<BrkSplitter>();
+    return chunk;
+}
+
+void CarveRoom(BrkDestructible& rock, const Room& room) {
+    for (int y = 0; y < rock.alphaHeight; ++y)
+        for (int x = 0; x < rock.alphaWidth; ++x) {
+            const pf::Vec2 world = rock.PixelToLocal(pf::Vec2(x, y)) + pf::Vec2(0, chunkY);
+            const float r = glm::distance(world, room.centre) / room.radius;
+            const float open = pf::Clamp01((1 - r) / cavernRim);
+            auto& pixel = rock.alphaData[rock.Index(x, y)];
+            pixel.a = static_cast<std::uint8_t>(std::min<int>(pixel.a, std::lround((1 - open) * 255)));
+        }
+}
+
+pf::Object& BuildStartingChunk(pf::World& world, pf::Object* parent) {
+    auto& chunk = BuildChunk(world, parent, -startingReach, chunkLength + startingReach);
+    auto& rock = *chunk.Get<BrkDestructible>();
+    for (const Room& room : startingCavern)
+        CarveRoom(rock, room);
+    rock.alphaCount = -1;
+    rock.originalAlphaCount = rock.AlphaCount();
+    return chunk;
+}
+
+} // namespace
+
+void BuildSessionGround(SessionScene& scene) {
+    pf::World& world = *scene.world;
+    if (auto* physics = pf::Physics::Of(world)) {
+        NameLayer(*physics, groundLayer);
+        NameLayer(*physics, BrkSplitPiece::layer);
+        if (scene.root && physics->gravity(scene.root->stage()) == pf::Vec2(0))
+            physics->SetGravity(scene.root->stage(), gravity);
+    }
+    world.RegisterTemplate(scene.groundTemplate, [](pf::World& w, pf::Object* parent) -> pf::Object& {
+        return BuildChunk(w, parent, 0, chunkLength);
+    });
+    world.RegisterTemplate(scene.startingGroundTemplate, BuildStartingChunk);
+    BrkDestructible::copyForSplit = BrkSplitPiece::Copy;
+    if (scene.camera && !scene.camera->object().Get<BrkCameraShake>())
+        scene.camera->object().Add<BrkCameraShake>();
+}
+
 void WireSessionGround(SessionScene& /*scene*/) {}
 
 } // namespace delvari

@@ -1,8 +1,244 @@
+#include "platform/animation/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
+#include "session/camera/CameraMover.h"
+#include "session/ground/BrkCameraShake.h"
+#include "session/ground/BrkCollisionHandler.h"
+#include "session/ground/BrkExplosion.h"
+#include "session/ground/BrkImpactSpawner.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/pickaxe/PickaxeRotPointerController.h"
+#include "session/pickaxe/RotButtonManager.h"
 
 namespace delvari {
+namespace {
 
-void BuildSessionPickaxe(SessionScene& /*scene*/) {}
-void WireSessionPickaxe(SessionScene& /*scene*/) {}
+constexpr const char* miningHitTemplate = "MiningHit";
+// The body as measured in play: a light head that a turn can swing but that rock stops.
+constexpr float bodyMass = 0.01f;
+constexpr float bodyInertia = 0.02f;
+constexpr float bodyAngularDamping = 5;
+constexpr float coreRadius = 0.26f;
+// Around the head: it tells whether mining mode is crawling through rock.
+constexpr float headCircleRadius = 0.2f;
+constexpr pf::Vec2 headCircleOffset{0, 0.22f};
+// The art is 100 x 120 with the head's top 5 units down; the body's origin sits 61.5 units below that,
+// so that the drawn head meets the impact polygons' tip at 0.41.
+constexpr pf::Vec2 spriteSize{0.8f * 100 / 120, 0.8f};
+constexpr pf::Vec2 spritePivot{0.5f, (120 - 66.5f) / 120};
+constexpr float lightSize = 5.5f;
+constexpr float stampSize = 0.9f;
+constexpr float stampSoftness = 0.15f;
+constexpr int stampPixels = 64;
+constexpr float hitLifetime = 1.5f;
+constexpr float hitShake = 0.12f; ///< A nudge of the camera, not a quake: there is a hit every second.
+constexpr float startingHealth = 100;
+
+pf::Path ImpactPolygon(float side) {
+    return {{0, 0}, {side * 0.31f, 0.23f}, {side * 0.1705f, 0.365f}, {0, 0.41f}};
+}
+
+pf::Object& Sprite(pf::Object& parent, const std::string& name, const std::string& art, int order) {
+    auto& o = parent.world().Create(name, &parent);
+    auto& sprite = o.Add<pf::SpriteRenderer>();
+    sprite.sprite = art;
+    sprite.size = spriteSize;
+    sprite.pivot = spritePivot;
+    sprite.sortOrder = order;
+    return o;
+}
+
+void AddBody(pf::Object& pickaxe) {
+    auto& body = pickaxe.Add<pf::Rigidbody>();
+    body.SetGravityScale(0);
+    body.SetAngularDamping(bodyAngularDamping);
+    body.SetSleepingAllowed(false);
+    body.SetMass(bodyMass);
+    body.SetInertia(bodyInertia);
+    body.SetCenterOfMass({0, 0});
+    for (float side : {1.0f, -1.0f}) {
+        auto& head = pickaxe.Add<pf::PolygonCollider>(std::vector<pf::Path>{ImpactPolygon(side)});
+        head.SetFriction(0);
+    }
+}
+
+/// The drawn pickaxe and its two circles: the core that never lets go, and one about the head.
+pf::Object& AddSprite(pf::Object& pickaxe) {
+    auto& world = pickaxe.world();
+    auto& sprite = world.Create("PickaxeSprite", &pickaxe);
+    sprite.SetTag("pickaxeCollider");
+    auto& core = sprite.Add<pf::CircleCollider>(coreRadius);
+    core.SetFriction(0);
+    auto& head = sprite.Add<pf::CircleCollider>(headCircleRadius, headCircleOffset);
+    head.SetTrigger(true);
+    Sprite(sprite, "Handle", "world/pickaxe_handle", 10);
+    Sprite(sprite, "Head", "world/pickaxe_head", 11);
+    return sprite;
+}
+
+pf::Object& AddLight(pf::Object& parent, const std::string& name, pf::Color color, float size) {
+    auto& light = parent.world().Create(name, &parent);
+    auto& sprite = light.Add<pf::SpriteRenderer>();
+    sprite.sprite = "world/light";
+    sprite.material = pf::Material::Additive;
+    sprite.color = color;
+    sprite.size = {size, size};
+    sprite.sortOrder = -10;
+    return light;
+}
+
+pf::TrailRenderer& AddTrail(pf::Object& pickaxe) {
+    auto& tip = pickaxe.world().Create("Trail", &pickaxe);
+    tip.localPosition = {0, 0.36f, 0};
+    auto& trail = tip.Add<pf::TrailRenderer>();
+    trail.time = 0.35f;
+    trail.startWidth = 0.18f;
+    trail.startColor = theme::teal.WithAlpha(0.8f);
+    trail.endColor = theme::teal.WithAlpha(0);
+    trail.sortOrder = 5;
+    return trail;
+}
+
+pf::LayerMask GroundLayers(const pf::World& world) {
+    auto* physics = pf::Physics::Of(world);
+    if (!physics) return {};
+    // Chunks stay on the default layer unless the ground names one of its own.
+    const int ground = std::max(physics->LayerFromName("Ground"), 0);
+    return physics->MaskOf({"SplitGroundLayer"}).With(ground);
+}
+
+/// A hit: the hole, rock bits thrown from it, its sound and a little shake.
+pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent) {
+    static const BrkShape disc = BrkShape::Disc(stampPixels, stampSoftness);
+    auto& hit = world.Create(miningHitTemplate, parent);
+    hit.SetTag("miningHit");
+    auto& blast = hit.Add<BrkExplosion>();
+    blast.StampShape = &disc;
+    blast.StampSize = {stampSize, stampSize};
+    blast.Mask = GroundLayers(world);
+    auto& bits = hit.Add<pf::ParticleSystem>();
+    bits.looping = false;
+    bits.rate = 0;
+    bits.duration = 0.6f;
+    bits.bursts = {{0, 9}};
+    bits.lifetime = {0.4f, 0.8f};
+    bits.speed = {1.2f, 3.2f};
+    bits.cone = 360;
+    bits.startSize = {0.08f, 0.16f};
+    bits.endSize = {0.02f, 0.04f};
+    bits.spin = {-360, 360};
+    bits.gravity = {0, -7};
+    bits.sprite = "caves/rockbit_dirt";
+    bits.sortOrder = 20;
+    auto& sound = hit.Add<pf::AudioSource>();
+    sound.clip = "hit";
+    sound.playOnAwake = true;
+    hit.Add<BrkShake>().Shake = hitShake;
+    world.Destroy(&hit, hitLifetime);
+    return hit;
+}
+
+constexpr pf::Vec2 controlSize{150, 150};
+constexpr float controlInset = 95;   ///< From the side to the control's centre.
+constexpr float controlHeight = 200; ///< From the bottom to the controls' centres, above the menu bar.
+constexpr float knobSize = 66;
+constexpr float stickRange = 48;
+constexpr pf::Vec2 modeButtonSize{60, 60};
+
+/// A control centred `position` away from an anchor of the canvas.
+theme::Place Centred(pf::Vec2 anchor, pf::Vec2 position, pf::Vec2 size) {
+    return {anchor, anchor, {0.5f, 0.5f}, position, size};
+}
+
+void BuildJoystick(pf::Object& canvas, PickaxeMover& mover) {
+    auto& base = theme::Picture(canvas, "joystick", "ui/joystick_base",
+                                Centred({0, 0}, {controlInset, controlHeight}, controlSize));
+    auto& knob = theme::Picture(base.object(), "Knob", "ui/joystick_knob",
+                                theme::At({0.5f, 0.5f}, {0, 0}, {knobSize, knobSize}));
+    knob.raycastTarget = false;
+    auto& stick = base.object().Add<pf::Joystick>();
+    stick.knob = knob.object().Get<pf::RectTransform>();
+    stick.range = stickRange;
+    mover.joystick = &stick;
+}
+
+void BuildRotationControl(pf::Object& canvas, PickaxeMover& mover) {
+    auto& ring = theme::Picture(canvas, "rotationControl", "ui/rotation_ring",
+                                Centred({1, 0}, {-controlInset, controlHeight}, controlSize));
+    auto& indicator = theme::Picture(ring.object(), "Indicator", "ui/rotation_indicator", theme::Fill());
+    indicator.raycastTarget = false;
+    auto& control = ring.object().Add<PickaxeRotPointerController>();
+    control.pickMover = &mover;
+    control.target = indicator.object().Get<pf::RectTransform>();
+    mover.UI_rotationPickaxe = &indicator.object();
+}
+
+/// The mining-mode toggle above the rotation control: a trail and a teal glow show the mode.
+void BuildMiningModeButton(pf::Object& canvas, PickaxeMover& mover) {
+    const pf::Vec2 at{-controlInset, controlHeight + controlSize.y / 2 + modeButtonSize.y / 2 + 12};
+    auto& button =
+        theme::IconButton(canvas, "miningModeButton", "world/pickaxe", Centred({1, 0}, at, modeButtonSize));
+    auto& toggle = button.object().Add<RotButtonManager>();
+    toggle.pickaxe = &mover;
+    toggle.pickaxeTrail = &AddTrail(mover.object());
+    toggle.rotatingObject = &AddLight(mover.object(), "MiningGlow", theme::teal.WithAlpha(0.5f), 1.6f);
+    button.onClick.Add([ref = pf::Ref<RotButtonManager>(&toggle)] {
+        if (ref) ref->ToggleMiningMode();
+    });
+}
+
+void BuildSessionControls(SessionScene& scene) {
+    BuildJoystick(*scene.canvas, *scene.pickaxe);
+    BuildRotationControl(*scene.canvas, *scene.pickaxe);
+    BuildMiningModeButton(*scene.canvas, *scene.pickaxe);
+}
+
+} // namespace
+
+void BuildSessionPickaxe(SessionScene& scene) {
+    pf::World& world = *scene.world;
+    world.RegisterTemplate(miningHitTemplate, BuildMiningHit);
+    auto& pickaxe = world.Create("Pickaxe", scene.root);
+    pickaxe.SetTag("pickaxe");
+    AddBody(pickaxe);
+    auto& mover = pickaxe.Add<PickaxeMover>();
+    pickaxe.Add<BrkCollisionHandler>();
+    auto& spawner = pickaxe.Add<BrkImpactSpawner>();
+    spawner.prefab = miningHitTemplate;
+    auto& properties = pickaxe.Add<PickaxePropertiesHandler>();
+    properties.health = startingHealth;
+    properties.impactSpawner = &spawner;
+
+    mover.impactSpawner = &spawner;
+    mover.pickaxeProperties = &properties;
+    mover.pickaxeSprite = &AddSprite(pickaxe);
+    mover.centerOfMass = &world.Create("CenterOfMass", &pickaxe);
+    mover.impactCol_L2 = &world.Create("ImpactL", &pickaxe);
+    mover.impactCol_R2 = &world.Create("ImpactR", &pickaxe);
+    mover.flashlightObject = &AddLight(pickaxe, "Flashlight", pf::Color::Hex(0xfff1c9, 0.45f), lightSize);
+    scene.pickaxe = &mover;
+    BuildSessionControls(scene);
+}
+
+void WireSessionPickaxe(SessionScene& scene) {
+    PickaxeMover& mover = *scene.pickaxe;
+    mover.menuDetector = scene.menus;
+    mover.camMover = scene.cameraMover;
+    if (scene.cameraMover) scene.cameraMover->pickaxeProperties = mover.pickaxeProperties;
+    mover.groundLayer = GroundLayers(*scene.world);
+    mover.impactSpawner->mask = mover.groundLayer;
+}
 
 } // namespace delvari

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/World.h"
 
+#include <string>
+
 namespace pf {
 class Camera;
 class Canvas;
@@ -30,6 +32,8 @@ struct SessionScene {
     PickaxeMover* pickaxe = nullptr;
     CameraMover* cameraMover = nullptr;
     GroundInstantiator* ground = nullptr;
+    /// The ground's templates by name, registered by the ground's builder and streamed by `ground`.
+    std::string groundTemplate = "groundChunk", startingGroundTemplate = "startingGround";
 };
 
 // Each adds its objects to the stage; run in this order.

@@ -1,0 +1,95 @@
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Joystick.h"
+#include "session/camera/CameraMover.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+
+// The physics steps of the pickaxe: ground overlap, movement and torque.
+namespace delvari {
+namespace {
+
+constexpr float overlapShare = 0.35f;   ///< Of a circle's radius: how deep in ground counts as blocked.
+constexpr float brokenSpeed = 2.8f;     ///< Units a second at zero health.
+constexpr float baseSpeed = 3;          ///< Units a second at speed level 0...
+constexpr float speedPerLevels = 2;     ///< ...plus this much at the highest level.
+constexpr float miningModeSpeed = 0.3f; ///< Through ground in mining mode.
+constexpr float brokenGain = 0.5f;
+constexpr float baseGain = 0.66f;
+constexpr float gainPerLevels = 0.95f;
+constexpr float maxGain = 20;
+// A longer step would let the pickaxe tunnel into rock between two steps.
+constexpr float maxStepDisplacement = 0.15f;
+
+bool IsGround(const pf::Collider& collider) {
+    const pf::Object* parent = collider.object().parent();
+    return parent && (parent->CompareTag("Ground") || parent->CompareTag("SplitGround"));
+}
+
+} // namespace
+
+float PickaxeMover::TorqueToward(float current, float target, float gain) {
+    float angle = std::fmod(target - current, 360.0f);
+    if (angle > 180) angle -= 360;
+    if (angle < -180) angle += 360;
+    return angle * pf::Deg2Rad * gain;
+}
+
+void PickaxeMover::FixedUpdate() {
+    auto* input = pf::Input::Of(world());
+    const bool held = input && input->PointerHeld();
+    isBlockedByCollision =
+        held && (OverlapsGround(circleCollider.get()) || OverlapsGround(circleCollider_small.get()));
+    if (MovementAllowed()) Move();
+    Turn();
+}
+
+bool PickaxeMover::OverlapsGround(const pf::CircleCollider* circle) const {
+    auto* physics = pf::Physics::Of(world());
+    if (!circle || !physics) return false;
+    const float radius = overlapShare * circle->radius() * std::max(circle->object().lossyScale().x, 1e-6f);
+    for (auto* found : physics->OverlapCircle(stage(), circle->bounds().center(), radius, groundLayer))
+        if (IsGround(*found)) return true;
+    return false;
+}
+
+bool PickaxeMover::MovementAllowed() const {
+    return !MenuActive() && !(camMover && camMover->hyperTravel) && !TutorialGate::tut_blockMoving;
+}
+
+float PickaxeMover::Speed() const {
+    if (!moveToTarget || !joystick || !joystick->object().activeInHierarchy()) return 0;
+    if (miningMode && isBlockedByCollision) return miningModeSpeed;
+    if (!pickaxeProperties) return baseSpeed;
+    if (pickaxeProperties->health <= 0) return brokenSpeed;
+    return baseSpeed + speedPerLevels * pickaxeProperties->speed_level / pickaxeProperties->maxLevel;
+}
+
+void PickaxeMover::Move() {
+    if (!r) return;
+    if (r->constraints() != pf::Constraints{}) r->SetConstraints({});
+    movingSpeed_ = Speed();
+    pf::Vec2 axes = joystick ? joystick->Axes() : pf::Vec2(0);
+    pf::Vec2 step = axes * movingSpeed_ * time().fixedDeltaTime;
+    if (glm::length(step) > maxStepDisplacement) step *= maxStepDisplacement / glm::length(step);
+    // Pushes from loose pieces do not linger: the pickaxe goes only where it is steered.
+    r->SetVelocity({0, 0});
+    if (step != pf::Vec2(0)) r->MovePosition(r->position() + step);
+}
+
+void PickaxeMover::Turn() {
+    if (!r || !UI_rotationPickaxe) return;
+    float gain = baseGain;
+    if (pickaxeProperties && pickaxeProperties->health <= 0)
+        gain = brokenGain;
+    else if (pickaxeProperties)
+        gain = baseGain * (1 + gainPerLevels * pickaxeProperties->speed_level / pickaxeProperties->maxLevel);
+    rotationSpeed_ = std::min(gain, maxGain);
+    r->AddTorque(TorqueToward(r->rotation(), UI_rotationPickaxe->rotation(), rotationSpeed_));
+}
+
+} // namespace delvari

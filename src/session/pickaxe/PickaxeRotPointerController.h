@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace pf {
+class Canvas;
+class RectTransform;
+} // namespace pf
+
+namespace delvari {
+
+class PickaxeMover;
+
+/// The rotation control: the player drags on it and its indicator points at the finger; the pickaxe turns
+/// after the indicator. Dragging is what arms the pickaxe's impact colliders.
+class PickaxeRotPointerController : public pf::Component, public pf::PointerHandler {
+public:
+    pf::Ref<PickaxeMover> pickMover;
+    pf::Ref<pf::RectTransform> target; ///< The indicator.
+
+    bool isPointing() const { return isPointing_; }
+
+    void Start() override;
+    void OnPointerDown(const pf::PointerEvent& e) override;
+    void OnDrag(const pf::PointerEvent& e) override;
+    void OnPointerUp(const pf::PointerEvent& e) override;
+
+private:
+    void PointAt(pf::Vec2 screen);
+
+    bool isPointing_ = false;
+    int finger_ = -1; ///< The finger that points; a second one on the control is ignored.
+    pf::Ref<pf::Canvas> canvas;
+};
+
+} // namespace delvari

@@ -1,0 +1,26 @@
+#include "session/pickaxe/RotButtonManager.h"
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/TrailRenderer.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/TutorialGate.h"
+
+namespace delvari {
+
+void RotButtonManager::ToggleMiningMode() {
+    if (!pickaxe || TutorialGate::tut_currentStep < firstStep) return;
+    pickaxe->miningMode = !pickaxe->miningMode;
+    if (!pickaxe->miningMode && pickaxe->r) pickaxe->r->SetAngularVelocity(0);
+    ShowMode();
+}
+
+void RotButtonManager::ShowMode() {
+    const bool on = pickaxe && pickaxe->miningMode;
+    if (pickaxeTrail) {
+        if (on) pickaxeTrail->Clear();
+        pickaxeTrail->SetEnabled(on);
+    }
+    if (rotatingObject) rotatingObject->SetActive(on);
+}
+
+} // namespace delvari

@@ -1,0 +1,128 @@
+#include "drive/Bot.h"
+
+#include "platform/app/Application.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/UiQuery.h"
+#include "session/ground/BrkImpactSpawner.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace delvari {
+namespace {
+
+constexpr int stickFinger = 801;
+constexpr int swingFinger = 802;
+constexpr float frameSeconds = 1.0f / 60;
+// The bot digs at a depth of its own, above the thumbs' controls and below the top of the view.
+constexpr float lowestDig = -1.2f, highestDig = 3.5f;
+constexpr float maxClimb = 0.6f;     ///< Joystick height at most, against its forward push.
+constexpr float steerGain = 0.5f;    ///< Joystick height a unit off the bot's depth.
+constexpr float swingRadius = 0.35f; ///< Of the control's width, from its centre.
+constexpr float slowestSwing = 260, fastestSwing = 340; ///< Degrees a second.
+constexpr float progressStep = 0.05f;                   ///< Ground gained that counts as getting further.
+
+pf::Vec2 ScreenCentre(pf::World& world, const char* name, float* width) {
+    auto* control = pf::FindShownControl(world, name);
+    if (!control) return pf::Vec2(-1);
+    for (auto& shown : pf::ShownControls(world))
+        if (shown.object == control) *width = shown.rect.w;
+    return pf::ScreenCenter(*control);
+}
+
+} // namespace
+
+Bot::Bot(std::uint64_t seed)
+    : tally_(std::make_shared<Tally>()), random_(seed), depth_(random_.Range(lowestDig, highestDig)),
+      swingAngle_(random_.Range(0.0f, 360.0f)), swingSpeed_(random_.Range(slowestSwing, fastestSwing)) {}
+
+Bot::~Bot() = default;
+
+void Bot::Act(pf::World& world, pf::Input& input) {
+    auto* pickaxe = world.FindWithTag("pickaxe");
+    if (!pickaxe) return;
+    if (!started_) {
+        started_ = true;
+        tally_->startX = bestX_ = pickaxe->position().x;
+        if (auto* spawner = pickaxe->Get<BrkImpactSpawner>())
+            spawner->onImpact.Add([tally = std::weak_ptr<Tally>(tally_)] {
+                if (auto t = tally.lock()) ++t->hits;
+            });
+    }
+    Steer(world, input, *pickaxe);
+    Swing(world, input);
+    Watch(world, *pickaxe);
+}
+
+void Bot::Steer(pf::World& world, pf::Input& input, const pf::Object& pickaxe) {
+    float width = 0;
+    const pf::Vec2 centre = ScreenCentre(world, "joystick", &width);
+    if (width <= 0) return;
+    const float up = std::clamp((depth_ - pickaxe.position().y) * steerGain, -maxClimb, maxClimb);
+    pf::Vec2 aim = glm::normalize(pf::Vec2(1, up));
+    // Screen y runs down.
+    const pf::Vec2 at = centre + pf::Vec2(aim.x, -aim.y) * width * 0.5f;
+    if (!fingersDown_) input.FingerDown(stickFinger, centre);
+    input.FingerMove(stickFinger, at);
+}
+
+void Bot::Swing(pf::World& world, pf::Input& input) {
+    float width = 0;
+    const pf::Vec2 centre = ScreenCentre(world, "rotationControl", &width);
+    if (width <= 0) return;
+    // The finger goes round and round: the head meets the rock ahead afresh on every turn.
+    swingAngle_ = std::fmod(swingAngle_ + swingSpeed_ * frameSeconds, 360.0f);
+    const float a = swingAngle_ * pf::Deg2Rad;
+    const pf::Vec2 at = centre + pf::Vec2(std::cos(a), -std::sin(a)) * width * swingRadius;
+    if (!fingersDown_) input.FingerDown(swingFinger, at);
+    input.FingerMove(swingFinger, at);
+    fingersDown_ = true;
+}
+
+void Bot::Watch(pf::World& /*world*/, const pf::Object& pickaxe) {
+    tally_->x = pickaxe.position().x;
+    if (tally_->x > bestX_ + progressStep) {
+        bestX_ = tally_->x;
+        sinceBest_ = 0;
+        return;
+    }
+    sinceBest_ += frameSeconds;
+    tally_->longestStall = std::max(tally_->longestStall, sinceBest_);
+}
+
+void Bot::Release(pf::Input& input) {
+    if (!fingersDown_) return;
+    input.FingerUp(stickFinger);
+    input.FingerUp(swingFinger);
+    fingersDown_ = false;
+}
+
+} // namespace delvari
+
+namespace delvari {
+
+nlohmann::json PlayBot(pf::Application& app, std::uint64_t seed, double seconds) {
+    Bot bot(seed);
+    const int frames = static_cast<int>(std::lround(seconds / frameSeconds));
+    double total = 0, worst = 0;
+    for (int i = 0; i < frames; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        bot.Act(app.world(), app.input());
+        app.Frame(frameSeconds);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        total += ms;
+        worst = std::max(worst, ms);
+    }
+    bot.Release(app.input());
+    const auto& tally = bot.tally();
+    return {{"ok", true},
+            {"mean_ms", frames ? total / frames : 0.0},
+            {"max_ms", worst},
+            {"hits", tally.hits},
+            {"metres", tally.x - tally.startX},
+            {"longestStall", tally.longestStall}};
+}
+
+} // namespace delvari
