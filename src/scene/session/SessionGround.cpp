@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MaskedGround.h"
 #include "scene/session/SessionScene.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/ground/BrkDestructibleRenderer.h"
@@ -15,14 +16,16 @@ namespace {
 constexpr const char* groundTag = "Ground";
 constexpr const char* groundLayer = "Ground";
 constexpr const char* rockPicture = "caves/rock_dirt";
+constexpr const char* tunnelPicture = "caves/background_dirt";
+constexpr int behindRock = -10; ///< Sort layer of the tunnel walls.
 constexpr int firstGameLayer = 8;
-constexpr float rockTile = 2.5f;  ///< World units between repeats of the rock.
+constexpr float rockTile = 2.3f;  ///< World units between repeats of the rock: 20 to a chunk, so seams match.
 constexpr int pixelsPerUnit = 10; ///< More would lengthen every autosave.
 constexpr float chunkLength = 46;
 constexpr float chunkY = -1.06f;                      ///< Where the streamer places every chunk.
 constexpr float solidBottom = -5.5f, solidTop = 5.5f; ///< World heights of the rock.
-constexpr float startingReach = 12;    ///< The starting chunk reaches this far left of 0, past the view.
-constexpr pf::Vec2 gravity{0, -9.81f}; ///< Pulls broken-off pieces down.
+constexpr float startingReach = 11.5f;                ///< Whole tiles left of 0, far past the view's edge.
+constexpr pf::Vec2 gravity{0, -9.81f};                ///< Pulls broken-off pieces down.
 
 /// The cavern around the home base and the start: round rooms, softened at the rim like a stamp.
 struct Room {
@@ -36,6 +39,19 @@ void NameLayer(pf::Physics& physics, const char* name) {
     if (physics.LayerFromName(name) >= 0) return;
     for (int layer = firstGameLayer; layer < pf::LayerCount; ++layer)
         if (physics.layers().NameOf(layer).empty()) return physics.NameLayer(layer, name);
+}
+
+/// What a tunnel shows where the rock is cut away: the cave's wall, behind the whole chunk.
+void BuildTunnelWall(pf::World& world, pf::Object& chunk, pf::Vec2 corner, pf::Vec2 size) {
+    auto& wall = world.Create("Background", &chunk);
+    wall.localPosition = {corner.x, corner.y, 0};
+    auto& picture = wall.Add<pf::MaskedGround>();
+    picture.rock = tunnelPicture;
+    picture.tileSize = rockTile;
+    picture.size = size;
+    picture.rimWidth = 0;
+    picture.sortLayer = behindRock;
+    picture.SetMaskSize(1, 1);
 }
 
 /// A chunk of solid rock whose left edge is `left` units from its origin.
@@ -54,6 +70,7 @@ pf::Object& BuildChunk(pf::World& world, pf::Object* parent, float left, float l
                  BrkPixel{255, 255, 255, 255});
     chunk.Add<BrkPolygonCollider>();
     chunk.Add<BrkSplitter>();
+    BuildTunnelWall(world, chunk, {left, solidBottom - chunkY}, size);
     return chunk;
 }
 

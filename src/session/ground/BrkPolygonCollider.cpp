@@ -20,6 +20,18 @@ bool OpenToTheRight(const BrkSquares& mask, int x, int y) {
     return mask.Solid(x + 1, y) && mask.Solid(x + 1, y + 1);
 }
 
+bool IsRectangle(const pf::Path& s) {
+    return s.size() == 4 && s[0].y == s[1].y && s[1].x == s[2].x && s[2].y == s[3].y && s[3].x == s[0].x;
+}
+
+/// Stacks a rectangle on one of the same width: the lower one grows up to the upper one's top.
+bool Stack(pf::Path& below, const pf::Path& above) {
+    if (!IsRectangle(below) || !IsRectangle(above) || below[2] != above[1] || below[3] != above[0])
+        return false;
+    below[2].y = below[3].y = above[2].y;
+    return true;
+}
+
 } // namespace
 
 void BrkPolygonCollider::TraceCell(const BrkSquares& mask, const BrkRect& squares, Cell& cell) {
@@ -43,21 +55,32 @@ void BrkPolygonCollider::TraceCell(const BrkSquares& mask, const BrkRect& square
 void BrkPolygonCollider::TraceRow(const BrkSquares& mask, int y, int x0, int x1) {
     row_.clear();
     std::array<BrkSquares::Piece, 2> pieces;
-    bool continues = false;
+    bool continues = false, touches = false;
+    std::array<int, 4> previous{};
     for (int x = x0; x < x1; ++x) {
+        const std::array<int, 4> alphas{mask.Alpha(x, y), mask.Alpha(x + 1, y), mask.Alpha(x + 1, y + 1),
+                                        mask.Alpha(x, y + 1)};
+        const pf::Vec2 low = pf::Vec2(x, y) * unit, high = pf::Vec2(x, y + 1) * unit;
+        if (touches && alphas == previous) {
+            // The same square again only carries the run's right side one square on.
+            for (pf::Vec2& p : row_.back())
+                if (p.x == low.x) p.x += unit;
+            continue;
+        }
+        previous = alphas;
         const int count = mask.Pieces(x, y, pieces);
-        if (count == 0) {
-            continues = false;
+        if (count != 1) {
+            for (int k = 0; k < count; ++k)
+                row_.push_back(ToPath(pieces[k]));
+            continues = touches = false;
             continue;
         }
         pf::Path shape = ToPath(pieces[0]);
-        const pf::Vec2 low = pf::Vec2(x, y) * unit, high = pf::Vec2(x, y + 1) * unit;
         if (!(continues &&
               outline::Join(row_.back(), shape, low, high, straighten * unit, pf::MaxPolygonPoints)))
             row_.push_back(std::move(shape));
-        for (int k = 1; k < count; ++k)
-            row_.push_back(ToPath(pieces[k]));
-        continues = count == 1 && OpenToTheRight(mask, x, y);
+        continues = OpenToTheRight(mask, x, y);
+        touches = mask.Solid(x + 1, y) || mask.Solid(x + 1, y + 1);
     }
 }
 
@@ -70,8 +93,9 @@ void BrkPolygonCollider::JoinRowToShapes(float rowY) {
         bool joined = false;
         if (outline::EdgeOnRow(shape, rowY, true, left, right))
             for (std::size_t k = 0; k < open_.size() && !joined; ++k)
-                joined = outline::Join(shapes_[open_[k]], shape, right, left, straighten * unit,
-                                       pf::MaxPolygonPoints);
+                joined =
+                    Stack(shapes_[open_[k]], shape) || outline::Join(shapes_[open_[k]], shape, right, left,
+                                                                     straighten * unit, pf::MaxPolygonPoints);
         if (!joined) shapes_.push_back(std::move(shape));
     }
     open_.clear();

@@ -77,7 +77,8 @@ void BrkSplitPiece::Prepare(BrkDestructible& piece, const BrkDestructible& sourc
 void BrkSplitPiece::Centre(BrkDestructible& piece, const BrkRect& rect) {
     if (!piece.HasMask()) return;
     const pf::Vec2 pixel = piece.alphaScale / pf::Vec2(piece.alphaWidth, piece.alphaHeight);
-    const pf::Vec2 middle = piece.alphaOffset + pf::Vec2(rect.MinX + rect.MaxX, rect.MinY + rect.MaxY) * 0.5f * pixel;
+    const pf::Vec2 middle =
+        piece.alphaOffset + pf::Vec2(rect.MinX + rect.MaxX, rect.MinY + rect.MaxY) * 0.5f * pixel;
     pf::Object& object = piece.object();
     object.localPosition += pf::Vec3(object.LocalAffine().ApplyVector(middle), 0);
     piece.alphaOffset -= middle;

@@ -101,7 +101,8 @@ TEST_F(GroundMask, CollidersAgreeWithTheMaskAfterPartialRebuilds) {
     const auto& builder = *chunk->object().Get<BrkPolygonCollider>();
     // Holes apart from each other break nothing off, so every change is a partial rebuild.
     for (int frame = 0; frame < 25; ++frame) {
-        Cut({1.5f + 1.75f * frame + random.Range(-0.1f, 0.1f), random.Range(2.0f, 9.0f)}, random.Range(0.6f, 1.5f));
+        Cut({1.5f + 1.75f * frame + random.Range(-0.1f, 0.1f), random.Range(2.0f, 9.0f)},
+            random.Range(0.6f, 1.5f));
         Cut({1.5f + 1.75f * frame, random.Range(2.0f, 9.0f)}, random.Range(0.3f, 0.6f), 0.7f);
         Step();
     }

@@ -34,7 +34,8 @@ struct GroundWorld : ::testing::Test {
         chunk = &MakeChunk<BrkPolygonCollider>();
     }
 
-    template <class Builder> BrkDestructibleRenderer& MakeChunk(pf::Vec3 position = {}, pf::Vec2 size = {46, 11}) {
+    template <class Builder>
+    BrkDestructibleRenderer& MakeChunk(pf::Vec3 position = {}, pf::Vec2 size = {46, 11}) {
         BrkDestructibleRenderer* made = nullptr;
         world.Build([&] {
             auto& o = world.Create("Ground");
