@@ -21,6 +21,7 @@
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickaxe/PickaxeRotPointerController.h"
 #include "session/pickaxe/RotButtonManager.h"
+#include "session/pickaxe/not_mining.h"
 
 namespace delvari {
 namespace {
@@ -157,6 +158,8 @@ constexpr float knobSize = 66;
 constexpr float stickRange = 48;
 constexpr pf::Vec2 modeButtonSize{60, 60};
 
+constexpr float ringSize = 72; ///< The mining-cooldown ring under the finger.
+
 /// A control centred `position` away from an anchor of the canvas.
 theme::Place Centred(pf::Vec2 anchor, pf::Vec2 position, pf::Vec2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, position, size};
@@ -199,7 +202,21 @@ void BuildMiningModeButton(pf::Object& canvas, PickaxeMover& mover) {
     });
 }
 
+/// The mining-cooldown ring that follows the finger while the cooldown fills.
+void BuildCooldownRing(pf::Object& canvas, PickaxeMover& mover) {
+    auto& ring = theme::Picture(canvas, "MiningCooldownRing", "ui/rotation_ring",
+                                theme::At({0.5f, 0.5f}, {0, 0}, {ringSize, ringSize}), theme::gold);
+    ring.type = pf::Image::Type::Filled;
+    ring.raycastTarget = false;
+    auto& icon = theme::Picture(ring.object(), "PickaxeIcon", "world/pickaxe", theme::Fill(ringSize * 0.25f));
+    icon.raycastTarget = false;
+    auto& cooldown = ring.object().Add<not_mining>();
+    cooldown.pickMover = &mover;
+    cooldown.pickaxeIcon = &icon.object();
+}
+
 void BuildSessionControls(SessionScene& scene) {
+    BuildCooldownRing(*scene.canvas, *scene.pickaxe);
     BuildJoystick(*scene.canvas, *scene.pickaxe);
     BuildRotationControl(*scene.canvas, *scene.pickaxe);
     BuildMiningModeButton(*scene.canvas, *scene.pickaxe);
