@@ -102,9 +102,12 @@ void UiSystem::OnInput(World& world) {
 
 void UiSystem::Land(const Touch& touch) {
     std::erase_if(fingers_, [&](const Finger& f) { return f.id == touch.id; });
-    Component* control = ControlOf(HitTest(touch.position));
-    fingers_.push_back({touch.id, control, touch.position, touch.position});
-    if (control) HandlerOf(control)->OnPointerDown({touch.id, touch.position, Vec2(0)});
+    // A finger belongs to what it landed on, even if it moved on before the frame saw it.
+    Component* control = ControlOf(HitTest(touch.start));
+    fingers_.push_back({touch.id, control, touch.start, touch.start});
+    if (!control) return;
+    HandlerOf(control)->OnPointerDown({touch.id, touch.start, Vec2(0)});
+    if (touch.position != touch.start) Drag(fingers_.back(), touch);
 }
 
 void UiSystem::Drag(Finger& finger, const Touch& touch) {
