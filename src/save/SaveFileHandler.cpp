@@ -107,11 +107,12 @@ void SaveFileHandler::RunState(int /*state*/, bool /*caveChange*/) {
 }
 
 void SaveFileHandler::FinalCalls() {
-    if (!_caveHandler || !_skinHandler) return;
-    const std::string cave = _caveHandler->ReturnSkinShortNameFromCaveNumber(_caveHandler->currentCave);
-    _skinHandler->SetCurrentCaveSkin("Cave_" + cave);
-    _skinHandler->SetCurrentBackground("Background_" + cave);
-    _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
+    if (_caveHandler && _skinHandler) {
+        const std::string cave = _caveHandler->ReturnSkinShortNameFromCaveNumber(_caveHandler->currentCave);
+        _skinHandler->SetCurrentCaveSkin("Cave_" + cave);
+        _skinHandler->SetCurrentBackground("Background_" + cave);
+        _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
+    }
     if (_groundComponent) _groundComponent->LoadGroundData();
 }
 

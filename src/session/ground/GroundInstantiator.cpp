@@ -23,7 +23,7 @@ constexpr float noCap = 1e9f;
 constexpr pf::Vec3 startOffset{1, 0, 0};
 // A pickaxe placed in rock is freed by a pocket: fully cut out to 1.2 units across, the soft rim beyond.
 constexpr float pocketSoftness = 0.15f;
-constexpr float pocketSize = 1.2f / (1 - pocketSoftness / 2);
+constexpr float pocketSize = 1.2f / (1 - pocketSoftness);
 constexpr int pocketPixels = 32;
 
 } // namespace

@@ -58,10 +58,12 @@ bool PickaxeMover::OverlapsGround(const pf::CircleCollider* circle) const {
 }
 
 bool PickaxeMover::MovementAllowed() const {
-    return !MenuActive() && !(camMover && camMover->hyperTravel) && !TutorialGate::tut_blockMoving;
+    return !MenuActive() && !(camMover && camMover->hyperTravel);
 }
 
 float PickaxeMover::Speed() const {
+    // A tutorial block holds the pickaxe still even while the finger steers; it may still turn.
+    if (TutorialGate::tut_blockMoving) return 0;
     if (!moveToTarget || !joystick || !joystick->object().activeInHierarchy()) return 0;
     if (miningMode && isBlockedByCollision) return miningModeSpeed;
     if (!pickaxeProperties) return baseSpeed;
