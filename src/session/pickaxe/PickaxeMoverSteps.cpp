@@ -57,9 +57,7 @@ bool PickaxeMover::OverlapsGround(const pf::CircleCollider* circle) const {
     return false;
 }
 
-bool PickaxeMover::MovementAllowed() const {
-    return !MenuActive() && !(camMover && camMover->hyperTravel);
-}
+bool PickaxeMover::MovementAllowed() const { return !MenuActive() && !(camMover && camMover->hyperTravel); }
 
 float PickaxeMover::Speed() const {
     // A tutorial block holds the pickaxe still even while the finger steers; it may still turn.
