@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "session/pickups/ActiveGemData.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ public:
     bool changingCaves = false; ///< A cave change runs.
     bool tntWasActiveAtCaveChange = false;
     std::vector<pf::Ref<pf::Object>> allGrounds_byCave; ///< The current cave's ground chunks in order.
+    std::vector<ActiveGemData> activeGemData_byCave;    ///< The current cave's placed pickups in order.
 
     /// The short name of a cave by its session number ("Dirt" for 0); the first cave's for a bad number.
     std::string ReturnSkinShortNameFromCaveNumber(int cave) const;

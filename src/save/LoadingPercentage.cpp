@@ -7,6 +7,7 @@
 #include "save/SaveFileHandler.h"
 #include "session/camera/CameraMover.h"
 #include "session/ground/GroundInstantiator.h"
+#include "session/pickups/GemSpawner.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +18,8 @@ constexpr float complete = 100;
 
 bool LoadingPercentage::AnythingLoading() const {
     return fileAccess->loadingSaveFile || (caveHandler && caveHandler->changingCaves) ||
-           (groundHandler && groundHandler->loadingGroundData) || (camMover && camMover->hyperTravel);
+           (groundHandler && groundHandler->loadingGroundData) || (camMover && camMover->hyperTravel) ||
+           (fileAccess->_gemSpawner && fileAccess->_gemSpawner->spawningPrevGems);
 }
 
 void LoadingPercentage::Update() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "session/ground/GroundInstantiator.h"
+#include "session/pickups/GemSpawner.h"
 
 #include <algorithm>
 #include <array>
@@ -114,6 +115,7 @@ void SaveFileHandler::FinalCalls() {
         _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
     }
     if (_groundComponent) _groundComponent->LoadGroundData();
+    if (_gemSpawner) _gemSpawner->GemSpawnerSetup();
 }
 
 } // namespace delvari

@@ -13,6 +13,7 @@ class Slider;
 namespace delvari {
 
 class CaveHandler;
+class GemSpawner;
 class GroundInstantiator;
 class SkinHandler;
 
@@ -23,6 +24,7 @@ public:
     pf::Ref<SkinHandler> _skinHandler;
     pf::Ref<CaveHandler> _caveHandler;
     pf::Ref<GroundInstantiator> _groundComponent;
+    pf::Ref<GemSpawner> _gemSpawner;
 
     bool loadingSaveFile = false;
     bool savingSaveFile = false;

@@ -49,9 +49,15 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     BuildSessionCamera(scene);
     BuildSessionGround(scene);
     BuildSessionPickaxe(scene);
+    BuildSessionHud(scene);
+    BuildSessionGems(scene);
+    BuildSessionDive(scene);
     WireSessionCamera(scene);
     WireSessionGround(scene);
     WireSessionPickaxe(scene);
+    WireSessionHud(scene);
+    WireSessionGems(scene);
+    WireSessionDive(scene);
     buttons.pickaxe = scene.pickaxe;
 }
 

@@ -71,8 +71,14 @@ void Bot::Swing(pf::World& world, pf::Input& input) {
     float width = 0;
     const pf::Vec2 centre = ScreenCentre(world, "rotationControl", &width);
     if (width <= 0) return;
-    // The finger goes round and round: the head meets the rock ahead afresh on every turn.
-    swingAngle_ = std::fmod(swingAngle_ + swingSpeed_ * frameSeconds, 360.0f);
+    // The finger goes round and round: the head meets the rock ahead afresh on every turn. The tunnel bends
+    // the way the head turns, so at each hit the bot picks the turn that leads back to its depth.
+    if (tally_->hits != hitsSeen_) {
+        hitsSeen_ = tally_->hits;
+        if (auto* pickaxe = world.FindWithTag("pickaxe"))
+            spin_ = pickaxe->position().y < depth_ ? -1.0f : 1.0f;
+    }
+    swingAngle_ = std::fmod(swingAngle_ + spin_ * swingSpeed_ * frameSeconds + 360.0f, 360.0f);
     const float a = swingAngle_ * pf::Deg2Rad;
     const pf::Vec2 at = centre + pf::Vec2(std::cos(a), -std::sin(a)) * width * swingRadius;
     if (!fingersDown_) input.FingerDown(swingFinger, at);

@@ -43,6 +43,8 @@ private:
     float depth_;      ///< The y the bot digs along.
     float swingAngle_; ///< Degrees of the finger around the rotation control.
     float swingSpeed_; ///< Degrees a second.
+    float spin_ = 1;   ///< +1 turns the finger anticlockwise, -1 clockwise.
+    int hitsSeen_ = 0;
     bool started_ = false;
     bool fingersDown_ = false;
     float bestX_ = 0, sinceBest_ = 0;

@@ -4,6 +4,7 @@
 #include "save/SaveFileHandler.h"
 #include "scene/Game.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickups/GemValueContainer.h"
 
 namespace delvari {
 
@@ -27,6 +28,9 @@ nlohmann::json QueryState(pf::World& world) {
     return state;
 }
 
-std::optional<double> PickupValue(const pf::Object&) { return std::nullopt; }
+std::optional<double> PickupValue(const pf::Object& o) {
+    if (const auto* worth = o.Get<GemValueContainer>()) return static_cast<double>(worth->_value);
+    return std::nullopt;
+}
 
 } // namespace delvari

@@ -38,6 +38,9 @@ public:
     void LoadGroundData();
     pf::Routine LoadGroundDataDelayed();
 
+    /// Frees a pocket of open space around a point: where a pickaxe or the home base is put.
+    void StampPocket(pf::Vec2 at);
+
     void Update() override;
 
 private:
@@ -48,7 +51,6 @@ private:
     bool RestoreMask(std::size_t index);
     float DefaultRotation() const;
     void PlacePickaxe();
-    void StampPocket(pf::Vec2 at);
     void StreamAhead();
     void HideFarBehind();
 };

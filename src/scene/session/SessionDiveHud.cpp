@@ -1,0 +1,135 @@
+// The dive's heads-up elements: oxygen, the banking ring, the checkpoint distance and moving the base.
+#include "platform/animation/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "scene/Theme.h"
+#include "scene/session/SessionDivePanels.h"
+#include "scene/session/SessionScene.h"
+#include "session/coins/PlayOnShow.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/OxygenHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/dive/checkpointIndicator_Distance.h"
+
+namespace delvari {
+
+namespace {
+
+constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18, noticeTextSize = 18;
+constexpr pf::Vec2 noticeSize{200, 44}, ringSize{96, 96}, distanceSize{120, 32};
+constexpr pf::Vec2 buttonSize{52, 52}, cancelSize{150, 52}, hintSize{300, 60};
+constexpr float margin = 10;
+constexpr float pocketBottom = 102; ///< Below the two coin counters at the top left.
+
+template <class F> void OnClick(pf::Button& button, pf::Component& owner, F call) {
+    button.onClick.Add([ref = pf::Ref<pf::Component>(&owner), call] {
+        if (ref) call();
+    });
+}
+
+/// A soft pulse that draws the eye while the element is shown.
+void Pulse(pf::Object& o) {
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::Scale,
+             {{0, 1.0f, pf::Ease::InOutQuad}, {0.5f, 1.08f, pf::Ease::InOutQuad}, {1.0f, 1.0f}});
+    clip.loop = true;
+    o.Add<pf::Animator>().AddState("show", std::move(clip));
+    o.Add<PlayOnShow>();
+}
+
+void BuildOxygenBar(SessionScene& scene, OxygenHandler& oxygen) {
+    pf::Object& slot = scene.hudOxygenSlot ? *scene.hudOxygenSlot
+                                           : theme::Node(*scene.canvas, "OxygenSlot",
+                                                         theme::At({1, 1}, {-margin - 90, -88}, {180, 26}));
+    theme::Picture(slot, "OxygenIcon", "icons/oxygen",
+                   theme::At({0, 0.5f}, {iconSize / 2, 0}, {iconSize, iconSize}));
+    auto& bar =
+        theme::Bar(slot, "OxygenBar",
+                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {iconSize / 2 + 2, 0}, {-iconSize - 4, -6}}, theme::oxygen);
+    oxygen.oxygen_slider = &bar;
+    oxygen.oxygen_percentageText =
+        &theme::Text(bar.object(), "OxygenText", "100%", theme::Fill(), oxygenTextSize);
+    scene.session->oxygenSlider = &slot;
+    scene.homeBase->oxygenSlider = &slot;
+}
+
+void BuildOxygenNotice(SessionScene& scene, OxygenHandler& oxygen) {
+    auto& notice = theme::Frame(*scene.canvas, "LowOxygenNotice", "ui/popup_error",
+                                theme::At({0.5f, 1}, {0, -150}, noticeSize))
+                       .object();
+    theme::Picture(notice, "Icon", "icons/oxygen", theme::At({0, 0.5f}, {24, 0}, {iconSize, iconSize}));
+    theme::Text(notice, "Title", "Low oxygen!", {{0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-100, 0}},
+                noticeTextSize, theme::cream, pf::HAlign::Left);
+    oxygen.noti_PercentageText = &theme::Text(
+        notice, "Percentage", "", theme::At({1, 0.5f}, {-34, 0}, {56, 30}), noticeTextSize, theme::gold);
+    Pulse(notice);
+    notice.SetActive(false);
+    oxygen.noti_OxygenLow = &notice;
+}
+
+void BuildBankingRing(SessionScene& scene, SessionHandler& session) {
+    auto& ring = theme::Picture(*scene.canvas, "BankingRing", "ui/rotation_ring",
+                                theme::At({0.5f, 0.5f}, {0, 150}, ringSize));
+    ring.type = pf::Image::Type::Filled;
+    ring.raycastTarget = false;
+    auto& title = theme::Picture(ring.object(), "Coin", "icons/coin", theme::Fill(ringSize.x * 0.28f));
+    title.raycastTarget = false;
+    session.radialTransferNotifier = &ring.object();
+    session.radialImage = &ring;
+    session.radialTitleImage = &title;
+    ring.object().SetActive(false);
+}
+
+void BuildCheckpointDistance(SessionScene& scene, HomeBaseHandler& handler) {
+    auto& pill = theme::Frame(*scene.canvas, "CheckpointDistance", "ui/panel_dark",
+                              theme::At({1, 1}, {-margin - distanceSize.x / 2, -112}, distanceSize))
+                     .object();
+    theme::Picture(pill, "Icon", "icons/checkpoint", theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}));
+    auto& indicator = pill.Add<checkpointIndicator_Distance>();
+    indicator.distanceText = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {34, 0}, {-40, 0}},
+                                          oxygenTextSize + 2, theme::cream, pf::HAlign::Left);
+    auto& near = theme::Picture(pill, "Near", "icons/checkpoint",
+                                theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}), theme::gold);
+    Pulse(near.object());
+    indicator.notify_checkpoint = &near.object();
+    indicator.checkpoint = handler.checkpoint;
+    handler.checkpointDistanceIndicator = &pill;
+}
+
+void BuildMoveBase(SessionScene& scene, HomeBaseHandler& handler) {
+    auto& move = theme::IconButton(
+        *scene.canvas, "moveBaseButton", "icons/home",
+        theme::At({0, 1}, {margin + buttonSize.x / 2, -pocketBottom - 8 - buttonSize.y / 2}, buttonSize));
+    OnClick(move, handler, [&handler] { handler.PressedReplaceHB(); });
+    auto& hint = theme::Frame(*scene.canvas, "PlaceBaseText", "ui/panel_dark",
+                              theme::At({0.5f, 1}, {0, -190}, hintSize));
+    theme::Text(hint.object(), "Text", "Tap open ground to the right\nto move your base there",
+                theme::Fill(8), hintTextSize);
+    hint.raycastTarget = false;
+    hint.object().SetActive(false);
+    auto& cancel =
+        theme::TextButton(*scene.canvas, "cancelPlacingButton", "Cancel",
+                          theme::At({0.5f, 0}, {0, 60}, cancelSize), theme::ButtonStyle::Secondary);
+    OnClick(cancel, handler, [&handler, &cancel] {
+        handler.CancelPlacingHB();
+        cancel.object().SetActive(false);
+    });
+    cancel.object().SetActive(false);
+    handler.placeBaseText = &hint.object();
+    handler.cancelPlacingButton = &cancel.object();
+}
+
+} // namespace
+
+void BuildDivePanels(SessionScene& scene) {
+    BuildOxygenBar(scene, *scene.oxygen);
+    BuildOxygenNotice(scene, *scene.oxygen);
+    BuildBankingRing(scene, *scene.session);
+    BuildCheckpointDistance(scene, *scene.homeBase);
+    BuildMoveBase(scene, *scene.homeBase);
+    BuildOutOfOxygenPanels(scene);
+}
+
+} // namespace delvari

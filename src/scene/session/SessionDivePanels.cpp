@@ -1,0 +1,113 @@
+// Out of oxygen: the free revive offer and the failed-dive panel.
+#include "scene/session/SessionDivePanels.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/Theme.h"
+#include "scene/session/SessionScene.h"
+#include "session/coins/PlayOnShow.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/dive/checkpointIndicator_Distance.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+
+namespace delvari {
+namespace {
+
+constexpr pf::Vec2 cardSize{300, 400}, ribbonSize{260, 68}, iconSize{72, 72}, buttonSize{240, 56};
+constexpr float ribbonTextSize = 24, bodyTextSize = 16, coinsTextSize = 32;
+constexpr float cardIn = 0.3f, cardStartScale = 0.6f;
+
+/// The card eases in each time its panel is shown.
+void EaseInOnShow(pf::Object& panel) {
+    pf::AnimationClip clip;
+    clip.Add("Card", pf::Property::Scale, {{0, cardStartScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
+    panel.Add<pf::Animator>().AddState("show", std::move(clip));
+    panel.Add<PlayOnShow>();
+}
+
+/// A shaded panel over the screen with a card, its ribbon title, an icon and a line of text.
+pf::Object& Card(pf::Object& canvas, const std::string& name, const std::string& title,
+                 const std::string& icon, const std::string& text) {
+    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
+    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, cardSize)).object();
+    auto& ribbon =
+        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
+    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
+    theme::Picture(card, "Icon", icon, theme::At({0.5f, 1}, {0, -80}, iconSize));
+    theme::Text(card, "Text", text, theme::Row(1, -168, 64, 16), bodyTextSize, theme::deep);
+    EaseInOnShow(panel);
+    panel.SetActive(false);
+    return panel;
+}
+
+pf::Label& CoinsLine(pf::Object& card, const std::string& name) {
+    return theme::Text(card, name, "", theme::Row(1, -218, 40, 20), coinsTextSize, theme::red);
+}
+
+template <class F>
+pf::Button& Button(pf::Object& card, const std::string& name, const std::string& text, float y,
+                   theme::ButtonStyle style, SessionHandler& session, F call) {
+    auto& button = theme::TextButton(card, name, text, theme::At({0.5f, 0}, {0, y}, buttonSize), style);
+    button.onClick.Add([ref = pf::Ref<SessionHandler>(&session), call] {
+        if (ref) call(*ref);
+    });
+    return button;
+}
+
+void BuildRevivePanel(SessionScene& scene, SessionHandler& session) {
+    auto& panel = Card(*scene.canvas, "RevivePanel", "OUT OF OXYGEN", "icons/oxygen",
+                       "Breathe again for free once,\nor swim home and lose your pocket:");
+    auto& card = *panel.Find("Card");
+    session.losePocketCoinsText = &CoinsLine(card, "LosePocketCoins");
+    auto& revive = Button(card, "reviveButton", "Free breath", 100, theme::ButtonStyle::Primary, session,
+                          [](SessionHandler& s) { s.DoRevive(); });
+    Button(card, "giveUpButton", "Swim home", 36, theme::ButtonStyle::Secondary, session,
+           [](SessionHandler& s) { s.DoNotRevive(); });
+    session.panel_revive = &panel;
+    session.reviveObjectsToHideOnAdShow = {&panel, &revive.object()};
+}
+
+void BuildFailedPanel(SessionScene& scene, SessionHandler& session) {
+    auto& panel = Card(*scene.canvas, "SessionFailedPanel", "DIVE FAILED", "icons/home",
+                       "Out of air! You were brought home\nand your pocket was lost:");
+    auto& card = *panel.Find("Card");
+    session.coinsLostText = &CoinsLine(card, "CoinsLost");
+    auto& back = Button(card, "returnButton", "Back to the mine", 40, theme::ButtonStyle::Primary, session,
+                        [](SessionHandler& s) { s.ReturnFromFailedDive(); });
+    session.SavingText =
+        &theme::Text(card, "SavingText", "Saving...", theme::Row(0, 110, 30), bodyTextSize, theme::lilac)
+             .object();
+    auto& sound = panel.Add<pf::AudioSource>();
+    sound.clip = "divefailed";
+    sound.group = pf::AudioGroup::Music;
+    sound.playOnAwake = true;
+    session.returnButton = &back.object();
+    session.panel_SessionFailed = &panel;
+}
+
+} // namespace
+
+void BuildOutOfOxygenPanels(SessionScene& scene) {
+    BuildRevivePanel(scene, *scene.session);
+    BuildFailedPanel(scene, *scene.session);
+}
+
+void WireDivePanels(SessionScene& scene) {
+    if (scene.menus) {
+        scene.menus->panel_revivePanel = scene.session->panel_revive;
+        scene.menus->panel_SessionFailed = scene.session->panel_SessionFailed;
+    }
+    if (auto* indicator =
+            scene.homeBase->checkpointDistanceIndicator
+                ? scene.homeBase->checkpointDistanceIndicator->Get<checkpointIndicator_Distance>()
+                : nullptr;
+        indicator && scene.pickaxe)
+        indicator->pickaxe = &scene.pickaxe->object();
+}
+
+} // namespace delvari

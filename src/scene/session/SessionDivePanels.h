@@ -1,0 +1,14 @@
+#pragma once
+
+namespace delvari {
+
+struct SessionScene;
+
+/// The dive's part of the interface: the oxygen bar, the low-oxygen notice, the banking ring, the distance
+/// to the checkpoint, moving the base, and the revive and failed-dive panels.
+void BuildDivePanels(SessionScene& scene);
+/// The revive offer and the failed-dive panel.
+void BuildOutOfOxygenPanels(SessionScene& scene);
+void WireDivePanels(SessionScene& scene);
+
+} // namespace delvari

@@ -1,0 +1,127 @@
+#include "caves/CaveHandler.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "save/SaveFileHandler.h"
+#include "scene/Theme.h"
+#include "scene/session/SessionScene.h"
+#include "scene/tables/Gems.h"
+#include "session/camera/CameraMover.h"
+#include "session/coins/CoinHandler.h"
+#include "session/coins/PlayOnShow.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/pickups/CoinPouch.h"
+#include "session/pickups/GemDetector.h"
+#include "session/pickups/GemSpawner.h"
+
+#include <array>
+
+namespace delvari {
+namespace {
+
+/// The first gems of a fresh cave: in the rock just ahead of the start, clear of the thumbs' controls.
+constexpr std::array<pf::Vec2, 4> startingNodes = {
+    {{1.6f, 2.2f}, {2.6f, -2.4f}, {3.8f, 1.0f}, {5.2f, -1.2f}}};
+
+constexpr pf::Vec2 summarySize{210, 96};
+constexpr float summaryTop = -120;                 ///< Below the counters.
+constexpr float summaryShift = summarySize.x + 14; ///< From its rest beyond the right edge into view.
+constexpr float summarySlide = 0.3f, summaryHold = 1.8f;
+
+void BuildStartingNodes(SessionScene& scene) {
+    auto& nodes = scene.world->Create("StartingNodes", scene.root);
+    int n = 0;
+    for (pf::Vec2 at : startingNodes) {
+        auto& node = scene.world->Create("StartingNode" + std::to_string(n++), &nodes);
+        node.SetTag("startingNode");
+        node.localPosition = {at.x, at.y, 0};
+    }
+}
+
+/// It rests just beyond the right edge, slides in when shown and back exactly to its rest.
+void AnimateSummary(pf::Object& summary) {
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::PositionX,
+             {{0, -1},
+              {summarySlide, -summaryShift, pf::Ease::OutBack},
+              {summarySlide + summaryHold, -summaryShift},
+              {2 * summarySlide + summaryHold, 0, pf::Ease::InQuad}});
+    summary.Add<pf::Animator>().AddState("show", std::move(clip));
+    summary.Add<PlayOnShow>();
+}
+
+void BuildSummary(pf::Object& canvas, GemDetector& detector) {
+    const theme::Place place{{1, 1}, {1, 1}, {0, 1}, {0, summaryTop}, summarySize};
+    auto& panel = theme::Frame(canvas, "GemSummary", "ui/panel_dark", place);
+    panel.raycastTarget = false;
+    auto& summary = panel.object();
+    detector.gem_summary_title =
+        &theme::Text(summary, "Title", "", theme::Row(1, -22, 30, 10), 22, theme::cream);
+    detector.gem_summary_rarity =
+        &theme::Text(summary, "Rarity", "", theme::Row(1, -50, 22, 10), 16, theme::teal, pf::HAlign::Left);
+    detector.gem_summary_size =
+        &theme::Text(summary, "Size", "", theme::Row(1, -50, 22, 10), 16, theme::lilac, pf::HAlign::Right);
+    detector.gem_summary_value =
+        &theme::Text(summary, "Value", "", theme::Row(1, -76, 26, 10), 22, theme::gold);
+    AnimateSummary(summary);
+    summary.SetActive(false);
+    detector.gem_Summary = &summary;
+}
+
+} // namespace
+
+void BuildSessionGems(SessionScene& scene) {
+    pf::World& world = *scene.world;
+    const GemTemplates templates = RegisterGemTemplates(world);
+    auto& spawnerObject = world.Create("GemSpawner", scene.root);
+    auto& spawner = spawnerObject.Add<GemSpawner>();
+    spawner.allSpawnableGems = templates.all;
+    spawner.allSpawnableGems_sortedByRarityPools = templates.pools;
+    spawner.clusterTemplates = templates.clusters;
+    spawner.gemsParent = &world.Create("Gems", scene.root);
+    BuildStartingNodes(scene);
+    scene.gems = &spawner;
+
+    auto& detector = scene.pickaxe->object().Add<GemDetector>();
+    detector.coinTemplate = templates.flyingCoin;
+    BuildSummary(*scene.canvas, detector);
+    scene.gemDetector = &detector;
+}
+
+void WireSessionGems(SessionScene& scene) {
+    auto& spawner = *scene.gems;
+    spawner.fileAccess = scene.hub;
+    spawner.caveHandler = scene.caves;
+    spawner.camMover = scene.cameraMover;
+    spawner.levelHandler = scene.levels;
+    spawner.pickaxeProperties = scene.pickaxe->pickaxeProperties;
+    spawner.mainCam = scene.camera;
+    if (scene.hub) scene.hub->_gemSpawner = &spawner;
+
+    auto& detector = *scene.gemDetector;
+    detector.fileAccess = scene.hub;
+    detector.caveHandler = scene.caves;
+    detector.camMover = scene.cameraMover;
+    detector.coinComponent = scene.coins;
+    detector.levelHandler = scene.levels;
+    if (scene.levels) scene.levels->gemDetector = &detector;
+    if (scene.texts) scene.texts->_gemDetector = &detector;
+
+    // The coins aim at the pocket counter, seen from the camera they fly under.
+    auto& pouch = scene.world->Create("CoinPouch", &scene.camera->object());
+    auto& follow = pouch.Add<CoinPouch>();
+    follow.camera = scene.camera;
+    if (scene.texts && scene.texts->pocketCoinText) {
+        pf::Object& text = scene.texts->pocketCoinText->object();
+        pf::Object* icon = text.parent() ? text.parent()->Find("Icon") : nullptr;
+        follow.target = (icon ? icon : &text)->Get<pf::RectTransform>();
+    }
+    detector.coinPouchPosition = &pouch;
+}
+
+} // namespace delvari

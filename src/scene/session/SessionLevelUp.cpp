@@ -1,0 +1,64 @@
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/Theme.h"
+#include "session/coins/PlayOnShow.h"
+#include "session/levels/LevelHandler.h"
+
+namespace delvari {
+namespace {
+
+constexpr pf::Vec2 cardSize{280, 330};
+constexpr pf::Vec2 ribbonSize{250, 68};
+constexpr pf::Vec2 trophySize{120, 120};
+constexpr float amountTextSize = 56, titleTextSize = 28, ribbonTextSize = 26;
+constexpr float trophyStartScale = 0.1f;
+// The card eases in, the trophy grows and shines a while, then shrinks away: the panel closes on that.
+constexpr float cardIn = 0.3f, trophyIn = 0.55f, trophyHold = 2.2f, trophyOut = 2.55f;
+
+pf::AnimationClip CardClip() {
+    pf::AnimationClip clip;
+    clip.Add("Card", pf::Property::Scale, {{0, 0.6f, pf::Ease::OutBack}, {cardIn, 1.0f}});
+    clip.Add("Card/Trophy", pf::Property::Scale,
+             {{0, trophyStartScale},
+              {cardIn, trophyStartScale, pf::Ease::OutBack},
+              {trophyIn, 1.0f},
+              {trophyHold, 1.0f, pf::Ease::InBack},
+              {trophyOut, 0.0f}});
+    return clip;
+}
+
+void BuildCard(pf::Object& panel, LevelHandler& levels) {
+    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, cardSize)).object();
+    auto& ribbon =
+        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
+    theme::Text(ribbon.object(), "Title", "LEVEL UP!", theme::Fill(10), ribbonTextSize);
+    auto& trophy = theme::Picture(card, "Trophy", "icons/level", theme::At({0.5f, 1}, {0, -70}, trophySize));
+    trophy.object().localScale = pf::Vec3(trophyStartScale, trophyStartScale, 1);
+    levels.trophy = &trophy.object();
+    levels.levelUp_Panel_levelAmount =
+        &theme::Text(card, "LevelAmount", "2", theme::Row(0, 110, 64), amountTextSize, theme::gold);
+    levels.levelUp_Panel_levelDescr =
+        &theme::Text(card, "LevelTitle", "Beginner", theme::Row(0, 50, 40, 16), titleTextSize, theme::deep);
+}
+
+} // namespace
+
+/// The level-up panel: it shows the new level and its title while its trophy grows and shrinks.
+pf::Object& BuildLevelUpPanel(pf::Object& canvas, LevelHandler& levels) {
+    auto& panel =
+        theme::Picture(canvas, "LevelUpPanel", "ui/panel_dark", theme::Fill(), theme::shade).object();
+    BuildCard(panel, levels);
+    panel.Add<pf::Animator>().AddState("show", CardClip());
+    panel.Add<PlayOnShow>();
+    auto& fanfare = panel.Add<pf::AudioSource>();
+    fanfare.clip = "levelup";
+    fanfare.group = pf::AudioGroup::Music;
+    fanfare.playOnAwake = true;
+    panel.SetActive(false);
+    levels.levelUp_Panel = &panel;
+    return panel;
+}
+
+} // namespace delvari

@@ -1,0 +1,172 @@
+#include "scene/tables/Gems.h"
+
+#include "platform/animation/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/Theme.h"
+#include "session/pickups/GemActivator.h"
+#include "session/pickups/GemFoundAnimation.h"
+#include "session/pickups/GemValueContainer.h"
+
+#include <array>
+
+namespace delvari {
+namespace {
+
+struct GemKind {
+    const char* name;
+    const char* art;
+};
+
+/// Three gems a rarity, from "Common" to "Supreme".
+constexpr std::array<std::array<GemKind, 3>, 8> gemsByRarity = {{
+    {{{"Amber", "amber"}, {"Jasper", "jasper"}, {"Agate", "agate"}}},
+    {{{"Garnet", "garnet"}, {"Citrine", "citrine"}, {"Peridot", "peridot"}}},
+    {{{"Amethyst", "amethyst"}, {"Topaz", "topaz"}, {"Aquamarine", "aquamarine"}}},
+    {{{"Opal", "opal"}, {"Tourmaline", "tourmaline"}, {"Jade", "jade"}}},
+    {{{"Sapphire", "sapphire"}, {"Ruby", "ruby"}, {"Emerald", "emerald"}}},
+    {{{"Alexandrite", "alexandrite"}, {"Tanzanite", "tanzanite"}, {"Spinel", "spinel"}}},
+    {{{"Star Sapphire", "star_sapphire"}, {"Black Opal", "black_opal"}, {"Red Beryl", "red_beryl"}}},
+    {{{"Diamond", "diamond"}, {"Painite", "painite"}, {"Starheart", "starheart"}}},
+}};
+constexpr std::array<std::int64_t, 8> valueByRarity = {800, 1500, 2500, 4000, 7000, 12000, 25000, 60000};
+constexpr std::int64_t clusterCoinValue = 50;
+
+constexpr const char* clusterCoin = "Coin";
+constexpr const char* flyingCoin = "FlyingCoin";
+/// Coin places of each cluster around its centre; the third is the tutorial's, a short row.
+const std::array<std::vector<pf::Vec2>, 3> clusterLayouts = {{
+    {{-0.3f, 0}, {0.3f, 0}, {0, 0.45f}},
+    {{-0.35f, -0.2f}, {0.35f, -0.2f}, {0, 0.25f}, {-0.35f, 0.6f}, {0.35f, 0.6f}},
+    {{-0.6f, 0}, {0, 0}, {0.6f, 0}},
+}};
+
+constexpr float gemSize = 0.62f;
+constexpr float coinSize = 0.42f;
+constexpr float pickupRadius = 0.3f, coinRadius = 0.22f;
+constexpr int pickupOrder = 4;
+constexpr float flyingCoinSize = 0.9f;
+constexpr int flyingCoinOrder = 40;
+
+pf::SpriteRenderer& Picture(pf::Object& parent, const std::string& name, const std::string& art, float size,
+                            int order) {
+    auto& o = parent.world().Create(name, &parent);
+    auto& sprite = o.Add<pf::SpriteRenderer>();
+    sprite.sprite = art;
+    sprite.size = {size, size};
+    sprite.sortOrder = order;
+    return sprite;
+}
+
+/// What every pickup has: its worth, the trigger the pickaxe touches, its collect sound and animation.
+pf::Object& Pickup(pf::World& world, pf::Object* parent, const std::string& name, int rarity,
+                   std::int64_t value, float radius, const char* sound) {
+    auto& pickup = world.Create(name, parent);
+    pickup.SetTag("Gem");
+    auto& worth = pickup.Add<GemValueContainer>();
+    worth._rarityPool = rarity;
+    worth._value = value;
+    worth._size = 1;
+    pickup.Add<GemFoundAnimation>();
+    auto& trigger = world.Create("Trigger", &pickup);
+    trigger.Add<pf::CircleCollider>(radius).SetTrigger(true);
+    auto& player = world.Create("AudioPlayer", &pickup);
+    player.Add<pf::AudioSource>().clip = sound;
+    return pickup;
+}
+
+/// Rarer gems glint more often.
+void AddSparkle(pf::Object& gem, int rarity) {
+    auto& sparkle = gem.Add<pf::ParticleSystem>();
+    sparkle.sprite = "gems/sparkle";
+    sparkle.material = pf::Material::Additive;
+    sparkle.rate = 0.4f + 0.55f * static_cast<float>(rarity);
+    sparkle.radius = gemSize * 0.45f;
+    sparkle.lifetime = {0.35f, 0.7f};
+    sparkle.speed = {0, 0.1f};
+    sparkle.cone = 360;
+    sparkle.startSize = {0.1f, 0.1f + 0.02f * static_cast<float>(rarity)};
+    sparkle.endSize = {0, 0};
+    sparkle.spin = {-90, 90};
+    sparkle.startColor = theme::white;
+    sparkle.endColor = theme::gold.WithAlpha(0);
+    sparkle.sortOrder = pickupOrder + 1;
+}
+
+pf::Object& BuildGem(pf::World& world, pf::Object* parent, const GemKind& kind, int rarity) {
+    auto& gem = Pickup(world, parent, kind.name, rarity, GemValue(rarity), pickupRadius, "gem");
+    auto& sprite = world.Create("Sprite", &gem);
+    Picture(sprite, "Picture", std::string("gems/") + kind.art, gemSize, pickupOrder);
+    AddSparkle(sprite, rarity);
+    auto& hidden = Picture(gem, "QuestionMark", "gems/hidden", gemSize, pickupOrder);
+    auto& reveal = gem.Add<GemActivator>();
+    reveal.spriteGem = &sprite;
+    reveal.spriteQuestionMark = &hidden.object();
+    return gem;
+}
+
+pf::Object& BuildClusterCoin(pf::World& world, pf::Object* parent) {
+    auto& coin = Pickup(world, parent, clusterCoin, 1, clusterCoinValue, coinRadius, "coin");
+    auto& sprite = world.Create("Sprite", &coin);
+    Picture(sprite, "Picture", "world/coin", coinSize, pickupOrder);
+    return coin;
+}
+
+pf::Object& BuildCluster(pf::World& world, pf::Object* parent, const std::string& name,
+                         const std::vector<pf::Vec2>& layout) {
+    auto& cluster = world.Create(name, parent);
+    for (pf::Vec2 at : layout)
+        BuildClusterCoin(world, &cluster).localPosition = {at.x, at.y, 0};
+    return cluster;
+}
+
+pf::Object& BuildFlyingCoin(pf::World& world, pf::Object* parent) {
+    auto& coin = world.Create(flyingCoin, parent);
+    coin.SetTag("tweenedCoin");
+    auto& sprite = coin.Add<pf::SpriteRenderer>();
+    sprite.sprite = "world/coin";
+    sprite.size = {flyingCoinSize, flyingCoinSize};
+    sprite.sortOrder = flyingCoinOrder;
+    coin.localScale = pf::Vec3(0.1f);
+    return coin;
+}
+
+} // namespace
+
+std::int64_t GemValue(int rarity) {
+    if (rarity < 1 || rarity > static_cast<int>(valueByRarity.size())) return 0;
+    return valueByRarity[static_cast<std::size_t>(rarity - 1)];
+}
+
+GemTemplates RegisterGemTemplates(pf::World& world) {
+    GemTemplates made;
+    for (std::size_t pool = 0; pool < gemsByRarity.size(); ++pool) {
+        auto& names = made.pools.emplace_back();
+        for (const GemKind& kind : gemsByRarity[pool]) {
+            const int rarity = static_cast<int>(pool) + 1;
+            world.RegisterTemplate(kind.name,
+                                   [kind, rarity](pf::World& w, pf::Object* parent) -> pf::Object& {
+                                       return BuildGem(w, parent, kind, rarity);
+                                   });
+            names.emplace_back(kind.name);
+            made.all.emplace_back(kind.name);
+        }
+    }
+    world.RegisterTemplate(clusterCoin, BuildClusterCoin);
+    made.all.emplace_back(clusterCoin);
+    for (std::size_t i = 0; i < clusterLayouts.size(); ++i) {
+        const std::string name = "CoinCluster" + std::to_string(i + 1);
+        world.RegisterTemplate(
+            name, [name, &layout = clusterLayouts[i]](pf::World& w, pf::Object* parent) -> pf::Object& {
+                return BuildCluster(w, parent, name, layout);
+            });
+        made.clusters.push_back(name);
+    }
+    world.RegisterTemplate(flyingCoin, BuildFlyingCoin);
+    made.flyingCoin = flyingCoin;
+    return made;
+}
+
+} // namespace delvari

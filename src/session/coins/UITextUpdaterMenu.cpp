@@ -1,0 +1,62 @@
+#include "platform/ui/Button.h"
+#include "save/SaveFileHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemDetector.h"
+
+namespace delvari {
+
+namespace {
+constexpr int firstUpgradesStep = 5, firstShopStep = 12, tutorialEndStep = 13;
+
+bool Open(const pf::Ref<pf::Object>& panel) { return panel && panel->activeSelf(); }
+
+void Show(const pf::Ref<pf::Button>& button, bool shown) {
+    if (button) button->object().SetActive(shown);
+}
+
+bool StepAllowsMenu(int step) {
+    return (step >= firstUpgradesStep && step <= firstShopStep) || step > tutorialEndStep;
+}
+} // namespace
+
+bool UITextUpdater::MenuBlocked() const {
+    const bool pocketFlight = _gemDetector && !_gemDetector->finishedAnimatingTweenedPocketCoins;
+    const bool bankingFlight = _sessionHandler && (_sessionHandler->spawningTweenedSecuredCoins ||
+                                                   _sessionHandler->collectingCoinsFromPocketToCoins);
+    const bool panelOpen =
+        _menuScreen && (Open(_menuScreen->panel_dailyStreaks) || Open(_menuScreen->panel_Missions));
+    const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
+    return pocketFlight || animatingTweenedSecuredCoins || bankingFlight || panelOpen || saving;
+}
+
+void UITextUpdater::SetMenuButtons(bool interactable) {
+    for (auto* button : {&shopButton, &cavesButton, &upgradesButton, &museumButton, &missionsButton,
+                         &settingsButton, &skinsButton, &tntButton})
+        if (*button) (*button)->interactable = interactable;
+}
+
+void UITextUpdater::ActivateMenuButtons() { SetMenuButtons(true); }
+void UITextUpdater::DeactivateMenuButtons() { SetMenuButtons(false); }
+
+void UITextUpdater::ShowMenuButtonsForStep(int step) {
+    if (step < firstUpgradesStep) return;
+    const bool finished = step > tutorialEndStep;
+    Show(shopButton, step >= firstShopStep);
+    Show(upgradesButton, true);
+    for (auto* button : {&cavesButton, &museumButton, &missionsButton, &settingsButton})
+        Show(*button, finished);
+}
+
+void UITextUpdater::Update() {
+    const int step = TutorialGate::tut_currentStep;
+    if (!MenuBlocked() && StepAllowsMenu(step))
+        ActivateMenuButtons();
+    else
+        DeactivateMenuButtons();
+    ShowMenuButtonsForStep(step);
+}
+
+} // namespace delvari

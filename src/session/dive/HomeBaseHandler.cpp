@@ -1,0 +1,143 @@
+#include "session/dive/HomeBaseHandler.h"
+
+#include "caves/CaveHandler.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
+#include "session/camera/CameraMover.h"
+#include "session/dive/CheckForObjectsInRadius.h"
+#include "session/ground/GroundInstantiator.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/TutorialGate.h"
+
+namespace delvari {
+namespace {
+
+constexpr float sunraysOffset = 2.92f;
+constexpr float refusalSeconds = 1;
+constexpr float leftOfHomeSeconds = 3;
+
+void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+} // namespace
+
+pf::Vec3 HomeBaseHandler::HomeBasePosition() const {
+    return homeBase_byCave ? homeBase_byCave->position() : pf::Vec3{0};
+}
+
+bool HomeBaseHandler::MenuActive() const { return menuScreen && menuScreen->MenuActive(); }
+
+void HomeBaseHandler::Start() {
+    // The pop-ups stand outside the session's stage and are built after it.
+    if (!notifications) notifications = world().FindComponent<NotificationManager>();
+}
+
+void HomeBaseHandler::Update() {
+    SetShown(checkpointDistanceIndicator, TutorialGate::tut_currentStep >= TutorialGate::finishedStep);
+    FollowWithSunrays();
+    if (placingHB && !cancelPointerDown) TakePlacingTap();
+    const bool reached = checkpoint && checkpoint->activeSelf() && checkpoint_colliderRadius &&
+                         checkpoint_colliderRadius->Get<CheckForObjectsInRadius>()->IsPickaxeInRadius();
+    if (reached && !MenuActive()) ReachCheckpoint();
+}
+
+void HomeBaseHandler::FollowWithSunrays() {
+    if (sunrays) sunrays->localPosition.x = HomeBasePosition().x + sunraysOffset;
+}
+
+void HomeBaseHandler::TakePlacingTap() {
+    auto* input = pf::Input::Of(world());
+    if (!input || input->touches().empty()) return;
+    const pf::Touch& primary = input->touches().front();
+    // A press on a control is that control's, not a spot for the base.
+    auto* ui = pf::UiSystem::Of(world());
+    if (primary.phase == pf::Touch::Phase::Began && !(ui && ui->HitTest(primary.position))) isPressing = true;
+    if (primary.phase != pf::Touch::Phase::Ended) return;
+    if (isPressing) {
+        if (auto* camera = pf::Camera::Main(world())) PlaceAt(camera->ScreenToWorld(primary.position));
+    }
+    isPressing = false;
+}
+
+void HomeBaseHandler::PlaceAt(pf::Vec3 at) {
+    auto* physics = pf::Physics::Of(world());
+    const pf::LayerMask everythingBut{~ignoreLayer.bits};
+    if (physics && physics->OverlapPoint(stage(), pf::Vec2(at), everythingBut)) {
+        log().Info("Hit an object in a forbidden layer, ignoring the tap.");
+        if (notifications)
+            notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
+    } else if (cameraMover && cameraMover->barrier && at.x < cameraMover->barrier->position().x) {
+        log().Info("Hit outside of the barrier, ignoring the tap.");
+        if (notifications)
+            notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
+    } else if (at.x < HomeBasePosition().x) {
+        log().Info("Hit left of current home. Since thats not allowed, ignoring the tap.");
+        if (notifications)
+            notifications->ShowNotification("Text", "Placement left of current\nhome is not allowed.",
+                                            std::nullopt, leftOfHomeSeconds);
+    } else {
+        SpawnHB({at.x, at.y, 0});
+    }
+}
+
+void HomeBaseHandler::ReachCheckpoint() {
+    const pf::Vec3 reached = checkpoint->position();
+    checkpoint->SetActive(false);
+    MoveHomeBase(reached);
+    if (checkpoint_audioSource) checkpoint_audioSource->PlayOneShot(checkpointReached_audioclip);
+    const int cave = caveHandler ? caveHandler->currentCave : 0;
+    checkpoint->SetPosition({reached.x + spawnHBEveryXMeters + static_cast<float>(cave), 0, 0});
+    checkpoint->SetActive(true);
+    ++checkpointsReached;
+}
+
+void HomeBaseHandler::MoveHomeBase(pf::Vec3 to) {
+    if (!homeBase_byCave) return;
+    homeBase_byCave->SetActive(false);
+    homeBase_byCave->SetPosition({to.x, to.y, homeBase_byCave->position().z});
+    homeBase_byCave->SetActive(true);
+    if (cameraMover) cameraMover->homeBasePosition = HomeBasePosition();
+    if (groundHandler) groundHandler->StampPocket(pf::Vec2(HomeBasePosition()));
+}
+
+void HomeBaseHandler::PressedReplaceHB() {
+    if (placingHB) return;
+    placingHB = true;
+    isPressing = false;
+    SetShown(gridLines, true);
+    if (pickaxeMover) pickaxeMover->HideMenuBar();
+    SetShown(placeBaseText, true);
+    SetShown(cancelPlacingButton, true);
+    SetShown(shopScreen, false);
+}
+
+void HomeBaseHandler::SpawnHB(pf::Vec3 spawnPosition) {
+    if (notifications) notifications->KillActiveNotification();
+    ShowBars();
+    SetShown(gridLines, false);
+    SetShown(cancelPlacingButton, false);
+    SetShown(placeBaseText, false);
+    placingHB = false;
+    MoveHomeBase(spawnPosition);
+}
+
+void HomeBaseHandler::CancelPlacingHB() {
+    SetShown(gridLines, false);
+    ShowBars();
+    if (notifications) notifications->KillActiveNotification();
+    SetShown(placeBaseText, false);
+    placingHB = false;
+}
+
+void HomeBaseHandler::ShowBars() {
+    SetShown(levelBar, true);
+    SetShown(oxygenSlider, true);
+}
+
+} // namespace delvari

@@ -1,0 +1,148 @@
+#include "session/dive/SessionHandler.h"
+
+#include "platform/core/ClassState.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "save/SaveFileHandler.h"
+#include "session/camera/CameraMover.h"
+#include "session/coins/CoinHandler.h"
+#include "session/dive/CheckForObjectsInRadius.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/OxygenHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemDetector.h"
+
+#include <algorithm>
+
+namespace delvari {
+namespace {
+
+constexpr pf::Color ringFilling = pf::Color::Hex(0xff950c);
+constexpr pf::Color ringFull = pf::Color::Hex(0x23ff0c);
+
+} // namespace
+
+bool SessionHandler::autosaving = false;
+static const bool autosavingReset = pf::ClassState::Register([] { SessionHandler::autosaving = false; });
+
+bool SessionHandler::PickaxeIsInHomeBase() const {
+    if (!hbHandler || !hbHandler->hb_colliderRadius) return false;
+    auto* zone = hbHandler->hb_colliderRadius->Get<CheckForObjectsInRadius>();
+    return zone && zone->IsPickaxeInRadius();
+}
+
+bool SessionHandler::PanelOpen(const pf::Ref<pf::Object>& panel) const {
+    return panel && panel->activeInHierarchy();
+}
+
+bool SessionHandler::MenuActive() const { return menuScreen && menuScreen->MenuActive(); }
+
+bool SessionHandler::BlockingPanelOpen() const {
+    return menuScreen &&
+           (PanelOpen(menuScreen->panel_dailyStreaks) || PanelOpen(menuScreen->panel_treasureStarted));
+}
+
+int SessionHandler::PocketCoins() const { return coinHandler ? coinHandler->pocketCoins() : 0; }
+
+bool SessionHandler::SaveInProgress() const {
+    return autosaving || (fileAccess && fileAccess->savingSaveFile);
+}
+
+bool SessionHandler::FlightsSettled() const {
+    return !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;
+}
+
+void SessionHandler::Start() {
+    // The pop-ups stand outside the session's stage and are built after it.
+    if (!notifications) notifications = world().FindComponent<NotificationManager>();
+}
+
+void SessionHandler::Update() {
+    const float dt = time().deltaTime;
+    if (!MenuActive()) timePassedSinceLastAutosave += dt;
+    const bool levelUpOpen = menuScreen && PanelOpen(menuScreen->panel_LevelUp);
+    if (PickaxeIsInHomeBase()) {
+        if (!MenuActive() && !levelUpOpen && FlightsSettled() &&
+            TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+            AtHomeBase(dt);
+    } else if (!MenuActive()) {
+        Away(dt);
+    }
+}
+
+void SessionHandler::AtHomeBase(float dt) {
+    timeOutsideHomeBase = 0;
+    RunBankingTimer(dt);
+    ShowOrHideRing();
+    FillRing();
+    // A dive that ends while a save runs waits for the save, however long the player stays.
+    const bool due = timeInsideHomeBase >= timeReqToStayWithinHomeBase;
+    if ((initiatedSession || PocketCoins() > 0) && due && !SaveInProgress()) SuccessfullyEndGameSession();
+    if (!spawningTweenedSecuredCoins) ReleaseCamera();
+}
+
+void SessionHandler::RunBankingTimer(float dt) {
+    // Coins that reach the pocket during a banking flight wait for a stay of their own.
+    const bool banking = spawningTweenedSecuredCoins || coinsInFlight > 0;
+    if (PocketCoins() > 0 && GemDetector::scaleIncrement == 0 && !banking && !BlockingPanelOpen()) {
+        timeInsideHomeBase = std::min(timeInsideHomeBase + dt, timeReqToStayWithinHomeBase);
+        return;
+    }
+    timeInsideHomeBase = 0;
+    SetRingShown(false);
+}
+
+void SessionHandler::ShowOrHideRing() {
+    if (!radialTransferNotifier) return;
+    const bool panels =
+        MenuActive() || (menuScreen && PanelOpen(menuScreen->panel_LevelUp)) || BlockingPanelOpen();
+    const bool lowOxygen = oxygenHandler && PanelOpen(oxygenHandler->noti_OxygenLow);
+    const bool flightDone =
+        !collectingCoinsFromPocketToCoins && !spawningTweenedSecuredCoins && alreadyAddedCoins;
+    if (!radialTransferNotifier->activeSelf() && PocketCoins() > 0 &&
+        timeInsideHomeBase > timeReqToShowRadialNotification && !panels && !lowOxygen)
+        SetRingShown(true);
+    else if (PocketCoins() <= 0 && flightDone)
+        SetRingShown(false);
+    else if (panels)
+        SetRingShown(false);
+}
+
+void SessionHandler::FillRing() {
+    if (timeInsideHomeBase <= timeReqToShowRadialNotification) return;
+    const float fill = (timeInsideHomeBase - timeReqToShowRadialNotification) /
+                       (timeReqToStayWithinHomeBase - timeReqToShowRadialNotification);
+    if (radialImage) radialImage->SetFillAmount(fill);
+    if (!radialTransferNotifier || !radialTransferNotifier->activeSelf()) return;
+    const pf::Color colour = radialImage && radialImage->fillAmount() == 1 ? ringFull : ringFilling;
+    for (auto* image : {radialImage.get(), radialTitleImage.get()})
+        if (image) image->color = colour;
+}
+
+void SessionHandler::Away(float dt) {
+    if (!spawningTweenedSecuredCoins) ReleaseCamera();
+    timeInsideHomeBase = 0;
+    timeOutsideHomeBase += dt;
+    if (timeOutsideHomeBase > timeReqToInitiateSession) initiatedSession = true;
+    SetRingShown(false);
+}
+
+void SessionHandler::SetRingShown(bool shown) {
+    if (radialTransferNotifier && radialTransferNotifier->activeSelf() != shown)
+        radialTransferNotifier->SetActive(shown);
+}
+
+void SessionHandler::ReleaseCamera() {
+    if (camMover) camMover->forbidMovingCamera_homeBaseSessionCoinCollection = false;
+}
+
+void SessionHandler::SuccessfullyEndGameSession() {
+    initiatedSession = false;
+    if (spawningTweenedSecuredCoins || collectingCoinsFromPocketToCoins) return;
+    if (!flightStart || !flightEnd) return;
+    StartRoutine(SpawnAndAnimateCoinsFromPocketToCoins(flightStart->position(), flightEnd->position()));
+}
+
+} // namespace delvari

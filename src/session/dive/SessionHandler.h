@@ -1,0 +1,110 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace pf {
+class Image;
+class Label;
+} // namespace pf
+
+namespace delvari {
+
+class CameraMover;
+class GemDetector;
+class CoinHandler;
+class HomeBaseHandler;
+class MenuScreenActivationDetector;
+class NotificationManager;
+class OxygenHandler;
+class SaveFileHandler;
+class UITextUpdater;
+
+/// Runs the dive around the home base: a dive starts once the pickaxe has been away a while and ends when
+/// it comes back with pocket coins and stays; then the pocket flies to the bank. Out of oxygen it offers
+/// a free revive, once a launch, and otherwise fails the dive: the pocket is lost and the pickaxe goes home.
+class SessionHandler : public pf::Component {
+public:
+    /// A save is being gathered or written; banking and new saves wait for it.
+    static bool autosaving;
+
+    pf::Ref<MenuScreenActivationDetector> menuScreen;
+    pf::Ref<SaveFileHandler> fileAccess;
+    pf::Ref<GemDetector> gemDetector; ///< Its pocket-coin flights hold the banking timer.
+    pf::Ref<CoinHandler> coinHandler;
+    pf::Ref<CameraMover> camMover;
+    pf::Ref<UITextUpdater> textUpdater;
+    pf::Ref<HomeBaseHandler> hbHandler;
+    pf::Ref<NotificationManager> notifications;
+    pf::Ref<OxygenHandler> oxygenHandler;
+    pf::Ref<pf::Object> pickaxe;
+
+    bool initiatedSession = false; ///< A dive is under way.
+    float timeOutsideHomeBase = 0; ///< Seconds away in this absence.
+    float timeInsideHomeBase = 0;  ///< The banking timer.
+    float timeReqToInitiateSession = 10;
+    float timeReqToStayWithinHomeBase = 5;
+    float timeReqToShowRadialNotification = 1;
+
+    pf::Ref<pf::Object> oxygenSlider; ///< Hidden while a failed dive is shown.
+    pf::Ref<pf::Object> panel_SessionFailed;
+    pf::Ref<pf::Label> coinsLostText;
+    pf::Ref<pf::Object> radialTransferNotifier; ///< The banking ring.
+    pf::Ref<pf::Image> radialImage, radialTitleImage;
+    pf::Ref<pf::Object> SavingText, returnButton;
+    float timePassedSinceLastAutosave = 0; ///< Menu-free play since the last save.
+
+    // The banking flight: from the first object's position to the second's.
+    pf::Ref<pf::Object> flightStart, flightEnd;
+    float delayBetweenCoins = 0.05f;
+    float flightZ = 0;
+    bool spawningTweenedSecuredCoins = false;      ///< The flight is launching coins.
+    bool collectingCoinsFromPocketToCoins = false; ///< A flight has started and is not yet counted.
+
+    pf::Ref<pf::Object> panel_revive;
+    pf::Ref<pf::Label> losePocketCoinsText;
+    /// What a granted revive hides: the revive panel and its own button.
+    std::vector<pf::Ref<pf::Object>> reviveObjectsToHideOnAdShow;
+    bool reviving = false; ///< The revive has been used; never cleared, so it acts once a launch.
+
+    bool PickaxeIsInHomeBase() const;
+    /// Oxygen ran out: the offer to revive, or to go home and lose the pocket.
+    void ShowReviveOption();
+    void DoRevive();
+    void DoNotRevive();
+    /// Closes the failed-dive panel (its return button).
+    void ReturnFromFailedDive();
+    pf::Routine SessionFailed_OutOfOxygen();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool FlightsSettled() const;
+    bool PanelOpen(const pf::Ref<pf::Object>& panel) const;
+    bool BlockingPanelOpen() const;
+    bool MenuActive() const;
+    int PocketCoins() const;
+    bool SaveInProgress() const;
+    void AtHomeBase(float dt);
+    void RunBankingTimer(float dt);
+    void ShowOrHideRing();
+    void FillRing();
+    void Away(float dt);
+    void SetRingShown(bool shown);
+    void ReleaseCamera();
+    void SuccessfullyEndGameSession();
+    pf::Routine SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 startingPoint, pf::Vec3 endPoint);
+    void LaunchCoin(int index, int count, int snapshot, pf::Vec3 startingPoint, pf::Vec3 endPoint);
+    pf::Object& CreateFlyingCoin(pf::Vec3 at);
+    void CoinArrived(pf::Object& coin, int snapshot);
+    pf::Routine StartReviveProcess();
+
+    bool alreadyAddedCoins = false; ///< The current flight has credited the bank.
+    bool bankingPending = false;    ///< The dive ended while a save ran: bank once it is over.
+    int coinsInFlight = 0;
+    int flightSerial = 0; ///< Counts flights, so that one ending clears only its own progress.
+};
+
+} // namespace delvari

@@ -1,0 +1,68 @@
+// Out of oxygen: the revive offer, and the failed dive when it is declined.
+#include "platform/core/World.h"
+#include "platform/ui/Label.h"
+#include "save/SaveFileHandler.h"
+#include "session/camera/CameraMover.h"
+#include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/NotificationManager.h"
+
+namespace delvari {
+namespace {
+
+void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+} // namespace
+
+void SessionHandler::ShowReviveOption() {
+    if (losePocketCoinsText) losePocketCoinsText->SetText("-" + UITextUpdater::FormatCoinText(PocketCoins()));
+    if (notifications) notifications->KillActiveNotification();
+    SetShown(panel_revive, true);
+}
+
+void SessionHandler::DoRevive() {
+    if (reviving) return;
+    reviving = true;
+    for (auto& o : reviveObjectsToHideOnAdShow)
+        SetShown(o, false);
+    StartRoutine(StartReviveProcess());
+}
+
+pf::Routine SessionHandler::StartReviveProcess() {
+    co_await pf::NextFrame();
+    // The revive is granted at once: the oxygen is already full again and the pocket is kept.
+    SetShown(panel_revive, false);
+}
+
+void SessionHandler::DoNotRevive() { StartRoutine(SessionFailed_OutOfOxygen()); }
+
+pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
+    SetShown(panel_revive, false);
+    if (notifications) notifications->KillActiveNotification();
+    SetShown(returnButton, false);
+    SetShown(SavingText, true);
+    SetShown(oxygenSlider, false);
+    if (coinsLostText) coinsLostText->SetText(UITextUpdater::FormatCoinText(PocketCoins()));
+    SetShown(panel_SessionFailed, true);
+    // The camera comes along in the same frame: the screen's edges would push a pickaxe left behind them.
+    if (camMover) camMover->SendPickaxeHome();
+    co_await pf::NextFrame();
+
+    if (coinHandler) coinHandler->SetPocketCoins(0);
+    co_await pf::WaitUntil([this] { return !SaveInProgress(); });
+    co_await pf::NextFrame();
+
+    SetShown(returnButton, true);
+    SetShown(SavingText, false);
+}
+
+void SessionHandler::ReturnFromFailedDive() {
+    SetShown(panel_SessionFailed, false);
+    SetShown(oxygenSlider, true);
+}
+
+} // namespace delvari

@@ -1,0 +1,125 @@
+#include "session/levels/LevelHandler.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickups/GemDetector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace delvari {
+
+namespace {
+constexpr int lastEarlyLevel = 5, lastMiddleLevel = 10;
+constexpr float earlyGrowth = 1.12f, middleGrowth = 1.3f, lateGrowth = 1.13f;
+constexpr float fullTolerance = 1e-6f; ///< Relative, as single precision compares.
+constexpr float trophyRestScale = 0.1f;
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= fullTolerance * std::max(std::fabs(a), std::fabs(b));
+}
+bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeSelf(); }
+} // namespace
+
+int LevelHandler::NextRequirement(int requirement, int newLevel) {
+    const float growth = newLevel <= lastEarlyLevel    ? earlyGrowth
+                         : newLevel <= lastMiddleLevel ? middleGrowth
+                                                       : lateGrowth;
+    const float grown = static_cast<float>(requirement) * growth;
+    // Past the largest int the requirement stays there instead of wrapping.
+    if (grown >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return std::max(1, static_cast<int>(grown));
+}
+
+void LevelHandler::SetPlayerLevel(int level) {
+    _playerLevel = level;
+    if (textUpdater) textUpdater->UpdateLevelsText();
+}
+
+void LevelHandler::AddXP(int xpToAdd) {
+    xp = CoinHandler::Saturate(static_cast<long long>(xp) + xpToAdd);
+    shouldFillProgressBar = true;
+}
+
+void LevelHandler::Update() {
+    if (shouldFillProgressBar)
+        FillProgressBar();
+    else
+        ShowWaitingGemSummary();
+}
+
+void LevelHandler::FillProgressBar() {
+    if (!progressBar) return;
+    const float target = static_cast<float>(xp) / static_cast<float>(xpForNextLevel);
+    const float step = fillSpeed * time().deltaTime;
+    const float value = progressBar->value();
+    progressBar->SetValue(value + std::clamp(target - value, -step, step));
+    if (Near(progressBar->value(), 1)) {
+        LevelUp();
+        progressBar->SetValue(0);
+    } else if (Near(progressBar->value(), target)) {
+        shouldFillProgressBar = false;
+    }
+}
+
+void LevelHandler::LevelUp() {
+    xp -= xpForNextLevel;
+    SetPlayerLevel(CoinHandler::Saturate(static_cast<long long>(_playerLevel) + 1));
+    xpForNextLevel = NextRequirement(xpForNextLevel, _playerLevel);
+    // Several level-ups in one gain show one panel, for the last level reached.
+    if (xp >= xpForNextLevel) return;
+    if (levelUp_Panel_levelDescr) levelUp_Panel_levelDescr->SetText(LevelTitle(_playerLevel));
+    if (levelUp_Panel_levelAmount) levelUp_Panel_levelAmount->SetText(std::to_string(_playerLevel));
+    if (!waitingToShowLevelUpScreen) StartRoutine(ActivateLevelUpScreen());
+}
+
+bool LevelHandler::QuietForLevelUpPanel() const {
+    const bool pocketCountUp = gemDetector && !gemDetector->finishedAnimatingTweenedPocketCoins;
+    const auto* menus = menuDetector.get();
+    const bool panelOpen = menus && (menus->MenuActive() || Shown(menus->panel_treasureFound) ||
+                                     Shown(menus->panel_dailyStreaks) || Shown(menus->panel_treasureStarted));
+    return gemFoundAnimationOver && !pocketCountUp && !panelOpen;
+}
+
+pf::Routine LevelHandler::ActivateLevelUpScreen() {
+    waitingToShowLevelUpScreen = true;
+    co_await pf::WaitUntil([this] { return QuietForLevelUpPanel(); });
+    if (pickMover && pickMover->UIPanel) pickMover->UIPanel->SetActive(false);
+    if (levelUp_Panel) levelUp_Panel->SetActive(true);
+    // The panel's animation ends by shrinking the trophy away.
+    co_await pf::WaitUntil([this] { return !trophy || trophy->localScale.x == 0; });
+    if (levelUp_Panel) levelUp_Panel->SetActive(false);
+    if (trophy) trophy->localScale.x = trophy->localScale.y = trophyRestScale;
+    if (inGameMusic_audioSource) inGameMusic_audioSource->Play();
+    waitingToShowLevelUpScreen = false;
+}
+
+void LevelHandler::ShowWaitingGemSummary() {
+    if (!gemDetector || !gemDetector->hasToShowGemSummary) return;
+    if (Shown(levelUp_Panel) || waitingToShowLevelUpScreen) return;
+    const auto* menus = menuDetector.get();
+    const bool covered = menus && (Shown(menus->panel_treasureStarted) || Shown(menus->panel_dailyStreaks));
+    if (!covered && gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(true);
+    StartRoutine(DeactivateGemSummaryAfterShowing());
+    gemDetector->hasToShowGemSummary = false;
+}
+
+pf::Routine LevelHandler::DeactivateGemSummaryAfterShowing() {
+    // The summary's own animation brings it back to where it started.
+    co_await pf::WaitUntil([this] {
+        auto* detector = gemDetector.get();
+        auto* summary = detector ? detector->gem_Summary.get() : nullptr;
+        return !summary || (!detector->hasToShowGemSummary &&
+                            summary->localPosition.x == detector->gem_summary_defaultXPos);
+    });
+    if (gemDetector && gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(false);
+}
+
+} // namespace delvari

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace delvari {
+
+/// Shows a question mark in place of the gem until the pickaxe comes close, and keeps the gem shown until
+/// the pickaxe is a little farther away again.
+class GemActivator : public pf::Component {
+public:
+    static constexpr float defaultEnterRadius = 2.1f, defaultExitRadius = 2.8f;
+    static float enterRadius; ///< Within it a hidden gem shows.
+    static float exitRadius;  ///< Beyond it a shown gem hides.
+
+    pf::Ref<pf::Object> spriteQuestionMark;
+    pf::Ref<pf::Object> spriteGem;
+    pf::Ref<pf::Object> pickaxeT; ///< The object tagged "pickaxe", found at creation.
+    bool gemVisible = false;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool PickaxeWithin(float radius) const;
+    void Apply();
+};
+
+} // namespace delvari

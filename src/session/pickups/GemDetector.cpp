@@ -1,0 +1,92 @@
+#include "session/pickups/GemDetector.h"
+
+#include "caves/CaveHandler.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ClassState.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Label.h"
+#include "save/SaveFileHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemFoundAnimation.h"
+#include "session/pickups/GemValueContainer.h"
+
+namespace delvari {
+
+pf::Event<const std::string&> GemDetector::OnGemFound;
+float GemDetector::scaleIncrement = 0;
+float GemDetector::coinsReachedTheirDestination = 0;
+float GemDetector::totalNumberOfCoinsAcrossAllInstances = 0;
+
+namespace {
+
+const bool classState = pf::ClassState::Register([] {
+    GemDetector::OnGemFound.Clear();
+    GemDetector::scaleIncrement = 0;
+    GemDetector::coinsReachedTheirDestination = 0;
+    GemDetector::totalNumberOfCoinsAcrossAllInstances = 0;
+});
+
+constexpr int summaryStep = 10; ///< The tutorial step from which gems give experience and a summary.
+
+} // namespace
+
+void GemDetector::Start() {
+    (void)classState;
+    if (gem_Summary) gem_summary_defaultXPos = gem_Summary->localPosition.x;
+}
+
+bool GemDetector::LoadingScreenShown() const {
+    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
+}
+
+void GemDetector::OnTriggerEnter(pf::Collider& other) {
+    if (LoadingScreenShown()) return;
+    pf::Object* parent = other.object().parent();
+    if (!parent || !parent->CompareTag("Gem")) return;
+    const auto* worth = parent->Get<GemValueContainer>();
+    if (worth && worth->collectable()) CollectGem(*parent);
+}
+
+void GemDetector::CollectGem(pf::Object& gem) {
+    auto& worth = *gem.Get<GemValueContainer>();
+    finishedAnimatingTweenedPocketCoins = false;
+    if (gem_Summary) gem_Summary->SetActive(false);
+    if (gem_summary_title) gem_summary_title->SetText(gem.name);
+    const bool tutorialPassed = TutorialGate::tut_currentStep >= summaryStep;
+    if (tutorialPassed) ShowSummary(gem);
+    if (levelHandler) levelHandler->gemFoundAnimationOver = false;
+    if (tutorialPassed) GiveExperience(worth._rarityPool);
+    if (auto* animation = gem.Get<GemFoundAnimation>()) animation->Play(*this);
+    StartRoutine(SpawnAndAnimateCoins(gem.position(), static_cast<float>(worth._value), 0, 0, false));
+    worth._value = GemValueContainer::collectedValue;
+    MarkRecordCollected(gem);
+    if (auto* player = gem.Find("AudioPlayer"))
+        if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
+    OnGemFound(gem.name);
+}
+
+void GemDetector::ShowSummary(const pf::Object& gem) {
+    const auto& worth = *gem.Get<GemValueContainer>();
+    if (gem_summary_size) gem_summary_size->SetText(std::string(GemValueContainer::SizeName(worth._size)));
+    if (gem_summary_rarity)
+        gem_summary_rarity->SetText(std::string(GemValueContainer::RarityName(worth._rarityPool)));
+    const int shown = static_cast<int>(std::min<std::int64_t>(worth._value, std::numeric_limits<int>::max()));
+    if (gem_summary_value) gem_summary_value->SetText("+" + UITextUpdater::FormatCoinText(shown));
+    hasToShowGemSummary = true;
+}
+
+void GemDetector::GiveExperience(int rarityPool) {
+    if (levelHandler) levelHandler->AddXP(rarityPool * xpPerRarity);
+}
+
+void GemDetector::MarkRecordCollected(const pf::Object& gem) {
+    if (!caveHandler) return;
+    // The record stays, so that a load knows the pickup was taken.
+    for (auto& record : caveHandler->activeGemData_byCave)
+        if (record._object == &gem) record._calculatedValue = ActiveGemData::collectedValue;
+}
+
+} // namespace delvari

@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+#include <string>
+
+namespace pf {
+class Collider;
+class Label;
+} // namespace pf
+
+namespace delvari {
+
+class CameraMover;
+class CaveHandler;
+class CoinHandler;
+class LevelHandler;
+class SaveFileHandler;
+
+/// Collects what the pickaxe touches: a gem pays its value through one coin that flies into the pocket,
+/// gives experience and shows the gem summary.
+class GemDetector : public pf::Component {
+public:
+    pf::Ref<SaveFileHandler> fileAccess;
+    pf::Ref<CaveHandler> caveHandler;
+    pf::Ref<CameraMover> camMover;
+    pf::Ref<CoinHandler> coinComponent;
+    pf::Ref<LevelHandler> levelHandler;
+
+    /// Raised with the pickup's name when a gem is collected.
+    static pf::Event<const std::string&> OnGemFound;
+
+    float gem_summary_defaultXPos = 0; ///< The summary's x at start.
+    pf::Ref<pf::Object> gem_Summary;
+    pf::Ref<pf::Label> gem_summary_title, gem_summary_size, gem_summary_value, gem_summary_rarity;
+    bool hasToShowGemSummary = false; ///< A summary waits to be shown.
+
+    std::string coinTemplate;               ///< The flying coin, tagged "tweenedCoin".
+    pf::Vec3 dimensionCorrection{0, 0, -3}; ///< Its z is the flight's target z.
+    pf::Ref<pf::Object> coinPouchPosition;  ///< The pocket text's place in the world's view.
+    bool allowedToAnimateCoins = false;     ///< Raised by the gem-found animation; releases the coins.
+    bool finishedAnimatingTweenedPocketCoins = true; ///< No pocket count-up is pending.
+
+    // The coins of the current batch; the pocket count-up clears them when it ends.
+    static float scaleIncrement; ///< Share of launched coins that have arrived.
+    static float coinsReachedTheirDestination;
+    static float totalNumberOfCoinsAcrossAllInstances;
+
+    static constexpr int xpPerRarity = 20;
+
+    /// Flies one coin from `collectionPoint` to the pouch; its arrival pays `valueToCollect`.
+    pf::Routine SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float valueToCollect, int rarityPool,
+                                     float gemSizeMultiplier, bool isCollectingFromMissionCompleted);
+
+    void Start() override;
+    void OnTriggerEnter(pf::Collider& other) override;
+
+private:
+    bool LoadingScreenShown() const;
+    void CollectGem(pf::Object& gem);
+    void ShowSummary(const pf::Object& gem);
+    void GiveExperience(int rarityPool);
+    void MarkRecordCollected(const pf::Object& gem);
+    bool CoinsMayFly() const;
+    void CoinArrived(pf::Object& coin, float valueToCollect);
+};
+
+} // namespace delvari

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace delvari {
+
+class GemDetector;
+
+/// A pickup's collect animation: it pops and shrinks away. The frame after it starts it lets the coin fly
+/// and the summary show, as the detector waits for it to.
+class GemFoundAnimation : public pf::Component {
+public:
+    float popScale = 1.35f;
+    float popSeconds = 0.12f, shrinkSeconds = 0.3f;
+
+    void Play(GemDetector& detector);
+
+private:
+    pf::Routine Run(pf::Ref<GemDetector> detector);
+};
+
+} // namespace delvari

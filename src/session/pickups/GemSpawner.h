@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pf {
+class Camera;
+}
+
+namespace delvari {
+
+class CameraMover;
+class CaveHandler;
+class LevelHandler;
+class PickaxePropertiesHandler;
+class SaveFileHandler;
+
+/// Places the session's pickups ahead of the camera and records each of them in the current cave's list
+/// (`CaveHandler::activeGemData_byCave`); at the end of every load it brings the recorded ones back.
+class GemSpawner : public pf::Component {
+public:
+    static constexpr int poolCount = 8;
+    using Weights = std::array<int, poolCount>;
+    /// A pool and a template in it; (-1, -1) when nothing can be chosen.
+    using Choice = std::pair<int, int>;
+
+    pf::Ref<SaveFileHandler> fileAccess;
+    pf::Ref<CaveHandler> caveHandler;
+    pf::Ref<CameraMover> camMover;
+    pf::Ref<LevelHandler> levelHandler;
+    pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
+    pf::Ref<pf::Object> gemsParent; ///< Every pickup is created under it.
+    pf::Ref<pf::Camera> mainCam;    ///< Taken at start.
+
+    float previousSpawnDistance_byCave = 0;    ///< Camera x when the last gem was placed ahead of it.
+    std::vector<std::string> allSpawnableGems; ///< Every template a record may name.
+    std::vector<std::vector<std::string>> allSpawnableGems_sortedByRarityPools; ///< Pool k: rarity k + 1.
+    std::vector<pf::Ref<pf::Object>> allStartingNodes;
+    bool spawningPrevGems = false; ///< Saved pickups are being re-created; loading waits for it.
+    bool gemSpawnerSetupCompleted = false;
+
+    static constexpr float distanceThresholdToSpawnNewGem = 1.5f;
+    float minSpawnPos = 0.25f, maxSpawnPos = 0.85f; ///< Height band, in screen heights.
+    float lastSpawnYPos = 0;
+    float minDistance = 0.2f;
+    int maxAttempts = 100;
+    bool lastGemWasSmall = false;
+    int spawnsBetweenCoinClusters = 1;
+    int spawnsWithoutClusterCoins = 1;
+    std::vector<std::string> clusterTemplates; ///< The third is the tutorial's.
+    pf::Ref<pf::Object> tutorialClusterCoinsPos;
+    std::string finalGemTemplate;
+
+    // Held here until the tools have a handler of their own: each is bought and equipped.
+    bool luckBringerEquipped = false, teddyEquipped = false, magic8BallEquipped = false;
+
+    static constexpr int finalCave = 13;
+    static constexpr float finalGemValue = 300000;
+
+    /// The last step of every load: brings back the cave's records, or places its first gems.
+    void GemSpawnerSetup();
+    void StartGemSpawningProcess();
+    pf::Routine LoadAllPrevGems();
+    void SpawnFirstGems();
+
+    Choice DecideGemType();
+    float DecideGemSize(bool spawningStartingGem);
+    /// A height in screen heights, apart from the last one; shared by every pickup placed ahead.
+    float DecideGemYPos();
+    void SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, float ySpawnPos);
+    void SpawnClusterCoins(float ySpawnPos, bool spawnTutorialClusterCoins);
+    static float CalculateGemValue(int rarityPool, float gemSizeMultiplier);
+
+    /// The pools' weights for a player level, the luck property and the number of luck tools worn.
+    static Weights PoolWeights(int playerLevel, float luckLevel, float maxLevel, int luckTools);
+    /// The size of a gem placed ahead for a roll of 1 to 10; it keeps two small gems apart.
+    static float SizeForRoll(int roll, bool& lastGemWasSmall);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool SpawnDue() const;
+    int PlayerLevel() const;
+    int LuckTools() const;
+    pf::Vec3 AheadOfCamera(float ySpawnPos) const;
+    pf::Object* Place(const std::string& name, pf::Vec3 at);
+    void PlaceGem(Choice choice, float size, pf::Vec3 at);
+    void Record(pf::Object& pickup, bool spriteRotation);
+    void GatherStartingNodes();
+    void SpawnFinalGem();
+};
+
+} // namespace delvari
