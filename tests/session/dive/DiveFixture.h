@@ -42,7 +42,8 @@ struct Dive : Play {
     }
     bool Shown(const pf::Ref<pf::Object>& o) const { return o && o->activeInHierarchy(); }
     bool OnScreen(const std::string& control) {
-        for (auto& c : Ok("ui")["controls"])
+        const auto controls = Ok("ui")["controls"];
+        for (auto& c : controls)
             if (c["name"] == control) return true;
         return false;
     }
