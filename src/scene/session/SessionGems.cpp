@@ -29,7 +29,7 @@ constexpr std::array<pf::Vec2, 4> startingNodes = {
     {{1.6f, 2.2f}, {2.6f, -2.4f}, {3.8f, 1.0f}, {5.2f, -1.2f}}};
 
 constexpr pf::Vec2 summarySize{210, 96};
-constexpr float summaryTop = -120;                 ///< Below the counters.
+constexpr float summaryTop = -152;                 ///< Below the counters and the checkpoint's distance.
 constexpr float summaryShift = summarySize.x + 14; ///< From its rest beyond the right edge into view.
 constexpr float summarySlide = 0.3f, summaryHold = 1.8f;
 

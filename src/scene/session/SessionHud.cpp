@@ -56,8 +56,8 @@ pf::Label& Counter(pf::Object& hud, const std::string& name, const std::string& 
 }
 
 pf::Label& RiseText(pf::Object& next, const std::string& name, pf::Color color) {
-    auto& label = theme::Text(next, name, "", theme::At({1, 0.5f}, {6, 0}, {90, 30}), addedTextSize, color,
-                              pf::HAlign::Left);
+    auto& label = theme::Text(next, name, "", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {90, 30}},
+                              addedTextSize, color, pf::HAlign::Left);
     AnimateAsRise(label);
     return label;
 }
