@@ -61,12 +61,12 @@ pf::Button& Button(pf::Object& card, const std::string& name, const std::string&
 
 void BuildRevivePanel(SessionScene& scene, SessionHandler& session) {
     auto& panel = Card(*scene.canvas, "RevivePanel", "OUT OF OXYGEN", "icons/oxygen",
-                       "Breathe again for free once,\nor swim home and lose your pocket:");
+                       "Breathe again for free once,\nor head home and lose your pocket:");
     auto& card = *panel.Find("Card");
     session.losePocketCoinsText = &CoinsLine(card, "LosePocketCoins");
     auto& revive = Button(card, "reviveButton", "Free breath", 100, theme::ButtonStyle::Primary, session,
                           [](SessionHandler& s) { s.DoRevive(); });
-    Button(card, "giveUpButton", "Swim home", 36, theme::ButtonStyle::Secondary, session,
+    Button(card, "giveUpButton", "Head home", 36, theme::ButtonStyle::Secondary, session,
            [](SessionHandler& s) { s.DoNotRevive(); });
     session.panel_revive = &panel;
     session.reviveObjectsToHideOnAdShow = {&panel, &revive.object()};
