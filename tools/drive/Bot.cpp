@@ -20,8 +20,11 @@ constexpr float lowestDig = -1.2f, highestDig = 3.5f;
 constexpr float maxClimb = 0.6f;     ///< Joystick height at most, against its forward push.
 constexpr float steerGain = 0.5f;    ///< Joystick height a unit off the bot's depth.
 constexpr float swingRadius = 0.35f; ///< Of the control's width, from its centre.
-constexpr float slowestSwing = 260, fastestSwing = 340; ///< Degrees a second.
-constexpr float progressStep = 0.05f;                   ///< Ground gained that counts as getting further.
+constexpr float slowestSwing = 350, fastestSwing = 450; ///< Degrees a second.
+constexpr float recoilSpeed = 500;                      ///< Degrees a second, drawing back.
+constexpr float drawBack = 150;       ///< Degrees off straight ahead that the head draws back to.
+constexpr float windUp = 0.5f;        ///< Seconds after a hit before the next swing, of the 1 s cooldown.
+constexpr float progressStep = 0.05f; ///< Ground gained that counts as getting further.
 
 pf::Vec2 ScreenCentre(pf::World& world, const char* name, float* width) {
     auto* control = pf::FindShownControl(world, name);
@@ -71,14 +74,24 @@ void Bot::Swing(pf::World& world, pf::Input& input) {
     float width = 0;
     const pf::Vec2 centre = ScreenCentre(world, "rotationControl", &width);
     if (width <= 0) return;
-    // The finger goes round and round: the head meets the rock ahead afresh on every turn. The tunnel bends
-    // the way the head turns, so at each hit the bot picks the turn that leads back to its depth.
-    if (tally_->hits != hitsSeen_) {
+    // A chop, as a miner swings: after each hit the head draws back, over the tunnel behind, and swings
+    // through the rock ahead again as the cooldown ends. The tunnel bends toward where the head meets the
+    // rock first, so each swing comes from the side of the bot's depth.
+    auto* pickaxe = world.FindWithTag("pickaxe");
+    if (tally_->hits != hitsSeen_ && pickaxe) {
         hitsSeen_ = tally_->hits;
-        if (auto* pickaxe = world.FindWithTag("pickaxe"))
-            spin_ = pickaxe->position().y < depth_ ? -1.0f : 1.0f;
+        sinceHit_ = 0;
+        spin_ = pickaxe->position().y < depth_ ? -1.0f : 1.0f;
+        drawnBack_ = -spin_ * drawBack;
     }
-    swingAngle_ = std::fmod(swingAngle_ + spin_ * swingSpeed_ * frameSeconds + 360.0f, 360.0f);
+    sinceHit_ += frameSeconds;
+    if (sinceHit_ < windUp)
+        swingAngle_ +=
+            std::clamp(drawnBack_ - swingAngle_, -recoilSpeed * frameSeconds, recoilSpeed * frameSeconds);
+    else
+        swingAngle_ += spin_ * swingSpeed_ * frameSeconds;
+    swingAngle_ = std::remainder(swingAngle_, 360.0f);
+    drawnBack_ = swingAngle_ + std::remainder(drawnBack_ - swingAngle_, 360.0f);
     const float a = swingAngle_ * pf::Deg2Rad;
     const pf::Vec2 at = centre + pf::Vec2(std::cos(a), -std::sin(a)) * width * swingRadius;
     if (!fingersDown_) input.FingerDown(swingFinger, at);

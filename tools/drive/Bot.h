@@ -13,8 +13,8 @@ class Input;
 namespace delvari {
 
 /// The tests' player: it plays by touch, as a player's two thumbs would. For now it digs onward to the
-/// right: one finger holds the joystick forward and steers toward a depth of its own, the other circles
-/// on the rotation control so that the pickaxe keeps swinging into the rock ahead.
+/// right: one finger holds the joystick forward and steers toward a depth of its own, the other chops on
+/// the rotation control, swinging the head through the rock ahead once a cooldown.
 class Bot {
 public:
     struct Tally {
@@ -40,10 +40,12 @@ private:
 
     std::shared_ptr<Tally> tally_; ///< Shared with the hit counter's listener.
     pf::Random random_;
-    float depth_;      ///< The y the bot digs along.
-    float swingAngle_; ///< Degrees of the finger around the rotation control.
-    float swingSpeed_; ///< Degrees a second.
-    float spin_ = 1;   ///< +1 turns the finger anticlockwise, -1 clockwise.
+    float depth_;         ///< The y the bot digs along.
+    float swingAngle_;    ///< Degrees of the finger around the rotation control.
+    float swingSpeed_;    ///< Degrees a second.
+    float spin_ = 1;      ///< +1 turns the finger anticlockwise, -1 clockwise.
+    float drawnBack_ = 0; ///< Where the finger draws back to after a hit.
+    float sinceHit_ = 0;  ///< Seconds since the last counted hit.
     int hitsSeen_ = 0;
     bool started_ = false;
     bool fingersDown_ = false;
