@@ -3,7 +3,12 @@
 #include "caves/CaveHandler.h"
 #include "save/SaveFileHandler.h"
 #include "scene/Game.h"
+#include "session/coins/CoinHandler.h"
+#include "session/dive/OxygenHandler.h"
+#include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemValueContainer.h"
 
 namespace delvari {
@@ -24,6 +29,14 @@ nlohmann::json QueryState(pf::World& world) {
         state["y"] = pickaxe->position().y;
     }
     if (caves) state["cave"] = caves->currentCave;
+    state["tutorialStep"] = TutorialGate::tut_currentStep;
+    if (auto* coins = world.FindComponent<CoinHandler>()) {
+        state["coins"] = coins->coins();
+        state["pocketCoins"] = coins->pocketCoins();
+    }
+    if (auto* air = world.FindComponent<OxygenHandler>()) state["oxygen"] = air->oxygen;
+    if (auto* levels = world.FindComponent<LevelHandler>()) state["level"] = levels->playerLevel();
+    if (auto* hits = world.FindComponent<BrkImpactSpawner>()) state["hits"] = hits->hitsCount;
     state["objects"] = world.objectCount();
     return state;
 }
