@@ -8,6 +8,7 @@
 #include "session/camera/CameraMover.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tnt/TNTHandler.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,17 @@ void LoadingPercentage::RescueBehindBarrier() {
     camMover->SendPickaxeHome();
 }
 
+void LoadingPercentage::PlaceRestoredTNT() {
+    auto* tnt = world().FindComponent<TNTHandler>();
+    const bool wasActive =
+        tnt && (tnt->tntIsActive || (caveHandler && caveHandler->tntWasActiveAtCaveChange));
+    if (wasActive && pickaxe) {
+        const pf::Vec3 at = pickaxe->position();
+        tnt->SpawnTNT(at.x, at.y, at.z);
+    }
+    if (caveHandler) caveHandler->tntWasActiveAtCaveChange = false;
+}
+
 void LoadingPercentage::UpdatePercentageText() {
     if (!loadingBar) return;
     const float value = loadingBar->value();
@@ -45,7 +57,7 @@ void LoadingPercentage::UpdatePercentageText() {
 
 pf::Routine LoadingPercentage::DisableLoadingScreen() {
     co_await pf::NextFrame();
-    if (caveHandler) caveHandler->tntWasActiveAtCaveChange = false;
+    PlaceRestoredTNT();
     fileAccess->loadingStopStopWatch = static_cast<float>(time().time);
     const float seconds = fileAccess->loadingStopStopWatch - fileAccess->loadingStartStopWatch;
     if (auto* screen = loadingBar->object().parent()) screen->SetActive(false);

@@ -33,6 +33,8 @@ public:
 private:
     bool AnythingLoading() const;
     void RescueBehindBarrier();
+    /// A TNT that was placed when the game was saved, or when the cave change began, is placed again.
+    void PlaceRestoredTNT();
     pf::Routine DisableLoadingScreen();
 };
 

@@ -3,9 +3,15 @@
 #include "caves/CaveHandler.h"
 #include "caves/SkinHandler.h"
 #include "platform/core/World.h"
+#include "platform/storage/Storage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "save/Restore.h"
+#include "save/SaveParts.h"
+#include "save/SessionSnapshot.h"
+#include "session/camera/CameraMover.h"
 #include "session/ground/GroundInstantiator.h"
+#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 
 #include <algorithm>
@@ -43,11 +49,18 @@ constexpr std::array<LoadingStep, 18> loadingSteps = {{
 constexpr int lastState = 19;
 /// Additions stop short of the top: the bar reads 100 only when loading is complete.
 constexpr float barCeiling = 99;
+/// The last tutorial step during which nothing is saved.
+constexpr int tutorialCutoffPoint = TutorialGate::finishedStep - 1;
 
 } // namespace
 
+SaveFileHandler::SaveFileHandler() = default;
+SaveFileHandler::~SaveFileHandler() = default;
+
 void SaveFileHandler::Awake() {
     BuildFileSet();
+    storage_ = std::make_unique<pf::Storage>(world().dataFolder);
+    SettleLeftovers();
     StartRoutine(StartLoadingProcess(false));
 }
 
@@ -64,8 +77,42 @@ void SaveFileHandler::BuildFileSet() {
 }
 
 bool SaveFileHandler::MainFileExists(const std::string& name) const {
-    std::error_code error;
-    return std::filesystem::exists(world().dataFolder / name, error);
+    try {
+        return storage().FileExists(name);
+    } catch (const pf::StorageError&) {
+        return false;
+    }
+}
+
+const pf::Storage& SaveFileHandler::storage() const {
+    if (!storage_) storage_ = std::make_unique<pf::Storage>(world().dataFolder);
+    return *storage_;
+}
+
+void SaveFileHandler::UseFileSystem(std::shared_ptr<pf::FileSystem> fileSystem) {
+    storage_ = std::make_unique<pf::Storage>(world().dataFolder, std::move(fileSystem));
+}
+
+SaveFileSet SaveFileHandler::CurrentFiles() const {
+    const int cave = _caveHandler ? _caveHandler->currentCave : 0;
+    const auto entry =
+        static_cast<std::size_t>(std::clamp(cave, 0, static_cast<int>(tempSaveFiles_.size()) - 1));
+    return SaveFileSet{tempSaveFiles_, mainSaveFiles_, entry};
+}
+
+bool SaveFileHandler::MayWrite() const {
+    const SaveParts parts = SaveParts::Of(*this);
+    const bool groundLoading = parts.ground && parts.ground->loadingGroundData;
+    const bool flying = parts.camera && parts.camera->hyperTravel;
+    const bool respawning = parts.spawner && parts.spawner->spawningPrevGems;
+    return !groundLoading && !flying && !respawning && !loadingSaveFile &&
+           TutorialGate::tut_currentStep > tutorialCutoffPoint;
+}
+
+void SaveFileHandler::SettleLeftovers() {
+    SaveOutcome outcome;
+    SettleLeftoverSaves(storage(), SaveFileSet{tempSaveFiles_, mainSaveFiles_, 0}, outcome);
+    LogOutcome(log(), outcome);
 }
 
 void SaveFileHandler::Update() {
@@ -103,8 +150,13 @@ pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
     loadingSaveFile = false;
 }
 
-void SaveFileHandler::RunState(int /*state*/, bool /*caveChange*/) {
-    // Each state hands the saved values of its components, or a fresh game's defaults, to them.
+void SaveFileHandler::RunState(int state, bool caveChange) {
+    // The files are read once, at the first state; each state then hands its values to their components.
+    if (state == 1) {
+        if (!restore_) restore_ = std::make_unique<SessionRestore>();
+        restore_->Read(*this, caveChange);
+    }
+    if (restore_) restore_->Apply(state, *this, caveChange);
 }
 
 void SaveFileHandler::FinalCalls() {

@@ -2,12 +2,16 @@
 #include "platform/core/Component.h"
 #include "session/ground/GroundDestructionInformation.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace pf {
+class FileSystem;
 class Label;
 class Slider;
+class Storage;
 } // namespace pf
 
 namespace delvari {
@@ -15,7 +19,11 @@ namespace delvari {
 class CaveHandler;
 class GemSpawner;
 class GroundInstantiator;
+class SessionHandler;
 class SkinHandler;
+class SessionRestore;
+struct SaveFileSet;
+struct SessionSnapshot;
 
 /// The save hub: the file set, the flags that tell the game a file is being read or written, and the
 /// loading process that restores every component behind the loading screen.
@@ -44,6 +52,24 @@ public:
     std::vector<GroundDestructionInformation> allGroundDestrInfo_byCave;
     pf::Vec3 lastPickaxePos_byCave{0};
     float lastPickaxeRot_byCave = 0;
+    std::string lastSavedVersion;                       ///< The version that wrote the global file.
+    std::chrono::nanoseconds timeSinceLastCaveVisit{0}; ///< Since the current cave was last saved.
+
+    bool failedSaving = false; ///< The writing step of the running save failed.
+    float gemCutoffPosX = 0;   ///< Pickup records behind this x were dropped by the last save.
+
+    /// Saves the session at once, on the main thread: refused while another save runs, writes nothing
+    /// while loading or during the tutorial, and otherwise writes the temporary files and rotates them
+    /// over the main files. Failures are logged; the old main files stay usable.
+    void SaveStuff();
+    /// The game's save files.
+    const pf::Storage& storage() const;
+    /// Puts the save files on another disk (a failing one, in tests).
+    void UseFileSystem(std::shared_ptr<pf::FileSystem> fileSystem);
+    /// The temporary and main names of the current cave's and the global entry.
+    SaveFileSet CurrentFiles() const;
+    /// Whether nothing is loading and the tutorial is finished, so that a save may write.
+    bool MayWrite() const;
 
     /// The loading process. Started once at creation, and by a cave change with `caveChange` set.
     pf::Routine StartLoadingProcess(bool caveChange);
@@ -54,15 +80,50 @@ public:
     const std::vector<std::string>& mainSaveFiles() const { return mainSaveFiles_; }
     bool MainFileExists(const std::string& name) const;
 
+    SaveFileHandler();
+    ~SaveFileHandler() override;
     void Awake() override;
     void Update() override;
 
+    // --- the autosave's members (kept by its own files)
+    /// Starts the autosave's preparation for `caller`, whose saving indicators it hides at the end. The
+    /// preparation gathers the world over frames and hands it to a worker thread that writes the files.
+    void StartPreparingSave(SessionHandler& caller);
+    pf::Routine PrepareSaveData();
+    /// Whether an autosave is gathering the world or writing it.
+    bool AutosaveRunning() const;
+    /// Ends a running autosave at once: waits for its worker, or drops a gathering not yet written.
+    void FinishAutosave();
+    /// Going to the background saves the present state; coming back soon after takes the pause back.
+    void OnApplicationPause(bool paused) override;
+    /// Closing the window saves like a pause, unless the pause before it has.
+    void OnApplicationQuit() override;
+
+private:
+    struct AutosaveJob;
+    void HandOverAutosave();
+    void HideAutosavePanels();
+    bool LoadingShown() const;
+    void SaveForPause();
+    void TakePauseBack();
+
+    std::shared_ptr<AutosaveJob> autosave_; ///< The worker's part, from the frame that starts it.
+    pf::RoutineHandle preparing_;
+    pf::Ref<SessionHandler> autosaveCaller_;
+    bool savedForPause_ = false; ///< The pause has saved; the quit after it need not.
+
+public:
+    // --- end of the autosave's members
+
 private:
     void BuildFileSet();
+    void SettleLeftovers();
     void RunState(int state, bool caveChange);
     void FinalCalls();
     void SetText(const char* text);
 
+    std::unique_ptr<SessionRestore> restore_;
+    mutable std::unique_ptr<pf::Storage> storage_; ///< Made at creation; on first use before that.
     std::vector<std::string> tempSaveFiles_;
     std::vector<std::string> mainSaveFiles_;
     bool isLoadingScreenActive = false;

@@ -52,12 +52,29 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     BuildSessionHud(scene);
     BuildSessionGems(scene);
     BuildSessionDive(scene);
+    BuildSessionPotions(scene);
+    BuildSessionTreasure(scene);
+    BuildSessionShop(scene);
+    BuildSessionUpgrades(scene);
+    BuildSessionStats(scene);
+    BuildSessionMuseum(scene);
+    BuildSessionMissions(scene);
+    BuildSessionStreak(scene);
+    BuildSessionTutorial(scene);
     WireSessionCamera(scene);
     WireSessionGround(scene);
     WireSessionPickaxe(scene);
     WireSessionHud(scene);
     WireSessionGems(scene);
     WireSessionDive(scene);
+    WireSessionShop(scene);
+    WireSessionStats(scene);
+    WireSessionMuseum(scene);
+    WireSessionMissions(scene);
+    WireSessionStreak(scene);
+    WireSessionPotions(scene);
+    WireSessionTreasure(scene);
+    WireSessionTutorial(scene);
     buttons.pickaxe = scene.pickaxe;
 }
 

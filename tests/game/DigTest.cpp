@@ -1,5 +1,7 @@
 #include "Play.h"
 
+#include <map>
+
 using Dig = delvari::testing::Play;
 
 TEST_F(Dig, TwoThumbsDigOnThroughStreamedChunksAndTheTunnelLeadsBack) {
@@ -13,16 +15,22 @@ TEST_F(Dig, TwoThumbsDigOnThroughStreamedChunksAndTheTunnelLeadsBack) {
     ASSERT_GE(x, 70) << "the pickaxe digs on, through the chunk seam at 46";
     EXPECT_GE(Ok("find Ground")["objects"].size(), 3u) << "chunks stream in ahead";
 
-    // Back along the tunnel: the joystick held to the left, no turning.
-    auto stick = Ok("ui")["controls"];
-    std::vector<float> rect;
-    for (auto& control : stick)
-        if (control["name"] == "joystick") rect = control["rect"].get<std::vector<float>>();
-    ASSERT_EQ(rect.size(), 4u);
-    const float cx = rect[0] + rect[2] / 2, cy = rect[1] + rect[3] / 2;
-    Ok("down 7 " + std::to_string(cx) + " " + std::to_string(cy));
-    Ok("move 7 " + std::to_string(rect[0]) + " " + std::to_string(cy));
+    // Back along the tunnel once no panel is up: the joystick held to the left, the head turned to lead.
+    for (int more = 0; more < 10 && Ok("state")["menu"].get<bool>(); ++more)
+        Ok("play 2");
+    const auto controls = Ok("ui")["controls"];
+    std::map<std::string, std::vector<float>> rects;
+    for (auto& control : controls)
+        rects[control["name"]] = control["rect"].get<std::vector<float>>();
+    const auto leftOf = [](const std::vector<float>& r) {
+        return std::to_string(r[0] + r[2] * 0.15f) + " " + std::to_string(r[1] + r[3] / 2);
+    };
+    ASSERT_EQ(rects["joystick"].size(), 4u);
+    ASSERT_EQ(rects["rotationControl"].size(), 4u);
+    Ok("down 7 " + leftOf(rects["joystick"]));
+    Ok("down 8 " + leftOf(rects["rotationControl"]));
     Ok("step 600");
     Ok("up 7");
+    Ok("up 8");
     EXPECT_LT(Ok("state")["x"].get<float>(), x - 20) << "the pickaxe flies back through its own tunnel";
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "drive/Harness.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@ namespace delvari::testing {
 /// A launched game in a data folder of its own, played through the driver's harness.
 struct Play : ::testing::Test {
     std::unique_ptr<Harness> game;
+    /// Whether the game starts with the tutorial done, as most tests want it; else it starts at step 0.
+    bool tutorialFinished = true;
 
     void Launch(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
         auto options = Harness::ForTest(::testing::UnitTest::GetInstance()->current_test_info()->name());
         if (prepare) prepare(options.data);
+        TutorialHandler::freshGameStep = tutorialFinished ? TutorialHandler::finishedStep : 0;
         game = std::make_unique<Harness>(options);
         Ok("launch");
     }

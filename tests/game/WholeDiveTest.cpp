@@ -152,6 +152,9 @@ TEST_F(WholeDive, DigGemBankLevelCheckpointMoveBaseReviveAndFail) {
     for (auto p : path)
         if (p.x > checkpointX + 1.5f && p.x < pickaxe->position().x - 1 && Clear(p)) open = p;
     ASSERT_GT(open.x, 0);
+    // The menu bar comes back once the thumbs are off the controls and the banked coins have flown.
+    ASSERT_TRUE(StepUntil([&] { return game->Run("tap shopButton")["ok"].get<bool>(); }, 900));
+    Seconds(1);
     Ok("tap moveBaseButton");
     ASSERT_TRUE(base->placingHB);
     const pf::Vec2 screen = pf::Camera::Main(game->world())->WorldToScreen({open.x, open.y, 0});

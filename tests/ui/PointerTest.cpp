@@ -123,6 +123,25 @@ TEST_F(UiFixture, TwoFingersDriveTheStickAndPressAButtonAtOnce) {
     EXPECT_EQ(Vec2(0), stick.Axes());
 }
 
+TEST_F(UiFixture, AStickHiddenUnderARestingFingerTakesItUpAgain) {
+    RectTransform& base = Target("joystick", {80, 100}, {120, 120});
+    auto& stick = base.object().Add<Joystick>();
+    stick.range = 50;
+    stick.deadZone = 0;
+    input.FingerDown(11, Px({80, 100}));
+    Frames();
+    input.FingerMove(11, Px({105, 100}));
+    Frames();
+    base.object().SetActive(false);
+    Frames();
+    EXPECT_FALSE(stick.Held());
+
+    base.object().SetActive(true); // the finger has not moved since
+    Frames();
+    EXPECT_EQ(11, stick.DrivingFinger());
+    EXPECT_FLOAT_EQ(0.5f, stick.Horizontal());
+}
+
 TEST_F(UiFixture, MovementKeysDriveTheStickAsASecondFinger) {
     RectTransform& base = Target("joystick", {80, 100}, {120, 120});
     auto& stick = base.object().Add<Joystick>();

@@ -12,35 +12,42 @@
 namespace delvari {
 namespace {
 
-constexpr int stickFinger = 801;
-constexpr int swingFinger = 802;
-constexpr float frameSeconds = 1.0f / 60;
+constexpr float frameSeconds = Bot::frameSeconds;
 // The bot digs at a depth of its own, above the thumbs' controls and below the top of the view.
 constexpr float lowestDig = -1.2f, highestDig = 3.5f;
-constexpr float maxClimb = 0.6f;     ///< Joystick height at most, against its forward push.
-constexpr float steerGain = 0.5f;    ///< Joystick height a unit off the bot's depth.
-constexpr float swingRadius = 0.35f; ///< Of the control's width, from its centre.
+constexpr float maxClimb = 0.6f;  ///< Joystick height at most, against its forward push.
+constexpr float steerGain = 0.5f; ///< Joystick height a unit off the bot's depth.
 constexpr float slowestSwing = 350, fastestSwing = 450; ///< Degrees a second.
 constexpr float recoilSpeed = 500;                      ///< Degrees a second, drawing back.
 constexpr float drawBack = 150;       ///< Degrees off straight ahead that the head draws back to.
 constexpr float windUp = 0.5f;        ///< Seconds after a hit before the next swing, of the 1 s cooldown.
 constexpr float progressStep = 0.05f; ///< Ground gained that counts as getting further.
+constexpr float returningSlack = 1;   ///< Behind its best by more, it is walking back to the face.
+constexpr float trailStep = 0.25f;    ///< Ground between the remembered points of its tunnel.
 
-pf::Vec2 ScreenCentre(pf::World& world, const char* name, float* width) {
+/// Whether the control under a thumb holds that thumb: a stick that was covered when the thumb landed
+/// never took it.
+bool Holds(const pf::Object& control, int finger) {
+    auto* stick = control.Get<pf::Joystick>();
+    return !stick || stick->DrivingFinger() == finger;
+}
+
+} // namespace
+
+Bot::Bot(std::uint64_t seed, Habits habits)
+    : tally_(std::make_shared<Tally>()), habits_(habits), random_(seed),
+      depth_(random_.Range(lowestDig, highestDig)), chosenDepth_(depth_),
+      swingAngle_(random_.Range(0.0f, 360.0f)), swingSpeed_(random_.Range(slowestSwing, fastestSwing)) {}
+
+Bot::~Bot() = default;
+
+pf::Vec2 Bot::ScreenCentre(pf::World& world, const char* name, float* width) {
     auto* control = pf::FindShownControl(world, name);
     if (!control) return pf::Vec2(-1);
     for (auto& shown : pf::ShownControls(world))
         if (shown.object == control) *width = shown.rect.w;
     return pf::ScreenCenter(*control);
 }
-
-} // namespace
-
-Bot::Bot(std::uint64_t seed)
-    : tally_(std::make_shared<Tally>()), random_(seed), depth_(random_.Range(lowestDig, highestDig)),
-      swingAngle_(random_.Range(0.0f, 360.0f)), swingSpeed_(random_.Range(slowestSwing, fastestSwing)) {}
-
-Bot::~Bot() = default;
 
 void Bot::Act(pf::World& world, pf::Input& input) {
     auto* pickaxe = world.FindWithTag("pickaxe");
@@ -53,9 +60,38 @@ void Bot::Act(pf::World& world, pf::Input& input) {
                 if (auto t = tally.lock()) ++t->hits;
             });
     }
-    Steer(world, input, *pickaxe);
+    if (ClosePanel(world, input)) return;
+    if (FollowTutorial(world, input, *pickaxe)) {
+        tally_->x = pickaxe->position().x;
+        return;
+    }
+    switch (errand_) {
+    case Errand::Dig:
+        Dig(world, input, *pickaxe);
+        break;
+    case Errand::GoHome:
+        SteerHome(world, input, *pickaxe);
+        break;
+    case Errand::Breathe:
+        Lift(input);
+        if (Rested(world)) errand_ = Errand::Dig;
+        break;
+    }
+    tally_->x = pickaxe->position().x;
+}
+
+void Bot::Dig(pf::World& world, pf::Input& input, const pf::Object& pickaxe) {
+    if (habits_.goesHomeForAir && AirOnlyForTheWayBack(world, pickaxe)) {
+        errand_ = Errand::GoHome;
+        ++tally_->tripsHome;
+        Lift(input);
+        return;
+    }
+    const pf::Vec3 at = pickaxe.position();
+    if (trail_.empty() || at.x > trail_.back().x + trailStep) trail_.emplace_back(at.x, at.y);
+    Steer(world, input, pickaxe);
     Swing(world, input);
-    Watch(world, *pickaxe);
+    Watch(world, pickaxe);
 }
 
 void Bot::Steer(pf::World& world, pf::Input& input, const pf::Object& pickaxe) {
@@ -66,8 +102,7 @@ void Bot::Steer(pf::World& world, pf::Input& input, const pf::Object& pickaxe) {
     pf::Vec2 aim = glm::normalize(pf::Vec2(1, up));
     // Screen y runs down.
     const pf::Vec2 at = centre + pf::Vec2(aim.x, -aim.y) * width * 0.5f;
-    if (!fingersDown_) input.FingerDown(stickFinger, centre);
-    input.FingerMove(stickFinger, at);
+    Thumb(world, input, stickFinger, stickDown_, "joystick", centre, at);
 }
 
 void Bot::Swing(pf::World& world, pf::Input& input) {
@@ -94,27 +129,50 @@ void Bot::Swing(pf::World& world, pf::Input& input) {
     drawnBack_ = swingAngle_ + std::remainder(drawnBack_ - swingAngle_, 360.0f);
     const float a = swingAngle_ * pf::Deg2Rad;
     const pf::Vec2 at = centre + pf::Vec2(std::cos(a), -std::sin(a)) * width * swingRadius;
-    if (!fingersDown_) input.FingerDown(swingFinger, at);
-    input.FingerMove(swingFinger, at);
-    fingersDown_ = true;
+    Thumb(world, input, swingFinger, swingDown_, "rotationControl", at, at);
+}
+
+void Bot::Thumb(pf::World& world, pf::Input& input, int finger, bool& down, std::string_view control,
+                pf::Vec2 landAt, pf::Vec2 moveTo) {
+    // A thumb lands only on a control that nothing covers, and one that its control let go of, or that
+    // landed on a panel instead, is lifted to land again.
+    auto* target = pf::FindShownControl(world, control);
+    if (down && target && !Holds(*target, finger)) {
+        input.FingerUp(finger);
+        down = false;
+        return;
+    }
+    if (!down) {
+        if (!target || pf::IsCovered(world, *target)) return;
+        input.FingerDown(finger, landAt);
+        down = true;
+    }
+    input.FingerMove(finger, moveTo);
 }
 
 void Bot::Watch(pf::World& /*world*/, const pf::Object& pickaxe) {
-    tally_->x = pickaxe.position().x;
-    if (tally_->x > bestX_ + progressStep) {
-        bestX_ = tally_->x;
+    const float x = pickaxe.position().x;
+    if (x > bestX_ + progressStep) {
+        bestX_ = x;
         sinceBest_ = 0;
         return;
     }
+    // On its way back to the rock face after a rest it is not stalled.
+    if (x < bestX_ - returningSlack) return;
     sinceBest_ += frameSeconds;
     tally_->longestStall = std::max(tally_->longestStall, sinceBest_);
 }
 
+void Bot::Lift(pf::Input& input) {
+    if (stickDown_) input.FingerUp(stickFinger);
+    if (swingDown_) input.FingerUp(swingFinger);
+    stickDown_ = swingDown_ = false;
+}
+
 void Bot::Release(pf::Input& input) {
-    if (!fingersDown_) return;
-    input.FingerUp(stickFinger);
-    input.FingerUp(swingFinger);
-    fingersDown_ = false;
+    Lift(input);
+    if (tapping_) input.FingerUp(tapFinger);
+    tapping_ = false;
 }
 
 } // namespace delvari
@@ -141,7 +199,9 @@ nlohmann::json PlayBot(pf::Application& app, std::uint64_t seed, double seconds)
             {"max_ms", worst},
             {"hits", tally.hits},
             {"metres", tally.x - tally.startX},
-            {"longestStall", tally.longestStall}};
+            {"longestStall", tally.longestStall},
+            {"tripsHome", tally.tripsHome},
+            {"panelsClosed", tally.panelsClosed}};
 }
 
 } // namespace delvari

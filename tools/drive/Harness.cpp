@@ -1,6 +1,7 @@
 #include "drive/Harness.h"
 
 #include "drive/Bot.h"
+#include "drive/SaveFiles.h"
 #include "drive/State.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiQuery.h"
@@ -92,6 +93,13 @@ nlohmann::json Harness::Run(const std::string& line) {
     in >> command;
     if (command.empty()) return Fail("empty command");
     if (command == "launch") return Launch();
+    if (command == "read" || command == "write") {
+        std::string arguments;
+        std::getline(in >> std::ws, arguments);
+        if (command == "read") return ReadSaveFile(options_.data, arguments);
+        if (app_) return Fail("write needs the game closed: quit first");
+        return WriteSaveKey(options_.data, arguments);
+    }
     if (!app_) return Fail("no game is running: launch first");
     try {
         if (command == "step") {

@@ -31,6 +31,11 @@ public:
     }
     /// How far through its clip the current state is, 0 to 1; a looping clip starts again at 0.
     float normalizedTime() const;
+    /// The clip a state plays; null when there is no such state.
+    const AnimationClip* clip(std::string_view state) const {
+        const State* found = Find(state);
+        return found ? &found->clip : nullptr;
+    }
 
     /// Moves playback on by `dt` seconds (before `speed`), firing each event passed on the way.
     void Advance(float dt);

@@ -30,6 +30,11 @@ void SaveFile::Commit() {
     changed_ = false;
 }
 
+void SaveFile::CommitStaged() {
+    storage_->WriteStaged(name_, values_);
+    changed_ = false;
+}
+
 const Value* SaveFile::Find(std::string_view key) const {
     auto found = values_.find(key);
     return found == values_.end() ? nullptr : &found->second;

@@ -49,6 +49,8 @@ public:
     bool changed() const { return changed_; }
     /// Writes the file whole in place of the old one, atomically and durably.
     void Commit();
+    /// Writes the file as a staging file (`Storage::WriteStaged`).
+    void CommitStaged();
 
 private:
     friend class Storage;

@@ -41,6 +41,13 @@ void Storage::Write(const std::string& name, const Value::Dict& values) const {
     Replace(name, packing::Pack(values));
 }
 
+void Storage::WriteStaged(const std::string& name, const Value::Dict& values) const {
+    const Path target = PathOf(name);
+    fileSystem_->CreateFolder(folder_);
+    fileSystem_->Write(target, packing::Pack(values));
+    fileSystem_->Sync(target);
+}
+
 void Storage::Replace(const std::string& name, std::span<const std::uint8_t> content) const {
     Path target = PathOf(name);
     Path temp = folder_ / (name + std::string(TempSuffix));

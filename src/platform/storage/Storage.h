@@ -28,6 +28,10 @@ public:
     SaveFile Open(const std::string& name) const;
     /// Writes the values as the whole file.
     void Write(const std::string& name, const Value::Dict& values) const;
+    /// Writes the values straight into the file and syncs its content, but not its name: for a staging
+    /// file that is checked whole before it is used and that a rename and a folder sync settle later.
+    /// Half the syncs of `Write`.
+    void WriteStaged(const std::string& name, const Value::Dict& values) const;
 
     // --- one key at a time: each call reads or writes the file once
     template <class T>

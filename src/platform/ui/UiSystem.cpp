@@ -91,6 +91,7 @@ void UiSystem::OnInput(World& world) {
         }
         Finger* finger = Find(touch.id);
         if (!finger) continue;
+        RetakeReshown(*finger);
         if (touch.phase == Touch::Phase::Moved) Drag(*finger, touch);
         if (touch.phase == Touch::Phase::Ended) Lift(*finger, touch);
     }
@@ -108,6 +109,16 @@ void UiSystem::Land(const Touch& touch) {
     if (!control) return;
     HandlerOf(control)->OnPointerDown({touch.id, touch.start, Vec2(0)});
     if (touch.position != touch.start) Drag(fingers_.back(), touch);
+}
+
+void UiSystem::RetakeReshown(Finger& finger) {
+    // A stick or a dial that was hidden under a resting finger takes it up again when it comes back, as
+    // if the finger had just landed: its own state was let go when it was hidden.
+    Component* control = finger.owner.get();
+    const bool shown = control && Shown(*control);
+    if (shown && !finger.ownerShown && HandlerOf(control)->TakesDrags())
+        HandlerOf(control)->OnPointerDown({finger.id, finger.last, Vec2(0)});
+    finger.ownerShown = shown;
 }
 
 void UiSystem::Drag(Finger& finger, const Touch& touch) {

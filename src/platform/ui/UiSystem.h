@@ -41,9 +41,11 @@ private:
         Ref<Component> owner;
         Vec2 last;
         Vec2 start;
+        bool ownerShown = true; ///< Whether its control was shown at the last input.
     };
 
     void Land(const Touch& touch);
+    void RetakeReshown(Finger& finger);
     void Drag(Finger& finger, const Touch& touch);
     void Lift(Finger& finger, const Touch& touch);
     void HandOnIfDragging(Finger& finger, const Touch& touch);

@@ -26,6 +26,12 @@
 #include "session/pickups/GemDetector.h"
 
 namespace delvari {
+
+// The dive's touches of light and its signs.
+void AddRays(pf::Object& base);
+void AddLanternGlow(SessionScene& scene);
+void AddMetersSign(pf::Object& checkpoint);
+
 namespace {
 
 constexpr pf::Vec3 freshHomeBase{-1.419f, 0, 0};
@@ -77,6 +83,7 @@ void BuildHomeBase(SessionScene& scene, HomeBaseHandler& handler, OxygenHandler&
     auto& base = world.Create("homeBase", scene.root);
     base.localPosition = freshHomeBase;
     Art(base, "world/home_base", homeBaseSize);
+    AddRays(base);
     auto& zone = Zone(base, "HomeBaseZone");
     auto& circle = zone.Add<pf::CircleCollider>(homeZoneRadius, homeZoneOffset);
     circle.SetTrigger(true);
@@ -91,6 +98,7 @@ void BuildCheckpoint(SessionScene& scene, HomeBaseHandler& handler) {
     auto& checkpoint = world.Create("checkpoint", scene.root);
     checkpoint.localPosition = {checkpointAhead, 0, 0};
     Art(checkpoint, "world/checkpoint", checkpointSize);
+    AddMetersSign(checkpoint);
     auto& zone = Zone(checkpoint, "CheckpointZone");
     zone.Add<pf::BoxCollider>(checkpointZone).SetTrigger(true);
     auto& sound = checkpoint.Add<pf::AudioSource>();
@@ -112,6 +120,7 @@ void BuildSessionDive(SessionScene& scene) {
     scene.oxygen->oxygen_substractor = oxygenDrain;
     BuildHomeBase(scene, *scene.homeBase, *scene.oxygen);
     BuildCheckpoint(scene, *scene.homeBase);
+    AddLanternGlow(scene);
     BuildDivePanels(scene);
 }
 

@@ -1,5 +1,6 @@
 // The dive's heads-up elements: oxygen, the banking ring, the checkpoint distance and moving the base.
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -7,6 +8,7 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionDivePanels.h"
 #include "scene/session/SessionScene.h"
+#include "session/coins/HudFollowers.h"
 #include "session/coins/PlayOnShow.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
@@ -19,9 +21,10 @@ namespace {
 
 constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18, noticeTextSize = 18;
 constexpr pf::Vec2 noticeSize{200, 44}, ringSize{96, 96}, distanceSize{120, 32};
-constexpr pf::Vec2 buttonSize{52, 52}, cancelSize{150, 52}, hintSize{300, 60};
+constexpr pf::Vec2 cancelSize{150, 52}, hintSize{300, 60};
 constexpr float margin = 10;
-constexpr float pocketBottom = 102; ///< Below the two coin counters at the top left.
+constexpr float pocketBottom = 102;        ///< Below the two coin counters at the top left.
+constexpr pf::Vec2 ringOverPickaxe{0, 95}; ///< Clear of the pickaxe's head.
 
 template <class F> void OnClick(pf::Button& button, pf::Component& owner, F call) {
     button.onClick.Add([ref = pf::Ref<pf::Component>(&owner), call] {
@@ -70,8 +73,11 @@ void BuildOxygenNotice(SessionScene& scene, OxygenHandler& oxygen) {
 }
 
 void BuildBankingRing(SessionScene& scene, SessionHandler& session) {
-    auto& ring = theme::Picture(*scene.canvas, "BankingRing", "ui/rotation_ring",
-                                theme::At({0.5f, 0.5f}, {0, 150}, ringSize));
+    auto& ring =
+        theme::Picture(*scene.canvas, "BankingRing", "ui/rotation_ring", theme::At({0, 0}, {0, 0}, ringSize));
+    auto& follow = ring.object().Add<UIFollowsPickaxe>();
+    follow.offset = ringOverPickaxe;
+    follow.camera = scene.camera;
     ring.type = pf::Image::Type::Filled;
     ring.raycastTarget = false;
     auto& title = theme::Picture(ring.object(), "Coin", "icons/coin", theme::Fill(ringSize.x * 0.28f));
@@ -88,7 +94,7 @@ void BuildCheckpointDistance(SessionScene& scene, HomeBaseHandler& handler) {
                      .object();
     theme::Picture(pill, "Icon", "icons/checkpoint", theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}));
     auto& indicator = pill.Add<checkpointIndicator_Distance>();
-    indicator.distanceText = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {34, 0}, {-40, 0}},
+    indicator.distanceText = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {38, 0}, {-44, 0}},
                                           oxygenTextSize + 2, theme::cream, pf::HAlign::Left);
     auto& near = theme::Picture(pill, "Near", "icons/checkpoint",
                                 theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}), theme::gold);
@@ -98,11 +104,8 @@ void BuildCheckpointDistance(SessionScene& scene, HomeBaseHandler& handler) {
     handler.checkpointDistanceIndicator = &pill;
 }
 
-void BuildMoveBase(SessionScene& scene, HomeBaseHandler& handler) {
-    auto& move = theme::IconButton(
-        *scene.canvas, "moveBaseButton", "icons/home",
-        theme::At({0, 1}, {margin + buttonSize.x / 2, -pocketBottom - 8 - buttonSize.y / 2}, buttonSize));
-    OnClick(move, handler, [&handler] { handler.PressedReplaceHB(); });
+/// The hint and the way out of placing the base; the shop's "Move base" starts it.
+void BuildPlacingHint(SessionScene& scene, HomeBaseHandler& handler) {
     auto& hint = theme::Frame(*scene.canvas, "PlaceBaseText", "ui/panel_dark",
                               theme::At({0.5f, 1}, {0, -190}, hintSize));
     theme::Text(hint.object(), "Text", "Tap open ground to the right\nto move your base there",
@@ -128,8 +131,9 @@ void BuildDivePanels(SessionScene& scene) {
     BuildOxygenNotice(scene, *scene.oxygen);
     BuildBankingRing(scene, *scene.session);
     BuildCheckpointDistance(scene, *scene.homeBase);
-    BuildMoveBase(scene, *scene.homeBase);
+    BuildPlacingHint(scene, *scene.homeBase);
     BuildOutOfOxygenPanels(scene);
+    BuildAutosaveIndicator(scene);
 }
 
 } // namespace delvari

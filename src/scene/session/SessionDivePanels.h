@@ -10,5 +10,7 @@ void BuildDivePanels(SessionScene& scene);
 /// The revive offer and the failed-dive panel.
 void BuildOutOfOxygenPanels(SessionScene& scene);
 void WireDivePanels(SessionScene& scene);
+/// The small indicator shown while an autosave runs.
+void BuildAutosaveIndicator(SessionScene& scene);
 
 } // namespace delvari

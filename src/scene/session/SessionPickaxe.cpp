@@ -12,6 +12,7 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
+#include "session/coins/HudMotions.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/ground/BrkCollisionHandler.h"
 #include "session/ground/BrkExplosion.h"
@@ -245,6 +246,7 @@ void BuildSessionPickaxe(SessionScene& scene) {
     mover.impactCol_L2 = &world.Create("ImpactL", &pickaxe);
     mover.impactCol_R2 = &world.Create("ImpactR", &pickaxe);
     mover.flashlightObject = &AddLight(pickaxe, "Flashlight", pf::Color::Hex(0xfff1c9, 0.45f), lightSize);
+    mover.flashlightObject->Add<FixedRotation>();
     scene.pickaxe = &mover;
     BuildSessionControls(scene);
 }

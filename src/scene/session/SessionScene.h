@@ -1,11 +1,16 @@
 #pragma once
 #include "platform/core/World.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pf {
+class Button;
 class Camera;
 class Canvas;
+class Label;
 } // namespace pf
 
 namespace delvari {
@@ -13,17 +18,32 @@ namespace delvari {
 class CameraMover;
 class CaveHandler;
 class CoinHandler;
+class DailyMissionController;
+class DailyStreakTracker;
+class DoubleXPComponent;
 class GemDetector;
 class GemSpawner;
 class GroundInstantiator;
 class HomeBaseHandler;
 class LevelHandler;
 class MenuScreenActivationDetector;
+class MuseumManager;
+class MuseumMenu;
 class OxygenHandler;
 class PickaxeMover;
+class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
+class TNTHandler;
+class TreasureHuntHandler;
+class ToolsBrain;
+class TutorialHandler;
+class StatisticsHandler;
 class UITextUpdater;
+class UpgradesMenu;
+
+/// The places on the bottom menu bar: the first six in its row, the rest in the shortcut column.
+enum class MenuBarButton { Shop, Caves, Upgrades, Museum, Missions, Settings, Rewards, Skins, Tnt, Classic };
 
 /// The session's stage as its builders fill it in: each builder adds its part, then every part is wired to
 /// the others it needs.
@@ -55,7 +75,32 @@ struct SessionScene {
     // The pickups', set by their builder.
     GemSpawner* gems = nullptr;
     GemDetector* gemDetector = nullptr;
+    // The statistics' and the museum's.
+    StatisticsHandler* stats = nullptr;
+    MuseumManager* museum = nullptr;
+    MuseumMenu* museumMenu = nullptr;
+    // The menu bar's, the shop's and the TNT's, set by their builder.
+    pf::Object* menuBar = nullptr; ///< The bottom menu bar, hidden while the player steers.
+    std::vector<std::pair<MenuBarButton, pf::Button*>> menuBarButtons;
+    ToolsBrain* tools = nullptr;
+    TNTHandler* tnt = nullptr;
+    pf::Object* shopPanel = nullptr;
+    // The daily missions' and the streak's.
+    DailyMissionController* missions = nullptr;
+    DailyStreakTracker* streak = nullptr;
+    pf::Label* missionsStreakText = nullptr; ///< The run, on the missions panel.
+    // The potions', the double experience's and the treasure hunts'.
+    PotionSpawner* potions = nullptr;
+    DoubleXPComponent* doubleXp = nullptr;
+    TreasureHuntHandler* treasure = nullptr;
+    pf::Object* boosts = nullptr;     ///< The display's column of running bonuses.
+    UpgradesMenu* upgrades = nullptr; ///< The upgrades screen's.
+    TutorialHandler* tutorial = nullptr;
 };
+
+/// Puts a button on the menu bar: it hides with the bar, gates with the tutorial and never steers.
+pf::Button& AddMenuBarButton(SessionScene& scene, MenuBarButton place, const std::string& icon,
+                             std::function<void()> press);
 
 // Each adds its objects to the stage; run in this order.
 void BuildSessionCamera(SessionScene& scene);
@@ -64,6 +109,15 @@ void BuildSessionPickaxe(SessionScene& scene);
 void BuildSessionHud(SessionScene& scene);
 void BuildSessionDive(SessionScene& scene);
 void BuildSessionGems(SessionScene& scene);
+void BuildSessionShop(SessionScene& scene); ///< The menu bar, the shop with its tools, and the TNT.
+void BuildSessionStats(SessionScene& scene);
+void BuildSessionMuseum(SessionScene& scene);
+void BuildSessionMissions(SessionScene& scene);
+void BuildSessionStreak(SessionScene& scene);
+void BuildSessionPotions(SessionScene& scene);  ///< Super potions and double experience; before the shop.
+void BuildSessionTreasure(SessionScene& scene); ///< Before the shop.
+void BuildSessionUpgrades(SessionScene& scene); ///< After the menu bar, so its button keeps its place.
+void BuildSessionTutorial(SessionScene& scene); ///< Last, so that its panels lie over everything.
 // Then each sets the references its part holds to the others.
 void WireSessionCamera(SessionScene& scene);
 void WireSessionGround(SessionScene& scene);
@@ -71,5 +125,25 @@ void WireSessionPickaxe(SessionScene& scene);
 void WireSessionHud(SessionScene& scene);
 void WireSessionDive(SessionScene& scene);
 void WireSessionGems(SessionScene& scene);
+void WireSessionShop(SessionScene& scene);
+// Parts of the shop's builder.
+pf::Object& MenuBar(SessionScene& scene);
+void WireMenuBar(SessionScene& scene);
+void BuildSessionTnt(SessionScene& scene);
+void WireSessionTnt(SessionScene& scene);
+void WireSessionStats(SessionScene& scene);
+void WireSessionMuseum(SessionScene& scene);
+void WireSessionMissions(SessionScene& scene);
+void WireSessionStreak(SessionScene& scene);
+void WireSessionTutorial(SessionScene& scene);
+void WireSessionPotions(SessionScene& scene);
+void WireSessionTreasure(SessionScene& scene);
+/// The shop's line of bonuses: double experience and the treasure hunt, in the row centred at `y`.
+void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float height);
+/// The shop's strip under its card that tells how the treasure hunt stands.
+void BuildShopHunt(SessionScene& scene, pf::Object& card);
+
+/// The statistics' debug report as a scrolled text over the whole of `parent`, for the settings screen.
+pf::Label& BuildStatsDebugText(SessionScene& scene, pf::Object& parent);
 
 } // namespace delvari

@@ -6,6 +6,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/Theme.h"
+#include "session/coins/HudMotions.h"
 #include "session/pickups/GemActivator.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemValueContainer.h"
@@ -110,7 +111,7 @@ pf::Object& BuildGem(pf::World& world, pf::Object* parent, const GemKind& kind, 
 pf::Object& BuildClusterCoin(pf::World& world, pf::Object* parent) {
     auto& coin = Pickup(world, parent, clusterCoin, 1, clusterCoinValue, coinRadius, "coin");
     auto& sprite = world.Create("Sprite", &coin);
-    Picture(sprite, "Picture", "world/coin", coinSize, pickupOrder);
+    Picture(sprite, "Picture", "world/coin", coinSize, pickupOrder).object().Add<coinAnimation_spinYAxis>();
     return coin;
 }
 

@@ -2,6 +2,7 @@
 
 #include "save/SaveFileHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,12 +17,16 @@ bool CoinHandler::Loading() const { return fileAccess && fileAccess->loadingSave
 
 void CoinHandler::SetCoins(int value) {
     const int old = _coins;
+    if (auto* stats = StatisticsHandler::Find(world()); stats && value > old && !Loading())
+        stats->CoinsRose(value - old);
     _coins = value;
     if (!Loading() && textUpdater) textUpdater->UpdateCoinsText(value, value > old);
 }
 
 void CoinHandler::SetPocketCoins(int value) {
     const int old = _pocketCoins;
+    if (auto* stats = StatisticsHandler::Find(world()); stats && value > old && !Loading())
+        stats->PocketCoinsRose(value - old);
     _pocketCoins = value;
     if (!Loading() && textUpdater) textUpdater->UpdatePocketCoinsText(value, value > old);
 }

@@ -8,11 +8,13 @@
 #include "platform/ui/UiSystem.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/CheckForObjectsInRadius.h"
+#include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/stats/StatisticsHandler.h"
 
 namespace delvari {
 namespace {
@@ -95,6 +97,8 @@ void HomeBaseHandler::ReachCheckpoint() {
     checkpoint->SetPosition({reached.x + spawnHBEveryXMeters + static_cast<float>(cave), 0, 0});
     checkpoint->SetActive(true);
     ++checkpointsReached;
+    StatisticsHandler::Add(StatisticsHandler::stats_checkpoints_amountCheckpointsReached, 1);
+    if (sessionHandler) sessionHandler->AutosaveAtCheckpoint();
 }
 
 void HomeBaseHandler::MoveHomeBase(pf::Vec3 to) {

@@ -1,4 +1,5 @@
 #include "session/dive/OxygenHandler.h"
+#include "session/shop/ToolsBrain.h"
 
 #include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Label.h"
@@ -72,6 +73,7 @@ void OxygenHandler::SetBubbles(bool on) {
 void OxygenHandler::RunOut() {
     oxygen = 0;
     // The emergency-oxygen tool would give a little back here; without tools the revive is offered.
+    if (ToolsBrain::GiveEmergencyOxygen(world(), oxygen)) return;
     if (sessionHandler) sessionHandler->ShowReviveOption();
     oxygen = full;
 }

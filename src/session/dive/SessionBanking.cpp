@@ -34,6 +34,7 @@ pf::Routine SessionHandler::SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 start
     alreadyAddedCoins = false;
     collectingCoinsFromPocketToCoins = true;
     const int snapshot = PocketCoins();
+    owedToBank_ = leavingPocket_ = snapshot;
     if (camMover) camMover->forbidMovingCamera_homeBaseSessionCoinCollection = true;
     const int count = std::clamp(snapshot / coinsPerFlyingCoin, 1, mostFlyingCoins);
     if (textUpdater) textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(count);
@@ -79,6 +80,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
     const int share = snapshot / count;
     const int take = index + 1 < count ? share : snapshot - share * (count - 1);
     if (coinHandler) coinHandler->SetPocketCoins(std::max(0, coinHandler->pocketCoins() - take));
+    leavingPocket_ -= take;
 
     auto& r = random();
     const pf::Vec3 at =
@@ -103,6 +105,7 @@ void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     if (!alreadyAddedCoins && coinHandler) {
         coinHandler->AddCoins(snapshot);
         alreadyAddedCoins = true;
+        owedToBank_ = 0;
     }
     if (PocketCoins() <= 0) ReleaseCamera();
 }

@@ -24,7 +24,7 @@ constexpr pf::Color ringFull = pf::Color::Hex(0x23ff0c);
 
 } // namespace
 
-bool SessionHandler::autosaving = false;
+std::atomic<bool> SessionHandler::autosaving = false;
 static const bool autosavingReset = pf::ClassState::Register([] { SessionHandler::autosaving = false; });
 
 bool SessionHandler::PickaxeIsInHomeBase() const {
@@ -57,6 +57,9 @@ bool SessionHandler::FlightsSettled() const {
 void SessionHandler::Start() {
     // The pop-ups stand outside the session's stage and are built after it.
     if (!notifications) notifications = world().FindComponent<NotificationManager>();
+    GemDetector::OnGemFound.Add([self = pf::Ref<SessionHandler>(this)](const std::string&) {
+        if (self) self->AutosaveAfterGemPickup();
+    });
 }
 
 void SessionHandler::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ class UITextUpdater;
 /// a free revive, once a launch, and otherwise fails the dive: the pocket is lost and the pickaxe goes home.
 class SessionHandler : public pf::Component {
 public:
-    /// A save is being gathered or written; banking and new saves wait for it.
-    static bool autosaving;
+    /// A save is being gathered or written; banking and new saves wait for it. The autosave's worker
+    /// clears it after its last file operation, so it is read and written from two threads.
+    static std::atomic<bool> autosaving;
 
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<SaveFileHandler> fileAccess;
@@ -53,7 +55,10 @@ public:
     pf::Ref<pf::Object> radialTransferNotifier; ///< The banking ring.
     pf::Ref<pf::Image> radialImage, radialTitleImage;
     pf::Ref<pf::Object> SavingText, returnButton;
-    float timePassedSinceLastAutosave = 0; ///< Menu-free play since the last save.
+    float timePassedSinceLastAutosave = 0;           ///< Menu-free play since the last save.
+    float autosaveEveryXSeconds = 360;               ///< Play between autosaves that gem pickups start.
+    pf::Ref<pf::Object> autosavingScreenPanel;       ///< Shown while a manual save runs.
+    pf::Ref<pf::Object> autosavingScreenPanel_async; ///< The small indicator of a running autosave.
 
     // The banking flight: from the first object's position to the second's.
     pf::Ref<pf::Object> flightStart, flightEnd;
@@ -69,6 +74,10 @@ public:
     bool reviving = false; ///< The revive has been used; never cleared, so it acts once a launch.
 
     bool PickaxeIsInHomeBase() const;
+    /// The banking flight's coins that the bank has not been given yet.
+    int CoinsOwedToBank() const { return owedToBank_; }
+    /// The banking flight's coins still in the pocket, waiting for their coin to be launched.
+    int CoinsStillLeavingPocket() const { return leavingPocket_; }
     /// Oxygen ran out: the offer to revive, or to go home and lose the pocket.
     void ShowReviveOption();
     void DoRevive();
@@ -76,6 +85,14 @@ public:
     /// Closes the failed-dive panel (its return button).
     void ReturnFromFailedDive();
     pf::Routine SessionFailed_OutOfOxygen();
+
+    /// One autosave after `delay` seconds, the saving itself spread over frames by the save hub. Does
+    /// nothing while a save runs, a menu is open or the last save is less than a few seconds old.
+    pf::Routine AutosaveProgress(float delay);
+    /// A gem was taken: autosaves once the autosave interval has passed.
+    void AutosaveAfterGemPickup();
+    /// A checkpoint was reached: autosaves once its sound has played.
+    void AutosaveAtCheckpoint();
 
     void Start() override;
     void Update() override;
@@ -87,6 +104,7 @@ private:
     bool MenuActive() const;
     int PocketCoins() const;
     bool SaveInProgress() const;
+    bool AutosaveAllowed() const;
     void AtHomeBase(float dt);
     void RunBankingTimer(float dt);
     void ShowOrHideRing();
@@ -104,6 +122,7 @@ private:
     bool alreadyAddedCoins = false; ///< The current flight has credited the bank.
     bool bankingPending = false;    ///< The dive ended while a save ran: bank once it is over.
     int coinsInFlight = 0;
+    int owedToBank_ = 0, leavingPocket_ = 0; ///< The running flight's coins, so that a save counts them once.
     int flightSerial = 0; ///< Counts flights, so that one ending clears only its own progress.
 };
 

@@ -1,16 +1,23 @@
 // Out of oxygen: the revive offer, and the failed dive when it is declined.
+#include "platform/core/ClassState.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
 #include "save/SaveFileHandler.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/dive/DiveEvents.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/NotificationManager.h"
 
 namespace delvari {
+
+pf::Event<int> DiveEvents::OnPocketLost;
+
 namespace {
+
+const bool classState = pf::ClassState::Register([] { DiveEvents::OnPocketLost.Clear(); });
 
 void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
     if (o) o->SetActive(shown);
@@ -52,8 +59,14 @@ pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
     if (camMover) camMover->SendPickaxeHome();
     co_await pf::NextFrame();
 
-    if (coinHandler) coinHandler->SetPocketCoins(0);
+    (void)classState;
+    if (coinHandler) {
+        const int lost = coinHandler->pocketCoins();
+        coinHandler->SetPocketCoins(0);
+        DiveEvents::OnPocketLost(lost);
+    }
     co_await pf::WaitUntil([this] { return !SaveInProgress(); });
+    if (fileAccess) fileAccess->SaveStuff();
     co_await pf::NextFrame();
 
     SetShown(returnButton, true);

@@ -9,6 +9,7 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,8 @@ void LevelHandler::SetPlayerLevel(int level) {
 
 void LevelHandler::AddXP(int xpToAdd) {
     xp = CoinHandler::Saturate(static_cast<long long>(xp) + xpToAdd);
+    if (auto* stats = StatisticsHandler::Find(world()))
+        StatisticsHandler::Add(stats->stats_totalXPCollected, xpToAdd);
     shouldFillProgressBar = true;
 }
 

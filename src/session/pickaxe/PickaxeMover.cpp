@@ -8,6 +8,7 @@
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/tnt/TNTHandler.h"
 
 namespace delvari {
 namespace {
@@ -110,8 +111,8 @@ void PickaxeMover::ShowOrHideMenuBar(float dt) {
 }
 
 bool PickaxeMover::MenuBarMayShow() const {
-    return !Shown(levelUpPanel) && !blockUIMenuPanel_8Ball && !blockUIMenuPanel_SOSO2 &&
-           TutorialGate::tut_currentStep > menuBarTutorialStep;
+    return !(TNTComponent && TNTComponent->placingTNT) && !Shown(levelUpPanel) && !blockUIMenuPanel_8Ball &&
+           !blockUIMenuPanel_SOSO2 && TutorialGate::tut_currentStep > menuBarTutorialStep;
 }
 
 void PickaxeMover::TrackRotation() {

@@ -15,6 +15,7 @@ class BrkImpactSpawner;
 class CameraMover;
 class MenuScreenActivationDetector;
 class PickaxePropertiesHandler;
+class TNTHandler;
 
 /// Steers the session's pickaxe: the joystick moves it, a torque turns it toward the rotation control's
 /// indicator, and turning is what mines. The bottom menu bar lives here because steering hides it.
@@ -22,6 +23,7 @@ class PickaxeMover : public pf::Component {
 public:
     static constexpr float menuBarHideSeconds = 0.5f;
 
+    pf::Ref<TNTHandler> TNTComponent; ///< Placing or holding the detonator stops the pickaxe.
     pf::Ref<MenuScreenActivationDetector> menuDetector;
     pf::Ref<BrkImpactSpawner> impactSpawner; ///< The hit counter; carries the two impact colliders.
     pf::Ref<CameraMover> camMover;

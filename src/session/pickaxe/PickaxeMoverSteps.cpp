@@ -8,6 +8,7 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/tnt/TNTHandler.h"
 
 // The physics steps of the pickaxe: ground overlap, movement and torque.
 namespace delvari {
@@ -57,7 +58,10 @@ bool PickaxeMover::OverlapsGround(const pf::CircleCollider* circle) const {
     return false;
 }
 
-bool PickaxeMover::MovementAllowed() const { return !MenuActive() && !(camMover && camMover->hyperTravel); }
+bool PickaxeMover::MovementAllowed() const {
+    const bool tntHeld = TNTComponent && (TNTComponent->placingTNT || TNTComponent->detonatePointerDown);
+    return !MenuActive() && !(camMover && camMover->hyperTravel) && !tntHeld;
+}
 
 float PickaxeMover::Speed() const {
     // A tutorial block holds the pickaxe still even while the finger steers; it may still turn.

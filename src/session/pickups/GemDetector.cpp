@@ -8,14 +8,19 @@
 #include "platform/ui/Label.h"
 #include "save/SaveFileHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/doublexp/DoubleXPComponent.h"
 #include "session/levels/LevelHandler.h"
+#include "session/missions/DailyMissionController.h"
+#include "session/museum/MuseumManager.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/stats/StatisticsHandler.h"
 
 namespace delvari {
 
 pf::Event<const std::string&> GemDetector::OnGemFound;
+pf::Event<std::int64_t> GemDetector::OnValueCollected;
 float GemDetector::scaleIncrement = 0;
 float GemDetector::coinsReachedTheirDestination = 0;
 float GemDetector::totalNumberOfCoinsAcrossAllInstances = 0;
@@ -24,6 +29,7 @@ namespace {
 
 const bool classState = pf::ClassState::Register([] {
     GemDetector::OnGemFound.Clear();
+    GemDetector::OnValueCollected.Clear();
     GemDetector::scaleIncrement = 0;
     GemDetector::coinsReachedTheirDestination = 0;
     GemDetector::totalNumberOfCoinsAcrossAllInstances = 0;
@@ -45,6 +51,7 @@ bool GemDetector::LoadingScreenShown() const {
 void GemDetector::OnTriggerEnter(pf::Collider& other) {
     if (LoadingScreenShown()) return;
     pf::Object* parent = other.object().parent();
+    if (parent && CollectSpecial(*parent)) return;
     if (!parent || !parent->CompareTag("Gem")) return;
     const auto* worth = parent->Get<GemValueContainer>();
     if (worth && worth->collectable()) CollectGem(*parent);
@@ -59,13 +66,18 @@ void GemDetector::CollectGem(pf::Object& gem) {
     if (tutorialPassed) ShowSummary(gem);
     if (levelHandler) levelHandler->gemFoundAnimationOver = false;
     if (tutorialPassed) GiveExperience(worth._rarityPool);
+    TutorialGate::CountGem();
     if (auto* animation = gem.Get<GemFoundAnimation>()) animation->Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem.position(), static_cast<float>(worth._value), 0, 0, false));
+    if (auto* missions = DailyMissionController::Find(world()))
+        missions->GemCollected(worth._rarityPool, worth._value);
     worth._value = GemValueContainer::collectedValue;
     MarkRecordCollected(gem);
     if (auto* player = gem.Find("AudioPlayer"))
         if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
     OnGemFound(gem.name);
+    if (auto* stats = StatisticsHandler::Find(world())) stats->stats_totalGemsCollected += 1;
+    if (auto* museum = MuseumManager::Find(world())) museum->CountItem(gem.name);
 }
 
 void GemDetector::ShowSummary(const pf::Object& gem) {
@@ -79,7 +91,8 @@ void GemDetector::ShowSummary(const pf::Object& gem) {
 }
 
 void GemDetector::GiveExperience(int rarityPool) {
-    if (levelHandler) levelHandler->AddXP(rarityPool * xpPerRarity);
+    const int doubled = doubleXp && doubleXp->doubleXP_activated ? 2 : 1;
+    if (levelHandler) levelHandler->AddXP(rarityPool * xpPerRarity * doubled);
 }
 
 void GemDetector::MarkRecordCollected(const pf::Object& gem) {

@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
+#include <cstdint>
 #include <string>
 
 namespace pf {
@@ -14,8 +15,11 @@ namespace delvari {
 class CameraMover;
 class CaveHandler;
 class CoinHandler;
+class DoubleXPComponent;
 class LevelHandler;
+class PotionSpawner;
 class SaveFileHandler;
+class TreasureHuntHandler;
 
 /// Collects what the pickaxe touches: a gem pays its value through one coin that flies into the pocket,
 /// gives experience and shows the gem summary.
@@ -26,9 +30,14 @@ public:
     pf::Ref<CameraMover> camMover;
     pf::Ref<CoinHandler> coinComponent;
     pf::Ref<LevelHandler> levelHandler;
+    pf::Ref<PotionSpawner> potionComponent;
+    pf::Ref<TreasureHuntHandler> treasureHuntHandler;
+    pf::Ref<DoubleXPComponent> doubleXp;
 
     /// Raised with the pickup's name when a gem is collected.
     static pf::Event<const std::string&> OnGemFound;
+    /// Raised as a coin sets off for the pocket, with the worth it brings: a pickup's or a reward's.
+    static pf::Event<std::int64_t> OnValueCollected;
 
     float gem_summary_defaultXPos = 0; ///< The summary's x at start.
     pf::Ref<pf::Object> gem_Summary;
@@ -40,6 +49,7 @@ public:
     pf::Ref<pf::Object> coinPouchPosition;  ///< The pocket text's place in the world's view.
     bool allowedToAnimateCoins = false;     ///< Raised by the gem-found animation; releases the coins.
     bool finishedAnimatingTweenedPocketCoins = true; ///< No pocket count-up is pending.
+    double pocketCoinsInFlight = 0; ///< Worth earned by pickups whose coins have not reached the pocket.
 
     // The coins of the current batch; the pocket count-up clears them when it ends.
     static float scaleIncrement; ///< Share of launched coins that have arrived.
@@ -58,6 +68,11 @@ public:
 private:
     bool LoadingScreenShown() const;
     void CollectGem(pf::Object& gem);
+    /// A super potion or a treasure chest; false when `pickup` is neither.
+    bool CollectSpecial(pf::Object& pickup);
+    void CollectPotion(pf::Object& potion);
+    void CollectChest(pf::Object& chest);
+    void TakeSpecial(pf::Object& pickup);
     void ShowSummary(const pf::Object& gem);
     void GiveExperience(int rarityPool);
     void MarkRecordCollected(const pf::Object& gem);

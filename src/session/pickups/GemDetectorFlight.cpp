@@ -19,6 +19,8 @@ pf::Routine GemDetector::SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float va
                                               int /*rarityPool*/, float /*gemSizeMultiplier*/,
                                               bool isCollectingFromMissionCompleted) {
     ++totalNumberOfCoinsAcrossAllInstances;
+    OnValueCollected(static_cast<std::int64_t>(valueToCollect));
+    pocketCoinsInFlight += valueToCollect;
     if (!isCollectingFromMissionCompleted) {
         allowedToAnimateCoins = false;
         co_await pf::WaitUntil([this] { return CoinsMayFly(); });
@@ -29,7 +31,10 @@ pf::Routine GemDetector::SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float va
                         random().Range(nearestZ, farthestZ)};
     // The coin travels in the pouch's frame, so it lands on the pocket text while the camera moves.
     pf::Object* coin = world().Instantiate(coinTemplate, from, 0, pouch ? pouch->parent() : nullptr);
-    if (!coin) co_return;
+    if (!coin) {
+        pocketCoinsInFlight -= valueToCollect;
+        co_return;
+    }
     const pf::Vec3 to =
         pouch ? pf::Vec3(pouch->localPosition.x, pouch->localPosition.y, dimensionCorrection.z) : from;
     pf::Tween::Scale(*coin, pf::Vec3(grownScale), growSeconds).Ease(pf::Ease::OutQuad);
@@ -50,6 +55,7 @@ bool GemDetector::CoinsMayFly() const {
 
 void GemDetector::CoinArrived(pf::Object& coin, float valueToCollect) {
     ++coinsReachedTheirDestination;
+    pocketCoinsInFlight -= valueToCollect;
     scaleIncrement = coinsReachedTheirDestination / totalNumberOfCoinsAcrossAllInstances;
     if (coinComponent) coinComponent->AddPocketCoins(static_cast<long long>(valueToCollect));
     if (scaleIncrement >= 1 && camMover) camMover->forbidMovingCamera = false;

@@ -11,6 +11,7 @@ class GemFoundAnimation : public pf::Component {
 public:
     float popScale = 1.35f;
     float popSeconds = 0.12f, shrinkSeconds = 0.3f;
+    bool destroyWhenDone = false; ///< Set on pickups whose collection waits for them to be gone.
 
     void Play(GemDetector& detector);
 

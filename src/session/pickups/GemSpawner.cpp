@@ -7,6 +7,7 @@
 #include "save/SaveFileHandler.h"
 #include "session/camera/CameraMover.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
 
@@ -81,9 +82,7 @@ pf::Routine GemSpawner::LoadAllPrevGems() {
          ++i) {
         ActiveGemData& record = caveHandler->activeGemData_byCave[i];
         if (record.collected()) continue;
-        if (std::find(allSpawnableGems.begin(), allSpawnableGems.end(), record._name) ==
-            allSpawnableGems.end())
-            continue;
+        if (!Restorable(record._name)) continue;
         pf::Object* pickup = Place(record._name, record._position);
         if (!pickup) continue;
         Rescale(*pickup, record._localScale);
@@ -118,6 +117,8 @@ void GemSpawner::SpawnFinalGem() {
         worth->_value = static_cast<std::int64_t>(finalGemValue);
     }
     Record(*gem, false);
+    if (auto* stats = StatisticsHandler::Find(world()))
+        stats->GemSpawned(static_cast<long long>(finalGemValue));
 }
 
 void GemSpawner::SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, float ySpawnPos) {
@@ -141,6 +142,8 @@ void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at) {
     Rescale(*gem, gem->localScale * size);
     if (auto* worth = gem->Get<GemValueContainer>()) worth->_size = size;
     Record(*gem, true);
+    if (auto* stats = StatisticsHandler::Find(world()))
+        stats->GemSpawned(gem->Get<GemValueContainer>() ? gem->Get<GemValueContainer>()->_value : 0);
 }
 
 void GemSpawner::SpawnClusterCoins(float ySpawnPos, bool spawnTutorialClusterCoins) {
@@ -155,6 +158,8 @@ void GemSpawner::SpawnClusterCoins(float ySpawnPos, bool spawnTutorialClusterCoi
     // The cluster itself is not recorded: its coins come back one by one.
     for (auto* coin : cluster->children())
         Record(*coin, false);
+    if (auto* stats = StatisticsHandler::Find(world()))
+        stats->ClusterCoinsSpawned(static_cast<int>(cluster->children().size()));
 }
 
 pf::Vec3 GemSpawner::AheadOfCamera(float ySpawnPos) const {

@@ -36,7 +36,8 @@ public:
     pf::Ref<pf::Camera> mainCam;    ///< Taken at start.
 
     float previousSpawnDistance_byCave = 0;    ///< Camera x when the last gem was placed ahead of it.
-    std::vector<std::string> allSpawnableGems; ///< Every template a record may name.
+    std::vector<std::string> allSpawnableGems; ///< Every gem template a record may name.
+    std::vector<std::string> specialPickups;   ///< Potions and chests, which records may name too.
     std::vector<std::vector<std::string>> allSpawnableGems_sortedByRarityPools; ///< Pool k: rarity k + 1.
     std::vector<pf::Ref<pf::Object>> allStartingNodes;
     bool spawningPrevGems = false; ///< Saved pickups are being re-created; loading waits for it.
@@ -73,6 +74,10 @@ public:
     void SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, float ySpawnPos);
     void SpawnClusterCoins(float ySpawnPos, bool spawnTutorialClusterCoins);
     static float CalculateGemValue(int rarityPool, float gemSizeMultiplier);
+    /// Creates `name` at `at` under the pickups' parent, spins its sprite at random and records it.
+    pf::Object* PlaceRecorded(const std::string& name, pf::Vec3 at);
+    /// Whether a record of this name is brought back by a load.
+    bool Restorable(const std::string& name) const;
 
     /// The pools' weights for a player level, the luck property and the number of luck tools worn.
     static Weights PoolWeights(int playerLevel, float luckLevel, float maxLevel, int luckTools);

@@ -44,7 +44,10 @@ struct Streaming : delvari::testing::Play {
             world.Instantiate(testChunk, {0, GroundInstantiator::chunkY, 0}, 0, &ground->object());
         ASSERT_TRUE(hub->loadingSaveFile);
     }
+    /// Hands saved ground to the hub once the loading states have read the (absent) files, just before
+    /// the last step rebuilds the ground from it.
     void Save(std::vector<float> xs, bool startingFirst, pf::Vec3 pickaxeAt) {
+        ASSERT_TRUE(StepUntil([&] { return hub->loadingScreen_text->text() == "Building world..."; }, 60));
         hub->numberOfAllGrounds_byCave = static_cast<int>(xs.size());
         hub->xPosOfAllSavedGrounds_byCave = std::move(xs);
         hub->startingGroundInSaveFile_byCave = startingFirst;

@@ -19,6 +19,9 @@ struct HudPlay : Play {
         coins = &Find<CoinHandler>();
         texts = &Find<UITextUpdater>();
         levels = &Find<LevelHandler>();
+        // From empty balances, whatever a fresh game is given: a fall is written at once.
+        coins->SetCoins(0);
+        coins->SetPocketCoins(0);
     }
     std::string CoinText() const { return texts->coinText->text(); }
     std::string PocketText() const { return texts->pocketCoinText->text(); }

@@ -1,5 +1,6 @@
 #include "PickaxeFixture.h"
 #include "session/ground/BrkExplosion.h"
+#include "session/stats/StatisticsHandler.h"
 
 using namespace delvari;
 using MiningHits = delvari::testing::PickaxePlay;
@@ -45,18 +46,22 @@ TEST_F(MiningHits, TheCooldownHoldsBackTouchesWhileTheTurnKeepsAdding) {
     auto& rock = Rock({3, 0}, {1, 1});
     spawner->cumulativeRotation = 60;
     spawner->OnCollision(Touch(Head(), rock, {{3, 0.5f}}));
-    ASSERT_EQ(spawner->statHits, 1);
+    // The statistics take the counted hits every frame.
+    auto counted = [&] {
+        return spawner->statHits + StatisticsHandler::Find(game->world())->stats_totalPickaxeHits;
+    };
+    ASSERT_EQ(counted(), 1);
     for (int touch = 0; touch < 2; ++touch) {
         spawner->cumulativeRotation += 80;
         Ok("step 20");
         Head().SetEnabled(true);
         spawner->OnCollision(Touch(Head(), rock, {{3, 0.5f}}));
     }
-    EXPECT_EQ(spawner->statHits, 1) << "within a second of the hit";
+    EXPECT_EQ(counted(), 1) << "within a second of the hit";
     EXPECT_GE(spawner->cumulativeRotation, 160);
     Ok("step 30");
     spawner->OnCollision(Touch(Head(), rock, {{3, 0.5f}}));
-    EXPECT_EQ(spawner->statHits, 2) << "the first touch after the cooldown";
+    EXPECT_EQ(counted(), 2) << "the first touch after the cooldown";
 }
 
 TEST_F(MiningHits, EachHitFlipsTheSpinDirection) {

@@ -22,7 +22,10 @@ TEST(GemRules, PoolWeightsFollowLevelLuckAndLuckTools) {
         {1, max, 0, {85, 66, 49, 38, 26, 16, 6, 2}}, // full luck
         {1, max, 2, {75, 59, 44, 34, 24, 18, 6, 2}}, // 47.5 on the way rounds to 48
         {1, max / 2, 0, {93, 70, 51, 37, 25, 15, 5, 1}},
+        {9, 0, 0, {100, 73, 53, 37, 25, 15, 5, 1}},
+        {10, 0, 0, {99, 73, 53, 37, 26, 16, 6, 2}},
         {19, 0, 0, {99, 73, 53, 37, 26, 16, 6, 2}},
+        {59, 0, 0, {95, 71, 53, 37, 30, 20, 10, 6}},
         {60, 0, 0, {94, 70, 53, 37, 31, 21, 11, 7}},
         {250, 0, 0, {94, 70, 53, 37, 31, 21, 11, 7}},
     };
@@ -51,12 +54,12 @@ TEST(GemRules, SizeRollsNeverGiveTwoSmallGemsInARow) {
 }
 
 TEST(GemRules, LabelsAndValues) {
-    EXPECT_EQ(GemValueContainer::SizeName(0.7f), "Small");
-    EXPECT_EQ(GemValueContainer::SizeName(0.95f), "Medium");
-    EXPECT_EQ(GemValueContainer::SizeName(1.2f), "Medium");
-    EXPECT_EQ(GemValueContainer::SizeName(1.5f), "Large");
-    EXPECT_EQ(GemValueContainer::SizeName(1.75f), "Extra Large");
-    EXPECT_EQ(GemValueContainer::SizeName(2.5f), "Whoops");
+    const std::pair<float, const char*> sizes[] = {
+        {0.7f, "Small"},  {0.95f, "Medium"}, {1.0f, "Medium"},       {1.05f, "Medium"},
+        {1.2f, "Medium"}, {1.5f, "Large"},   {1.75f, "Extra Large"}, {2.5f, "Whoops"},
+    };
+    for (const auto& [size, name] : sizes)
+        EXPECT_EQ(GemValueContainer::SizeName(size), name) << "size " << size;
     EXPECT_EQ(GemValueContainer::RarityName(1), "Common");
     EXPECT_EQ(GemValueContainer::RarityName(8), "Supreme");
     EXPECT_EQ(GemValueContainer::RarityName(0), "Whoops");

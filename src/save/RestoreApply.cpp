@@ -1,0 +1,120 @@
+#include "caves/CaveHandler.h"
+#include "platform/core/World.h"
+#include "save/Restore.h"
+#include "save/SaveFileHandler.h"
+#include "save/SaveParts.h"
+#include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/OxygenHandler.h"
+#include "session/ground/GroundInstantiator.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemSpawner.h"
+
+namespace delvari {
+namespace {
+
+// The loading states that restore the session's values.
+enum State {
+    caveAndTutorial = 1,
+    spawnDistance = 2,
+    pickups = 3,
+    streamingDistance = 4,
+    homeBase = 5,
+    chunkCount = 6,
+    startingGround = 7,
+    masks = 8,
+    player = 9,
+    experience = 11,
+    requirement = 13,
+    pickaxeTurn = 15,
+    pickaxeLevels = 16,
+    pickaxePlace = 17,
+    chunkPlaces = 18,
+};
+
+void PlaceCheckpoint(const SaveParts& parts, float x) {
+    if (!parts.homeBase) return;
+    parts.homeBase->lastCheckpointXPos_byCave = x;
+    if (parts.homeBase->checkpoint) parts.homeBase->checkpoint->SetPosition({x, 0, 0});
+}
+
+} // namespace
+
+void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) const {
+    const SaveParts parts = SaveParts::Of(hub);
+    if (state == caveAndTutorial) {
+        if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
+        TutorialGate::tut_currentStep = values_.tut_currentStep;
+        if (auto* tutorial = hub.world().FindComponent<TutorialGate>()) tutorial->ShowRestoredStep();
+        hub.lastSavedVersion = values_.version;
+        hub.timeSinceLastCaveVisit = timeSinceLastCaveVisit;
+    }
+    ApplyCave(state, hub);
+    ApplyPlayer(state, hub);
+    ApplyPickaxe(state, hub);
+    ApplyFeatures(state, hub, caveChange);
+}
+
+void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
+    const SaveParts parts = SaveParts::Of(hub);
+    if (state == spawnDistance && parts.spawner) {
+        parts.spawner->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
+        if (Has("previousSpawnDistance_byCave")) parts.spawner->spawningPrevGems = true;
+    }
+    if (state == pickups && parts.caves) parts.caves->activeGemData_byCave = values_.activeGemData_byCave;
+    if (state == streamingDistance && parts.ground)
+        parts.ground->lastDistanceInstantiated_byCave = values_.lastDistanceInstantiated_byCave;
+    if (state == homeBase) parts.MoveHomeBase(values_.homeBase_byCave);
+    if (state == chunkCount)
+        hub.numberOfAllGrounds_byCave = static_cast<int>(values_.allGroundDestrInfo_byCave.size());
+    if (state == startingGround)
+        hub.startingGroundInSaveFile_byCave = values_.startingGroundInSaveFile_byCave;
+    if (state == masks) hub.allGroundDestrInfo_byCave = values_.allGroundDestrInfo_byCave;
+    if (state == chunkPlaces) hub.xPosOfAllSavedGrounds_byCave = values_.xPosOfAllSavedGrounds_byCave;
+}
+
+void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
+    const SaveParts parts = SaveParts::Of(hub);
+    if (state == player) {
+        PlaceCheckpoint(parts, values_.lastCheckpointXPos_byCave);
+        if (parts.coins) {
+            parts.coins->SetCoins(values_.coins);
+            if (Has("pocketCoins")) parts.coins->SetPocketCoins(values_.pocketCoins);
+        }
+        if (auto* texts = hub.world().FindComponent<UITextUpdater>()) {
+            texts->UpdateCoinsText(values_.coins, false);
+            if (Has("pocketCoins")) texts->UpdatePocketCoinsText(values_.pocketCoins, false);
+        }
+        if (parts.oxygen) parts.oxygen->oxygen = values_.oxygen;
+        if (parts.levels && Has("playerLevel")) parts.levels->SetPlayerLevel(values_.playerLevel);
+    }
+    if (state == experience && parts.levels) parts.levels->xp = values_.xp;
+    if (state == requirement && parts.levels && Has("xpForNextLevel")) {
+        parts.levels->xpForNextLevel = values_.xpForNextLevel;
+        parts.levels->shouldFillProgressBar = true;
+    }
+}
+
+void SessionRestore::ApplyPickaxe(int state, SaveFileHandler& hub) const {
+    PickaxePropertiesHandler* p = SaveParts::Of(hub).properties;
+    if (state == pickaxeTurn) {
+        hub.lastPickaxeRot_byCave = values_.lastPickaxeRot_byCave;
+        if (p) {
+            p->health = values_.health;
+            p->luck_level = values_.luck_level;
+            p->speed_level = values_.speed_level;
+        }
+    }
+    if (state == pickaxeLevels && p) {
+        p->strength_level = values_.strength_level;
+        p->durability_level = values_.durability_level;
+        p->flashlight_level = values_.flashlight_level;
+        p->UpdateOnDemandUIElements();
+    }
+    if (state == pickaxePlace) hub.lastPickaxePos_byCave = values_.lastPickaxePos_byCave;
+}
+
+} // namespace delvari

@@ -1,0 +1,77 @@
+// The loading states' part for the shop, the TNT, the statistics, the museum, the missions and the streak.
+#include "platform/core/World.h"
+#include "platform/storage/References.h"
+#include "save/Restore.h"
+#include "save/SaveFeatures.h"
+#include "save/SaveFileHandler.h"
+#include "save/SaveParts.h"
+#include "session/missions/DailyMissionController.h"
+#include "session/missions/LocalDay.h"
+#include "session/museum/MuseumManager.h"
+#include "session/stats/StatisticsHandler.h"
+#include "session/streak/DailyStreakTracker.h"
+#include "session/tnt/TNTHandler.h"
+
+#include <fmt/format.h>
+
+namespace delvari {
+namespace {
+
+// The loading states that restore these values.
+enum State { missionPool = 5, statistics = 9, progress = 11, tntFlag = 17 };
+
+void RestoreTools(ToolsBrain& brain, const std::vector<SavedTool>& saved) {
+    const pf::References names = pf::ScenePaths(brain.world());
+    brain.tools.clear();
+    for (const SavedTool& tool : saved)
+        brain.tools.push_back(RestoreTool(tool, names));
+    brain.UpdateToolUI();
+}
+
+} // namespace
+
+void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveChange) const {
+    const SaveParts parts = SaveParts::Of(hub);
+    // The pool is built once a launch; a cave change keeps the cave its missions were built for.
+    if (state == missionPool && !caveChange && parts.missions) parts.missions->InitializePool();
+    if (state == statistics)
+        RestoreStatistics(
+            values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); },
+            parts.statistics, parts.Caves());
+    if (state == progress) {
+        if (parts.streak) {
+            if (Has("lastLoginDate")) parts.streak->lastLoginDate = values_.lastLoginDate;
+            if (Has("currentStreak")) parts.streak->currentStreak = values_.currentStreak;
+            if (!caveChange) parts.streak->UpdateStreak(true);
+        }
+        if (parts.tools && Has("tools")) RestoreTools(*parts.tools, values_.tools);
+        ApplyMissions(parts);
+        if (parts.museum && Has("collectedItems")) parts.museum->collectedItems = values_.collectedItems;
+    }
+    if (state == tntFlag && parts.tnt && Has("tntIsActive")) parts.tnt->tntIsActive = values_.tntIsActive;
+}
+
+void SessionRestore::ApplyMissions(const SaveParts& parts) const {
+    DailyMissionController* controller = parts.missions;
+    DailyMissionManager* manager = controller ? controller->missionManager() : nullptr;
+    if (!manager) return;
+    const pf::WallTime now = controller->world().clock().Now();
+    // The slots are the day's: a save from another day gets a new draw.
+    if (Has("lastSessionDateTime") &&
+        LocalDay::StartOf(values_.lastSessionDateTime) == LocalDay::StartOf(now)) {
+        for (int slot = 0; slot < SessionSnapshot::missionSlots; ++slot) {
+            const auto i = static_cast<std::size_t>(slot);
+            if (Has(fmt::format("MissionTitle_{}", slot)))
+                manager->LoadMission(slot, values_.missionTitles[i], values_.missionsCompleted[i]);
+        }
+    } else {
+        manager->SelectDailyMissions();
+    }
+    if (Has("canRefreshMission")) controller->canRefreshMission = values_.canRefreshMission;
+    if (Has("recentMissionIndices"))
+        manager->recentMissionIndices.assign(values_.recentMissionIndices.begin(),
+                                             values_.recentMissionIndices.end());
+    if (Has("nextResetTime")) manager->nextResetTime = values_.nextResetTime;
+}
+
+} // namespace delvari

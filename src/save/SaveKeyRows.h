@@ -1,0 +1,52 @@
+#pragma once
+// The pieces the key table's rows are made of, shared by the files that add rows to it.
+#include "platform/storage/SaveFile.h"
+#include "save/SaveKeys.h"
+#include "save/SessionSnapshot.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace delvari::rows {
+
+/// A value check: the reason a value is unusable, or null when it is fine.
+template <class T> using Check = std::function<const char*(const T&)>;
+
+[[noreturn]] inline void Reject(const std::string& key, const char* why) {
+    throw pf::StorageError(pf::StorageFault::Malformed, "key '" + key + "': " + why);
+}
+
+template <class T> T ReadValue(const pf::SaveFile& file, const std::string& key) {
+    // Every float, however deep in a record, must be a number: NaN would spread through the physics.
+    return file.GetFinite<T>(key, T{});
+}
+
+/// A key that holds one field of the snapshot. `absent` is its default; without one the snapshot keeps
+/// its value.
+template <class T>
+SaveKey Field(const char* name, const char* type, SaveFileSide side, T SessionSnapshot::*field,
+              std::optional<T> absent = std::nullopt, Check<T> check = nullptr) {
+    SaveKey key{name, type, side, nullptr, nullptr, nullptr};
+    key.write = [name, field](const SessionSnapshot& s, pf::SaveFile& f) { f.Set(name, s.*field); };
+    key.read = [name, field, check](const pf::SaveFile& f, SessionSnapshot& s, const SaveLimits&) {
+        T value = ReadValue<T>(f, name);
+        if (check)
+            if (const char* why = check(value)) Reject(name, why);
+        s.*field = std::move(value);
+    };
+    if (absent) key.absent = [field, value = *absent](SessionSnapshot& s) { s.*field = value; };
+    return key;
+}
+
+inline const char* AtLeastZero(const int& value) { return value < 0 ? "below zero" : nullptr; }
+
+// The rows of the features that keep their state in the global file, by where they stand in the table.
+std::vector<SaveKey> StatisticsRows();
+std::vector<SaveKey> MuseumRows();
+std::vector<SaveKey> ShopAndMissionRows();
+std::vector<SaveKey> StreakRows();
+std::vector<SaveKey> TntRows();
+
+} // namespace delvari::rows

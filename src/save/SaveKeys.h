@@ -1,0 +1,54 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+class SaveFile;
+}
+
+namespace delvari {
+
+struct SessionSnapshot;
+
+/// Which file of the session a key lives in: the global one, or the current cave's.
+enum class SaveFileSide { Global, Cave };
+
+/// What the reading of a file may hold against its values.
+struct SaveLimits {
+    int caves = 14; ///< Cave numbers run from 0 below this.
+    /// Whether the scene has an object of a stored name; without it stored references are not checked.
+    std::function<bool(std::string_view)> sceneHas;
+};
+
+/// One session save key: its name, its stored type, its file, and how it goes from the snapshot into the
+/// file and back. Reading a present key checks its value (a bad one is a `pf::StorageError`); an absent key
+/// sets its default, or keeps the snapshot's value when it has none (`absent` is then empty).
+struct SaveKey {
+    std::string name;
+    std::string type;
+    SaveFileSide file;
+    std::function<void(const SessionSnapshot&, pf::SaveFile&)> write;
+    std::function<void(const pf::SaveFile&, SessionSnapshot&, const SaveLimits&)> read;
+    std::function<void(SessionSnapshot&)> absent;
+};
+
+/// Every session save key, in the order a save writes them: the one place that names a key, its type,
+/// its file and its default. Later features add their keys as rows.
+const std::vector<SaveKey>& SessionSaveKeys();
+
+/// Reads every key of one side from `file` into the snapshot, then checks that the values agree with
+/// each other. Throws `pf::StorageError` at the first bad value.
+void ReadSessionKeys(const pf::SaveFile& file, SaveFileSide side, SessionSnapshot& into,
+                     const SaveLimits& limits);
+
+/// Sets the defaults of every key of one side, as for a file that holds none of them.
+void ApplySessionDefaults(SaveFileSide side, SessionSnapshot& into);
+
+/// The local time as the count of 100-nanosecond ticks since the first day of year 1.
+std::int64_t LocalTicks(std::chrono::system_clock::time_point time);
+
+} // namespace delvari

@@ -1,0 +1,343 @@
+// The tutorial: a panel a step, the two targets in the rock, the shades over the upgrades screen and the
+// shop prompt, each button wired to the step it belongs to.
+#include "platform/animation/Animator.h"
+#include "platform/animation/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/Theme.h"
+#include "scene/session/SessionScene.h"
+#include "session/coins/PlayOnShow.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/ButtonPressBehavior.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickups/GemDetector.h"
+#include "session/pickups/GemSpawner.h"
+#include "session/potions/PotionSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
+#include "session/tutorial/TutorialShade.h"
+#include "session/upgrades/PlayUpgradeAnimation.h"
+#include "session/upgrades/UpgradesMenu.h"
+
+#include <functional>
+
+namespace delvari {
+namespace {
+
+using Handler = pf::Ref<TutorialHandler>;
+
+/// How a step's panel stands: a card that holds play, a banner over play, or a bubble on the upgrades
+/// screen.
+enum class Look { Card, Banner, Bubble };
+struct Panel {
+    Look look;
+    const char* title;
+    const char* body;
+    const char* button; ///< The button that moves on from this step; none when play moves on.
+};
+
+const Panel panels[TutorialHandler::finishedStep] = {
+    {Look::Card, "Welcome, miner!",
+     "Dig through the rock, find gems\nand bring their coins home.\nLet's learn the ropes.", "Let's go"},
+    {Look::Banner, "", "Here we go!", nullptr},
+    {Look::Banner, "", "Here we go!", nullptr},
+    {Look::Banner, "Move", "Drag the joystick to move to the target.\nOn a computer: WASD or the arrow keys.",
+     nullptr},
+    {Look::Banner, "Dig",
+     "Circle your finger on the ring to swing\nthe pickaxe and dig to the target.\nMouse: hold it on the "
+     "ring and circle.",
+     nullptr},
+    {Look::Banner, "Upgrades", "Your pickaxe has five properties.\nTap the upgrades button to see them.",
+     nullptr},
+    {Look::Bubble, "Luck",
+     "Luck, Speed, Strength, Durability\nand Flashlight: your pickaxe's five\nproperties. "
+     "Tap Luck.",
+     nullptr},
+    {Look::Bubble, "Health", "This is your pickaxe's Health,\nout of 100.", "Next"},
+    {Look::Bubble, "Super potion",
+     "A super potion raises every property\nto the top for a while.\nTap Close.", nullptr},
+    {Look::Card, "Super mode", "Super potions lie in the rock.\nThis first one is on the house:\ndrink it!",
+     "Drink it"},
+    {Look::Banner, "Super mode!", "Dig to a gem and collect it.", nullptr},
+    {Look::Banner, "Well done!", "Now steer back into your home base.", nullptr},
+    {Look::Banner, "Super mode!", "Collect three more gems.", nullptr},
+    {Look::Card, "You're ready!",
+     "From now on your air runs low as you dig:\nget home in time. Stay in your home\nbase to bank the coins "
+     "in your pocket.",
+     "Let's dig!"},
+};
+
+constexpr pf::Vec2 cardSize{300, 250}, bannerSize{330, 84}, bubbleSize{300, 112}, buttonSize{170, 56};
+constexpr pf::Vec2 promptSize{300, 200}, skipSize{48, 48}, handSize{48, 60};
+constexpr float bannerTop = -150, bubbleTop = 300, titleSize = 22, bodySize = 15, easeIn = 0.3f;
+constexpr pf::Vec2 step3Target{0.35f, 0.75f}, step4Target{2.8f, -0.2f};
+constexpr float targetSize = 0.8f, pulse = 1.15f, pulseSeconds = 0.6f;
+constexpr int targetSortOrder = 3;
+
+void EaseInOnShow(pf::Object& panel, pf::Object& grows) {
+    pf::AnimationClip clip;
+    clip.Add(grows.name, pf::Property::Scale, {{0, 0.6f, pf::Ease::OutBack}, {easeIn, 1.0f}});
+    panel.Add<pf::Animator>().AddState("show", std::move(clip));
+    panel.Add<PlayOnShow>();
+    auto& sound = panel.Add<pf::AudioSource>();
+    sound.clip = "pop";
+    sound.playOnAwake = true;
+}
+
+pf::Button& Answering(pf::Button& button, std::function<void()> press) {
+    button.object().Add<ButtonPressBehavior>();
+    auto& sound = button.object().Add<pf::AudioSource>();
+    sound.clip = "click";
+    button.onClick.Add([s = pf::Ref<pf::AudioSource>(&sound), press = std::move(press)] {
+        if (s) s->Play();
+        press();
+    });
+    return button;
+}
+
+/// The words of a panel on its frame, above its button when it has one.
+void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom) {
+    const bool titled = *p.title != 0;
+    if (titled)
+        theme::Text(frame, "Title", p.title, theme::Row(1, -12, 28, 14), titleSize, theme::orange)
+            .raycastTarget = false;
+    const theme::Place body{{0, 0},
+                            {1, 1},
+                            {0.5f, 0.5f},
+                            {0, (buttonRoom - (titled ? 30.f : 0.f)) / 2},
+                            {-28, -(titled ? 44.f : 16.f) - buttonRoom}};
+    theme::Text(frame, "Body", p.body, body, bodySize, ink).raycastTarget = false;
+}
+
+pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
+    const Panel& p = panels[step];
+    const bool card = p.look == Look::Card;
+    auto& panel = card ? theme::Picture(parent, "tutorialPanel_" + std::to_string(step), "ui/panel_dark",
+                                        theme::Fill(), theme::shade)
+                             .object()
+                       : theme::Node(parent, "tutorialPanel_" + std::to_string(step), theme::Fill());
+    const theme::Place place = card                     ? theme::At({0.5f, 0.5f}, {0, 20}, cardSize)
+                               : p.look == Look::Banner ? theme::At({0.5f, 1}, {0, bannerTop}, bannerSize)
+                                                        : theme::At({0.5f, 1}, {0, -bubbleTop}, bubbleSize);
+    auto& frame = theme::Frame(panel, "Frame", card ? "ui/panel" : "ui/panel_dark", place);
+    frame.raycastTarget = card || p.button;
+    const float buttonRoom = p.button ? buttonSize.y + 14 : 0;
+    Words(frame.object(), p, card ? theme::deep : theme::cream, buttonRoom);
+    if (p.button) {
+        auto& next = theme::TextButton(frame.object(), "tutorialNextButton", p.button,
+                                       theme::At({0.5f, 0}, {0, 14}, buttonSize));
+        Answering(next, [tut, step] {
+            if (tut) tut->AdvanceFrom(step);
+        });
+    }
+    EaseInOnShow(panel, frame.object());
+    panel.SetActive(false);
+    return panel;
+}
+
+/// Step 0's close: the way past the welcome, which leaves no panel behind.
+void BuildSkip(pf::Object& welcome, const Handler& tut) {
+    auto& card = *welcome.Find("Frame");
+    auto& skip =
+        theme::IconButton(card, "tutorialSkipButton", "ui/close", theme::At({1, 1}, {6, 6}, skipSize));
+    Answering(skip, [tut, at = pf::Ref<pf::Object>(&welcome)] {
+        if (!tut || TutorialHandler::tut_currentStep != 0) return;
+        tut->SkipToStepThree();
+        if (at) at->SetActive(false);
+    });
+}
+
+TutorialShade& Shade(pf::Object& parent, const std::string& name, TutorialShade::Kind kind,
+                     std::vector<pf::Object*> targets) {
+    auto& root = theme::Node(parent, name, theme::Fill());
+    auto& shade = root.Add<TutorialShade>();
+    shade.kind = kind;
+    for (auto* t : targets)
+        if (t) shade.targets.emplace_back(t);
+    const int pieces = kind == TutorialShade::Kind::Focus ? 4 : 1;
+    for (int i = 0; i < pieces; ++i) {
+        auto& piece =
+            kind == TutorialShade::Kind::Point
+                ? theme::Picture(root, "Hand", "tutorial/hand", theme::At({0, 0}, {0, 0}, handSize))
+                : theme::Picture(root, "Piece", "", theme::At({0, 0}, {0, 0}, {1, 1}), theme::shade);
+        piece.raycastTarget = kind != TutorialShade::Kind::Point;
+        shade.pieces.emplace_back(piece.object().Get<pf::RectTransform>());
+    }
+    root.SetActive(false);
+    return shade;
+}
+
+pf::Object& Target(SessionScene& scene, const std::string& name, pf::Vec2 at) {
+    auto& target = scene.world->Create(name, scene.root);
+    target.SetTag("tutorialTarget");
+    target.SetPosition({at.x, at.y, 0});
+    auto& sprite = target.Add<pf::SpriteRenderer>();
+    sprite.sprite = "tutorial/target";
+    sprite.size = pf::Vec2(targetSize);
+    sprite.sortOrder = targetSortOrder;
+    pf::Tween::Scale(target, pulse, pulseSeconds).Ease(pf::Ease::InOutSine).Loops(-1, pf::LoopType::Yoyo);
+    target.SetActive(false);
+    return target;
+}
+
+/// The shades and hands over the upgrades screen, under the step bubbles that go on it.
+void BuildUpgradeShades(SessionScene& scene, TutorialHandler& tut) {
+    UpgradesMenu* menu = scene.upgrades;
+    PlayUpgradeAnimation* h = menu ? menu->hammer.get() : nullptr;
+    if (!menu || !menu->panel_Upgrades || !menu->card || !h) return;
+    pf::Object& screen = *menu->panel_Upgrades;
+    pf::Object& card = *menu->card;
+    using K = TutorialShade::Kind;
+    auto obj = [](const pf::Ref<pf::Button>& b) { return b ? &b->object() : nullptr; };
+    pf::Object* luck = obj(h->upgradeLuck_button);
+    pf::Object* close = card.Find("closeUpgradesButton");
+    const std::vector<pf::Object*> rows{luck, obj(h->upgradeSpeed_button), obj(h->upgradeStrength_button),
+                                        obj(h->upgradeDurability_button), obj(h->upgradeFlashlight_button)};
+    tut.upgradesPanel_shadowBackground_focusLuck = &Shade(screen, "focusLuck", K::Focus, {luck}).object();
+    tut.upgradesPanel_shadowBackground_coverUpgradeButtons =
+        &Shade(screen, "coverUpgradeButtons", K::Cover, rows).object();
+    tut.upgradesPanel_shadowBackground_coverHealth =
+        &Shade(screen, "coverHealth", K::Cover, {card.Find("Health")}).object();
+    tut.upgradesPanel_shadowBackground_coverTopUI =
+        &Shade(screen, "coverTopUI", K::Cover, {card.Find("Ribbon")}).object();
+    tut.upgradesPanel_shadowBackground_focusCloseButton =
+        &Shade(screen, "focusCloseButton", K::Focus, {close}).object();
+    tut.tapIndicatorInUpgrades = &Shade(screen, "tapIndicatorInUpgrades", K::Point, {luck}).object();
+    tut.tapIndicatorInHealth =
+        &Shade(screen, "tapIndicatorInHealth", K::Point, {card.Find("Health")}).object();
+    tut.tapIndicatorCloseUpgrades = &Shade(screen, "tapIndicatorCloseUpgrades", K::Point, {close}).object();
+}
+
+pf::Object* MenuButton(SessionScene& scene, MenuBarButton place) {
+    for (auto& [at, button] : scene.menuBarButtons)
+        if (at == place && button) return &button->object();
+    return nullptr;
+}
+
+/// Shades that leave one menu button open, with a hand over it.
+void FocusMenuButton(pf::Object& layer, pf::Object* button, const std::string& name,
+                     pf::Ref<pf::Object>& shade, pf::Ref<pf::Object>& hand) {
+    shade = &Shade(layer, name, TutorialShade::Kind::Focus, {button}).object();
+    hand = &Shade(layer, name + "_hand", TutorialShade::Kind::Point, {button}).object();
+}
+
+/// Step 12's prompt over its shades: the shop, and a second super potion that comes with opening it.
+void BuildShopPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tut) {
+    FocusMenuButton(layer, MenuButton(scene, MenuBarButton::Shop), "shadowCheckShop", tut.shadowCheckShop,
+                    tut.shadowCheckShop_2);
+    auto& prompt = theme::Node(layer, "tut_checkShop_panel", theme::Fill());
+    auto& frame = theme::Frame(prompt, "Frame", "ui/panel", theme::At({0.5f, 0.5f}, {0, 40}, promptSize));
+    const Panel words{Look::Card, "The shop",
+                      "It sells tools for your dives.\nOpen it and get another\nsuper potion!", nullptr};
+    Words(frame.object(), words, theme::deep, buttonSize.y + 14);
+    auto& open = theme::TextButton(frame.object(), "tutorialShopButton", "Open shop",
+                                   theme::At({0.5f, 0}, {0, 14}, buttonSize));
+    pf::Object* shop = MenuButton(scene, MenuBarButton::Shop);
+    Answering(open, [tut = Handler(&tut), shop = pf::Ref<pf::Object>(shop)] {
+        if (!tut || !pf::Ref<pf::Object>(tut->tut_checkShop_panel)) return;
+        // The menu bar's own button opens the shop, and tells the tutorial as it does.
+        if (shop)
+            if (auto* b = shop->Get<pf::Button>()) b->onClick();
+        tut->TappedOpenShop();
+    });
+    EaseInOnShow(prompt, frame.object());
+    prompt.SetActive(false);
+    tut.tut_checkShop_panel = &prompt;
+}
+
+/// The upgrades walk-through's prompt, for a finished tutorial.
+void BuildUpgradesPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tut) {
+    FocusMenuButton(layer, MenuButton(scene, MenuBarButton::Upgrades), "shadowEnterUpgrades",
+                    tut.shadowEnterUpgrades, tut.shadowEnterUpgrades_2);
+    auto& text = theme::Frame(layer, "upgrades_tutText", "ui/panel_dark",
+                              theme::At({0.5f, 1}, {0, bannerTop}, bannerSize));
+    text.raycastTarget = false;
+    Words(text.object(),
+          {Look::Banner, "Upgrades", "Tap the upgrades button to see\nyour pickaxe's five properties.",
+           nullptr},
+          theme::cream, 0);
+    text.object().SetActive(false);
+    tut.upgrades_tutText = &text.object();
+}
+
+} // namespace
+
+void BuildSessionTutorial(SessionScene& scene) {
+    auto& layer = theme::Node(*scene.canvas, "Tutorial", theme::Fill());
+    auto& tut = layer.Add<TutorialHandler>();
+    const Handler ref(&tut);
+    BuildUpgradeShades(scene, tut);
+    BuildUpgradesPrompt(scene, layer, tut);
+    pf::Object* upgrades = scene.upgrades ? scene.upgrades->panel_Upgrades.get() : nullptr;
+    for (int step = 0; step < TutorialHandler::finishedStep; ++step) {
+        pf::Object& parent = panels[step].look == Look::Bubble && upgrades ? *upgrades : layer;
+        tut.allTutorialPanels.emplace_back(&BuildPanel(parent, step, ref));
+    }
+    BuildSkip(*tut.allTutorialPanels[0], ref);
+    BuildShopPrompt(scene, layer, tut);
+    tut.tutStep3_target = &Target(scene, "tutStep3_target", step3Target);
+    tut.tutStep4_target = &Target(scene, "tutStep4_target", step4Target);
+    if (auto* mode = scene.canvas->Find("miningModeButton"))
+        tut.uiObjectsToHideDuringTutorial.emplace_back(mode);
+    scene.tutorial = &tut;
+}
+
+namespace {
+
+/// Adds `press` to what a button already does.
+void AlsoOnPress(pf::Object* button, std::function<void()> press) {
+    if (auto* b = button ? button->Get<pf::Button>() : nullptr) b->onClick.Add(std::move(press));
+}
+
+void HookUpgrades(SessionScene& scene, const Handler& tut) {
+    AlsoOnPress(MenuButton(scene, MenuBarButton::Upgrades), [tut] {
+        if (!tut) return;
+        tut->AdvanceFrom(5);
+        tut->EnteredUpgradesMenu();
+    });
+    AlsoOnPress(MenuButton(scene, MenuBarButton::Shop), [tut] {
+        if (tut) tut->TappedOpenShop();
+    });
+    PlayUpgradeAnimation* h = scene.upgrades ? scene.upgrades->hammer.get() : nullptr;
+    if (h && h->upgradeLuck_button)
+        AlsoOnPress(&h->upgradeLuck_button->object(), [tut] {
+            if (!tut) return;
+            tut->AdvanceFrom(6);
+            tut->UpgradedLuck();
+        });
+    if (scene.upgrades && scene.upgrades->card)
+        AlsoOnPress(scene.upgrades->card->Find("closeUpgradesButton"), [tut] {
+            if (!tut) return;
+            tut->AdvanceFrom(8);
+            tut->TappedCloseUpgrades();
+        });
+}
+
+} // namespace
+
+void WireSessionTutorial(SessionScene& scene) {
+    TutorialHandler* tut = scene.tutorial;
+    if (!tut) return;
+    tut->pickMover = scene.pickaxe;
+    tut->potionSpawner = scene.potions;
+    tut->gemDetector = scene.gemDetector;
+    tut->menuScreen = scene.menus;
+    tut->gemSpawner = scene.gems;
+    tut->sessionHandler = scene.session;
+    if (scene.pickaxe) tut->pickaxe = &scene.pickaxe->object();
+    if (scene.menus) scene.menus->upgrades_tutText = tut->upgrades_tutText;
+    if (scene.gems && !scene.gems->tutorialClusterCoinsPos)
+        scene.gems->tutorialClusterCoinsPos = tut->tutStep4_target;
+    // Super mode stands still while the player learns about it.
+    if (scene.potions)
+        for (int step : {12, 13})
+            scene.potions->countdownPausingPanels.emplace_back(
+                tut->allTutorialPanels[static_cast<std::size_t>(step)]);
+    HookUpgrades(scene, Handler(tut));
+}
+
+} // namespace delvari

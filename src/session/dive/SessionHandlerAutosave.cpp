@@ -1,0 +1,52 @@
+// The autosave: started by gem pickups and checkpoints, gathered and written by the save hub.
+#include "platform/core/World.h"
+#include "save/SaveFileHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+
+namespace delvari {
+namespace {
+
+/// Saves closer together than this are not worth the disk.
+constexpr float minSecondsBetweenAutosaves = 10;
+/// A checkpoint's save waits for its sound and the home base's move to settle.
+constexpr float checkpointDelay = 3;
+
+void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+} // namespace
+
+bool SessionHandler::AutosaveAllowed() const {
+    return !autosaving && timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive() &&
+           fileAccess && !fileAccess->savingSaveFile;
+}
+
+pf::Routine SessionHandler::AutosaveProgress(float delay) {
+    if (!AutosaveAllowed()) {
+        co_await pf::NextFrame();
+        co_return;
+    }
+    autosaving = true;
+    co_await pf::Seconds(delay);
+    SetShown(autosavingScreenPanel_async, true);
+    co_await pf::NextFrame();
+
+    timePassedSinceLastAutosave = 0;
+    // The hub runs its own preparation, so that a pause can finish or drop it.
+    if (fileAccess) fileAccess->StartPreparingSave(*this);
+    co_await pf::NextFrame();
+    co_await pf::NextFrame();
+    co_await pf::NextFrame();
+}
+
+void SessionHandler::AutosaveAfterGemPickup() {
+    if (timePassedSinceLastAutosave >= autosaveEveryXSeconds &&
+        TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+        StartRoutine(AutosaveProgress(0));
+}
+
+void SessionHandler::AutosaveAtCheckpoint() { StartRoutine(AutosaveProgress(checkpointDelay)); }
+
+} // namespace delvari

@@ -1,0 +1,87 @@
+#include "session/museum/MuseumItemUpdater.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "session/museum/MuseumManager.h"
+#include "session/pickups/GemDetector.h"
+
+#include <climits>
+
+namespace delvari {
+namespace {
+
+constexpr pf::Color silhouette{0, 0, 0, 1};
+
+void Show(const pf::Ref<pf::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+} // namespace
+
+void MuseumItemUpdater::Start() {
+    museumHandler = MuseumManager::Find(world());
+    FindChildren();
+    if (imageComponent) initialColor = imageComponent->color;
+    if (imageComponent_extraImage) initialColor_extraImage = imageComponent_extraImage->color;
+    itemCount_ = museumHandler ? museumHandler->CountOf(object().name) : 0;
+    if (itemCount_ > 0)
+        ShowFound();
+    else
+        ShowNotFound();
+    // The listener outlives a destroyed tile harmlessly: its handle then points nowhere.
+    GemDetector::OnGemFound.Add([self = pf::Ref<MuseumItemUpdater>(this)](const std::string& gemType) {
+        if (self) self->ItemCollected(gemType);
+    });
+}
+
+void MuseumItemUpdater::FindChildren() {
+    textChild = object().Find("Text");
+    sliderChild = object().Find("Slider");
+    signAmountChild = object().Find("Sign_Amount");
+    amountChild = object().Find("Amount");
+    rarityTextChild = object().Find("RarityText");
+    signSlider = object().Find("Sign_Slider");
+    questionMark = object().Find("QuestionMark");
+    extraImage = object().Find("ExtraImage");
+    if (amountChild) amountText = amountChild->Get<pf::Label>();
+    imageComponent = object().Get<pf::Image>();
+    if (extraImage) imageComponent_extraImage = extraImage->Get<pf::Image>();
+}
+
+bool MuseumItemUpdater::found() const { return questionMark && !questionMark->activeSelf(); }
+
+void MuseumItemUpdater::ItemCollected(const std::string& gemType) {
+    if (gemType != object().name) return;
+    if (itemCount_ < INT_MAX) ++itemCount_;
+    ShowFound();
+}
+
+void MuseumItemUpdater::ActivateChildObjects() {
+    for (auto* child :
+         {&textChild, &sliderChild, &signAmountChild, &amountChild, &rarityTextChild, &signSlider})
+        Show(*child, true);
+    Show(questionMark, false);
+}
+
+void MuseumItemUpdater::DeactivateChildObjects() {
+    for (auto* child :
+         {&textChild, &sliderChild, &signAmountChild, &amountChild, &rarityTextChild, &signSlider})
+        Show(*child, false);
+    Show(questionMark, true);
+}
+
+void MuseumItemUpdater::ShowFound() {
+    ActivateChildObjects();
+    if (imageComponent) imageComponent->color = initialColor;
+    if (imageComponent_extraImage) imageComponent_extraImage->color = initialColor_extraImage;
+    if (amountText) amountText->SetText(std::to_string(itemCount_));
+}
+
+void MuseumItemUpdater::ShowNotFound() {
+    DeactivateChildObjects();
+    if (imageComponent) imageComponent->color = silhouette;
+    if (imageComponent_extraImage) imageComponent_extraImage->color = silhouette;
+}
+
+} // namespace delvari

@@ -1,0 +1,17 @@
+#include "session/shop/SkinsButton_UI.h"
+
+#include "session/dive/SessionHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/tnt/TNTHandler.h"
+
+namespace delvari {
+
+void SkinsButton_UI::Update() {
+    const bool tntAbout = tntComponent && (tntComponent->placingTNT || tntComponent->active_TNT);
+    const bool shown = TutorialGate::tut_currentStep >= TutorialGate::finishedStep && !tntAbout &&
+                       !SessionHandler::autosaving;
+    for (auto* button : {&skinsButton_UI, &tntButton_UI})
+        if (*button) (*button)->SetActive(shown);
+}
+
+} // namespace delvari

@@ -1,0 +1,129 @@
+// The debug report: the machine, then every statistic, in a fixed order that bug reports are read by.
+#include "platform/core/World.h"
+#include "platform/ui/Label.h"
+#include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/dive/SessionHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemDetector.h"
+#include "session/stats/StatisticsHandler.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+namespace delvari {
+namespace {
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string Number(float value) { return fmt::format("{}", value); }
+std::string Time(float seconds) { return UITextUpdater::FormatTime(seconds); }
+std::string Coins(int coins) { return UITextUpdater::FormatCoinText(coins); }
+
+/// One line a cave: the label, the cave's number, then its entry.
+template <class T, class F>
+void PerCave(std::string& text, const std::vector<T>& list, const char* label, const char* after, F show) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        text += fmt::format("{}{}{}{}", label, i, after, show(list[i]));
+}
+
+} // namespace
+
+std::string StatisticsHandler::DebugText() const {
+    std::string t = "WARNING! DO NOT CHANGE ANYTHING BELOW THIS LINE";
+    t += "\n--------------------------------------";
+    t += "\n\nDelvari v" + pf::AppInfo::version() + " / A Orvelle Games Debugger";
+    t += "\n#_x1_#: " + device.model;
+    t += "\n#_x2#_: " + device.platform;
+    t += "\n#_x3#_: " + device.os;
+    t += "\n#_x4#_: " + graphicsDevice;
+    t += "\n#_x5#_: " + std::to_string(graphicsMemoryMb) + " MB";
+    t += "\n#_x6#_: " + graphicsInterface;
+    t += "\n#_x7#_: " + std::to_string(targetFrameRate);
+    t += "\n#_x8#_: " + Number(world().time.deltaTime) + "s";
+    t += "\n#_x9#_: " + std::to_string(device.memoryMb) + " MB";
+
+    t += "\n\n#_y1#_: " + Time(stats_totalTimeInGame);
+    t += "\n#_y2#_: " + Time(stats_totalTimeMining);
+    t += "\n#_y3#_: " + Time(stats_totalTimeMining_session);
+    PerCave(t, stats_miningTimePerCave, "\n#_z1#_ ", ": ", Time);
+    if (!stats_sessionLengths.empty()) {
+        const float sum = std::accumulate(stats_sessionLengths.begin(), stats_sessionLengths.end(), 0.0f);
+        stats_averageSessionLength = sum / static_cast<float>(stats_sessionLengths.size());
+        t += "\n\n#_z2#_: " + Time(stats_averageSessionLength);
+    }
+    t += fmt::format("\n#_z3#_: {:.3f}s", lastLoadingTime);
+    if (sessionHandler) t += "\n#_z4#_: " + Time(sessionHandler->timePassedSinceLastAutosave);
+    PerCave(t, stats_unlockedCaveAtMiningTimeX, "\n#_u1#_ ", " at mining time: ", Time);
+
+    if (sessionHandler) {
+        t += "\n\n#_u2#_: " + Flag(sessionHandler->PickaxeIsInHomeBase());
+        t += "\n#_u3#_: " + Number(sessionHandler->timeOutsideHomeBase);
+        t += "\n#_u4#_: " + Number(sessionHandler->timeInsideHomeBase);
+        t += "\n#_u5#_: " + Flag(sessionHandler->initiatedSession);
+    }
+
+    t += "\n\n#_s1#_: " + Coins(stats_totalCoinsCollected);
+    PerCave(t, stats_pocketCoinsCollectedPerCave, "\n#_s2#_ ", ": ", Coins);
+    t += "\n\n#_s3#_: " + Coins(stats_totalPocketCoinsCollected);
+    t += "\n#_s4#_: " + Coins(stats_totalValueSpawned);
+    t += "\n#_s5#_: " + Number(stats_totalGemsCollected);
+    t += "\n#_s6#_: " + Number(stats_totalGemsSpawned);
+    t += "\n#_s7#_: " + std::to_string(stats_gemSpawnsLeft);
+    t += "\n\n#_s8#_: " + Number(stats_overallGemSpawnSpeed);
+    t += "\n#_s9#_: " + Number(stats_overallGemCollectionSpeed);
+    t += "\n\n#_f1#_: " + std::to_string(stats_totalClusterCoinsSpawned);
+    t += "\n#_f2#_: " + std::to_string(stats_totalClusterCoinsCollected);
+    t += "\n#_f3#_: " + std::to_string(stats_totalClusterCoinsValueCollected);
+    t += "\n#_f4#_: " + Coins(stats_averageCollectedGemValue);
+    t += "\n#_f5#_: " + Coins(stats_averageSpawnedValue);
+
+    t += "\n\n#_l1#_: " + std::to_string(stats_playerLevel);
+    t += "\n#_l2#_: " + std::to_string(stats_xpForNextLevelUp);
+    t += "\n#_l3#_: " + std::to_string(stats_totalXPCollected);
+    t += "\n#_l4#_: " + Number(static_cast<float>(stats_totalXPCollected) / stats_totalGemsCollected);
+    t += "\n\n#_e1#_: " + std::to_string(stats_totalPickaxeHits);
+    t += "\n#_e2#_: " + Number(static_cast<float>(stats_totalPickaxeHits) / stats_sessionsAmount);
+    t += "\n\n#_e3#_: " + std::to_string(stats_treasures_amountReached);
+    t += "\n#_e4#_: " + Coins(stats_treasures_rewardCollected);
+    t += "\n\n#_e7#_: " + std::to_string(stats_potions_amountCollected);
+    t += "\n\n#_e8#_: " + std::to_string(stats_missions_amountCompleted);
+    t += "\n#_e9#_: " + Coins(stats_missions_rewardCollected);
+    t += "\n\n#_d1#_: " + std::to_string(stats_oxygen_timesOutOfOxygen);
+    t += "\n#_d2#_: " + std::to_string(stats_oxygen_coinsLostDueToOxygen);
+    t += "\n\n#_d3#_: " + std::to_string(stats_caves_amountUnlocked);
+    t += "\n\n#_d4#_: " + Coins(stats_spentCoins_upgrades);
+    t += "\n#_d5#_: " + Coins(stats_spentCoins_skins);
+    t += "\n#_d6#_: " + Coins(stats_spentCoins_caves);
+    t += "\n#_d7#_: " + Coins(stats_spentCoins_heal);
+    t += "\n#_d8#_: " + Coins(stats_spentCoins_tnt);
+    t += "\n#_d9#_: " + Coins(stats_spentCoins_tools);
+    t += "\n\n#_j1#_: " + std::to_string(stats_streaks_maxAmountReached);
+    t += "\n\n#_j2#_: " + std::to_string(stats_checkpoints_amountCheckpointsReached);
+    t += "\n\n#_j3#_: " + Flag(true);
+    const int visits[] = {stats_menuClicks_visitedShopMenu,     stats_menuClicks_visitedCavesMenu,
+                          stats_menuClicks_visitedUpgradesMenu, stats_menuClicks_visitedMuseumMenu,
+                          stats_menuClicks_visitedMissionsMenu, stats_menuClicks_visitedSettingsMenu,
+                          stats_menuClicks_visitedWebsiteMenu,  stats_menuClicks_visitedCreditsMenu};
+    for (int i = 0; i < 8; ++i)
+        t += fmt::format("\n#_j{}#_: {}", i + 4, visits[i]);
+    t += "\n#_g1#_: " + std::to_string(TutorialGate::tut_currentStep);
+    t += "\n\n#_g2#_: " + Number(stats_sessionsAmount);
+
+    t += "\n\n#_g3#_: " + Flag(gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins);
+    t += "\n#_g4#_: " + Flag(textUpdater && textUpdater->animatingTweenedSecuredCoins);
+    t += "\n#_g5#_: " + Flag(sessionHandler && sessionHandler->spawningTweenedSecuredCoins);
+    const int upgrades[] = {stats_upgrades_luckLevel, stats_upgrades_strengthLevel, stats_upgrades_speedLevel,
+                            stats_upgrades_durabilityLevel, stats_upgrades_flashlightLevel};
+    for (int i = 0; i < 5; ++i)
+        t += fmt::format("{}#_h{}#_: {}", i == 0 ? "\n\n" : "\n", i + 1, upgrades[i]);
+    t += fmt::format("\n\n#_h6#_: {}", coinHandler ? coinHandler->pocketCoins() : 0);
+    t += fmt::format("\n#_h7#_: {}", coinHandler ? coinHandler->coins() : 0);
+    t += "\n";
+    PerCave(t, stats_enemies_hitsPerCave, "\n#_h9#_ ", ": ", [](int hits) { return std::to_string(hits); });
+    t += "\n#_h10#_" + (validVersionText ? validVersionText->text() : std::string());
+    t += "\n\n\n\n\n\n\n\n---------END---------";
+    return t;
+}
+
+} // namespace delvari

@@ -1,0 +1,139 @@
+#include "session/tnt/TNTHandler.h"
+
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
+#include "session/hud/NotificationManager.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemDetector.h"
+
+namespace delvari {
+namespace {
+
+constexpr float refusalSeconds = 1;
+constexpr float caveMessageSeconds = 4;
+
+void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+} // namespace
+
+bool TNTHandler::countingDown() const { return world().RoutineRunning(countdown); }
+
+void TNTHandler::Start() {
+    // The pop-ups stand outside the session's stage and are built after it.
+    if (!notifications) notifications = world().FindComponent<NotificationManager>();
+}
+
+void TNTHandler::Update() {
+    if (placingTNT && !cancelPointerDown) TakePlacingTap();
+}
+
+void TNTHandler::SetBuyUI(bool enabled) {
+    if (buyTNTImage) buyTNTImage->SetEnabled(enabled);
+    SetShown(buyTNTText, enabled);
+    SetShown(buyTNTCoins, enabled);
+    if (buyTNTButton) buyTNTButton->interactable = enabled;
+}
+
+void TNTHandler::PressedBuyTNT() {
+    if (active_TNT || placingTNT) return;
+    placingTNT = true;
+    SetShown(gridLines, true);
+    SetShown(placeTNTText, true);
+    SetShown(cancelPlacingButton, true);
+    if (pickaxeComponent) pickaxeComponent->HideMenuBar();
+    SetBuyUI(false);
+    SetShown(ShopScreen, false);
+}
+
+void TNTHandler::TakePlacingTap() {
+    auto* input = pf::Input::Of(world());
+    if (!input || input->touches().empty()) return;
+    const pf::Touch& primary = input->touches().front();
+    // A press on a control is that control's, not a spot for the TNT.
+    auto* ui = pf::UiSystem::Of(world());
+    if (primary.phase == pf::Touch::Phase::Began && !(ui && ui->HitTest(primary.position))) isPressing = true;
+    if (primary.phase != pf::Touch::Phase::Ended) return;
+    if (isPressing) {
+        if (auto* camera = pf::Camera::Main(world())) PlaceAt(camera->ScreenToWorld(primary.position));
+    }
+    isPressing = false;
+}
+
+void TNTHandler::PlaceAt(pf::Vec3 at) {
+    auto* physics = pf::Physics::Of(world());
+    const pf::LayerMask everythingBut{~ignoreLayer.bits};
+    if (physics && physics->OverlapPoint(stage(), pf::Vec2(at), everythingBut)) {
+        log().Info("Hit an object in the ImpactLayer, ignoring the tap.");
+        if (notifications)
+            notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
+        return;
+    }
+    SpawnTNT(at.x, at.y, 0);
+}
+
+void TNTHandler::SpawnTNT(float x, float y, float) {
+    if (notifications) notifications->KillActiveNotification();
+    SetShown(levelBar, true);
+    SetShown(oxygenSlider, true);
+    SetShown(detonateButton, true);
+    SetShown(gridLines, false);
+    SetShown(cancelPlacingButton, false);
+    SetShown(placeTNTText, false);
+    placingTNT = false;
+    const float z = pickaxe ? pickaxe->position().z : 0;
+    pf::Object* parent = pickaxe ? pickaxe->parent() : nullptr;
+    active_TNT = world().Instantiate(TNTPrefab, {x, y, z}, 0, parent);
+    tntIsActive = static_cast<bool>(active_TNT);
+    fuse_TNT = active_TNT ? active_TNT->Find("Fuse") : nullptr;
+    if (!fuse_TNT) log().Error("The TNT has no child named \"Fuse\".");
+}
+
+void TNTHandler::CancelSpawningTNT() {
+    SetShown(gridLines, false);
+    SetShown(placeTNTText, false);
+    if (notifications) notifications->KillActiveNotification();
+    SetBuyUI(true);
+    placingTNT = false;
+}
+
+void TNTHandler::RemoveTNTAndResetUI() {
+    if (active_TNT) world().Destroy(active_TNT.get());
+    active_TNT = nullptr;
+    fuse_TNT = nullptr;
+    SetBuyUI(true);
+    tntIsActive = false;
+    SetShown(countDownIndicator, false);
+    // With no TNT there is nothing to detonate.
+    SetShown(detonateButton, false);
+}
+
+void TNTHandler::CaveMenuButtonPressed() {
+    const bool collectingCoins =
+        world().FindWithTag("tweenedCoin") && gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins;
+    const char* refusal = active_TNT ? "Active TNT detected."
+                          : TutorialGate::tut_currentStep < TutorialGate::finishedStep
+                              ? "Play more to unlock."
+                          : placingTNT      ? "Placing TNT."
+                          : collectingCoins ? "Collecting coins."
+                                            : nullptr;
+    if (refusal) {
+        if (notifications)
+            notifications->ShowNotification("Text", std::string("Cannot change caves:\n") + refusal,
+                                            std::nullopt, caveMessageSeconds);
+        return;
+    }
+    SetShown(cavesPanel, true);
+    SetShown(levelBar, false);
+    SetShown(oxygenSlider, false);
+    if (notifications) notifications->KillActiveNotification();
+    SetShown(caveNotificationOnMenuPanel, false);
+}
+
+} // namespace delvari

@@ -1,0 +1,174 @@
+#include "session/treasure/TreasureHuntHandler.h"
+
+#include "caves/CaveHandler.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Label.h"
+#include "session/camera/CameraMover.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemSpawner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace delvari {
+namespace {
+
+constexpr float nearestAhead = 40, farthestAhead = 45;
+constexpr float notifyWithin = 15;
+constexpr float autosaveQuiet = 5; ///< Seconds after an autosave before a hunt may start.
+
+bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
+void Show(const pf::Ref<pf::Object>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+} // namespace
+
+TreasureHuntHandler::Reward TreasureHuntHandler::RewardOf(int treasureType) {
+    const auto coins = [](int rarity, float size) {
+        return static_cast<int>(GemSpawner::CalculateGemValue(rarity, size));
+    };
+    if (treasureType == 0) return {coins(7, 1), 30};
+    if (treasureType == 1) return {coins(8, 1.5f), 40};
+    return {coins(8, 1.75f), 50};
+}
+
+void TreasureHuntHandler::Update() {
+    if (Shown(panel_treasureFound)) MirrorBank();
+    if (Shown(treasureHuntActivatedScreen) || StreakShown()) HideHealthBar();
+    if (Shown(shopPanel)) ShowShopState();
+    ShowHuntIndicator();
+    RunWaitClock();
+    if (MayStart()) StartTreasureHunt();
+    DiscardBehindBase();
+}
+
+bool TreasureHuntHandler::TutorialDone() const {
+    return TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
+}
+
+bool TreasureHuntHandler::StreakShown() const { return menuScreen && Shown(menuScreen->panel_dailyStreaks); }
+
+void TreasureHuntHandler::MirrorBank() {
+    if (currentCoinsText && globalCoinsText) currentCoinsText->SetText(globalCoinsText->text());
+}
+
+void TreasureHuntHandler::HideHealthBar() {
+    if (!pickaxeMover) return;
+    Show(pickaxeMover->dynamicHealthBar_fillArea, false);
+    Show(pickaxeMover->dynamicHealthBar_heart, false);
+}
+
+void TreasureHuntHandler::ShowShopState() {
+    Show(huntActive, searchingForTreasures_byCave);
+    Show(huntAvailable, !searchingForTreasures_byCave && WaitOver());
+    Show(huntWaiting, !searchingForTreasures_byCave && !WaitOver());
+    if (!searchingForTreasures_byCave || !findTreasureAt_text) return;
+    const float depth = pickaxe ? std::max(0.0f, pickaxe->position().x) : 0;
+    findTreasureAt_text->SetText(fmt::format("Find a treasure at: {:.1f}m depth\nCurrent depth: {:.1f}m",
+                                             targetTreasureSpawn_byCave, depth));
+}
+
+void TreasureHuntHandler::ShowHuntIndicator() {
+    Show(ingameHuntDepthIndicator, searchingForTreasures_byCave);
+    if (!searchingForTreasures_byCave) return;
+    const float distance = targetTreasureSpawn_byCave - (pickaxe ? pickaxe->position().x : 0);
+    if (ingameHuntDepthIndicator_text)
+        ingameHuntDepthIndicator_text->SetText(fmt::format("in {}m", std::lround(distance)));
+    Show(notify_treasure, distance <= notifyWithin);
+    ShowOnly(treasures_UI_Indicator, randomTreasureIndex_byCave);
+}
+
+void TreasureHuntHandler::RunWaitClock() {
+    if (!countDownTimerForNextHunt_byCave || searchingForTreasures_byCave) return;
+    if (Shown(panel_treasureFound) || StreakShown() || !TutorialDone()) return;
+    timePassedSinceLastHunt_byCave += time().deltaTime;
+    if (timeUntilNextHunt_text)
+        timeUntilNextHunt_text->SetText(
+            UITextUpdater::FormatTime(defaultTimeUntilNextHunt - timePassedSinceLastHunt_byCave));
+}
+
+bool TreasureHuntHandler::MayStart() const {
+    if (searchingForTreasures_byCave || !WaitOver() || !TutorialDone() || StreakShown()) return false;
+    if (menuScreen && menuScreen->MenuActive()) return false;
+    if (!sessionHandler) return true;
+    return sessionHandler->timePassedSinceLastAutosave >= autosaveQuiet &&
+           !sessionHandler->PickaxeIsInHomeBase();
+}
+
+void TreasureHuntHandler::StartTreasureHunt() {
+    if (!searchingForTreasures_byCave && WaitOver()) {
+        timePassedSinceLastHunt_byCave = 0;
+        const float last = gemSpawner ? gemSpawner->previousSpawnDistance_byCave : 0;
+        const float cave = caveHandler ? static_cast<float>(caveHandler->currentCave) : 0;
+        const float a = last + nearestAhead + cave, b = last + farthestAhead;
+        targetTreasureSpawn_byCave = random().Range(std::min(a, b), std::max(a, b));
+        searchingForTreasures_byCave = true;
+        countDownTimerForNextHunt_byCave = false;
+        SpawnTreasure();
+    }
+    ShowOnly(treasures_UI_ActivatedIndicator, randomTreasureIndex_byCave);
+    if (!Shown(treasureHuntActivatedScreen)) StartRoutine(ActivateTreasureHuntScreen());
+}
+
+int TreasureHuntHandler::DecideTreasureType() {
+    const int count = std::max(1, static_cast<int>(treasures.size()));
+    randomTreasureIndex_byCave = random().Range(0, count);
+    return randomTreasureIndex_byCave;
+}
+
+void TreasureHuntHandler::SpawnTreasure() {
+    if (!searchingForTreasures_byCave) return;
+    const auto type = static_cast<std::size_t>(DecideTreasureType());
+    if (type >= treasures.size() || !gemSpawner || !gemSpawner->mainCam) return;
+    const float y = gemSpawner->mainCam->ViewportToWorld({0, gemSpawner->DecideGemYPos()}).y;
+    // The rule runs once more for the depth, which moves its last height; pickups stay in the plane.
+    (void)gemSpawner->DecideGemYPos();
+    active_treasure = gemSpawner->PlaceRecorded(treasures[type], {targetTreasureSpawn_byCave, y, 0});
+}
+
+void TreasureHuntHandler::EndTreasureHunt() {
+    timePassedSinceLastHunt_byCave = 0;
+    searchingForTreasures_byCave = false;
+    countDownTimerForNextHunt_byCave = true;
+}
+
+void TreasureHuntHandler::DiscardBehindBase() {
+    if (!active_treasure || !hb_Handler) return;
+    const float reach = camMover ? camMover->allowedDistanceToHomeBase : 0;
+    if (active_treasure->position().x > hb_Handler->HomeBasePosition().x - discardShare * reach) return;
+    MarkRecordCollected(*active_treasure);
+    world().Destroy(active_treasure.get());
+    active_treasure = nullptr;
+    EndTreasureHunt();
+}
+
+void TreasureHuntHandler::MarkRecordCollected(const pf::Object& chest) {
+    if (!caveHandler) return;
+    for (auto& record : caveHandler->activeGemData_byCave)
+        if (record._object == &chest) record._calculatedValue = ActiveGemData::collectedValue;
+}
+
+void TreasureHuntHandler::ResumeAfterLoad() {
+    active_treasure = nullptr;
+    if (caveHandler)
+        for (auto& record : caveHandler->activeGemData_byCave) {
+            const bool chest = std::find(treasures.begin(), treasures.end(), record._name) != treasures.end();
+            if (chest && !record.collected() && record._object) active_treasure = record._object;
+        }
+    if (searchingForTreasures_byCave && !active_treasure) EndTreasureHunt();
+}
+
+void TreasureHuntHandler::ShowOnly(std::vector<pf::Ref<pf::Object>>& list, int index) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        Show(list[i], static_cast<int>(i) == index);
+}
+
+} // namespace delvari

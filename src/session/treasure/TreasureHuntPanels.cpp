@@ -1,0 +1,128 @@
+#include "platform/animation/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/missions/DailyMissionController.h"
+#include "session/missions/DailyMissionManager.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/stats/StatisticsHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
+
+namespace delvari {
+namespace {
+
+constexpr float unitsOnCanvas = 78; ///< Canvas units a world unit, as the camera shows 10 of 780.
+constexpr float scatterX = 0.5f, scatterDown = -0.15f, scatterUp = 0.2f;
+constexpr float launchScale = 1.3f, restScale = 0.6f, growSeconds = 0.4f;
+constexpr float flightDelay = 0.5f, shortestFlight = 1.6f, longestFlight = 2.4f;
+constexpr float betweenCoins = 0.07f;
+
+bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
+
+pf::Vec2 Anchored(const pf::Ref<pf::Object>& o) {
+    const auto* rect = o ? o->Get<pf::RectTransform>() : nullptr;
+    return rect ? rect->anchoredPosition : pf::Vec2{0};
+}
+
+void SetSprite(const pf::Ref<pf::Image>& image, const std::vector<std::string>& sprites, int type) {
+    if (!image || sprites.empty()) return;
+    image->sprite = sprites[std::min(sprites.size() - 1, static_cast<std::size_t>(std::max(0, type)))];
+}
+
+} // namespace
+
+pf::Routine TreasureHuntHandler::ActivateTreasureHuntScreen() {
+    co_await pf::WaitUntil([this] { return !(menuScreen && Shown(menuScreen->panel_LevelUp)); });
+    if (treasureHuntActivatedScreen) treasureHuntActivatedScreen->SetActive(true);
+    if (pickaxeMover && pickaxeMover->UIPanel) pickaxeMover->UIPanel->SetActive(false);
+    co_await pf::WaitUntil(
+        [this] { return !treasureHuntScreen_chest || treasureHuntScreen_chest->localScale.x == 0; });
+    if (treasureHuntActivatedScreen) treasureHuntActivatedScreen->SetActive(false);
+    if (treasureHuntScreen_chest) treasureHuntScreen_chest->localScale = pf::Vec3(startScreenChestScale);
+}
+
+pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> collectedTreasureInGame,
+                                                            std::string treasureName) {
+    collectedAllTweenedTreasureCoins = false;
+    co_await pf::WaitUntil([chest = collectedTreasureInGame] { return !chest; });
+    StatisticsHandler::stats_treasures_amountReached += 1;
+    const Reward reward = RewardOf(randomTreasureIndex_byCave);
+    ShowChestOnPanel(randomTreasureIndex_byCave, treasureName, reward);
+    pf::Object* bank = currentCoinsText ? &currentCoinsText->object() : nullptr;
+    co_await pf::WaitUntil(
+        [this, bank] { return Shown(openedTreasureScreen) && (!bank || bank->localScale.x >= 0.01f); });
+    if (uiSounds_audioSource) uiSounds_audioSource->PlayOneShot(openChest_audioClip);
+    co_await pf::WaitUntil([bank] { return !bank || bank->localScale.x == 1; });
+    co_await CoinShower(reward);
+    co_await pf::WaitUntil([this] { return !world().FindWithTag("tweenedCoin"); });
+    if (closeButton) closeButton->SetActive(true);
+    collectedAllTweenedTreasureCoins = true;
+    co_await pf::WaitUntil([this] { return !Shown(panel_treasureFound); });
+    if (closeButton) closeButton->SetActive(false);
+    if (sessionHandler) sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
+    if (bank) bank->localScale = pf::Vec3(0);
+    if (auto* missions = DailyMissionController::Find(world()))
+        if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
+}
+
+void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, const Reward& reward) {
+    SetSprite(usedChestImage, chestImages, type);
+    SetSprite(usedChestImage2, chestImages, type);
+    SetSprite(usedOpenChestImage, openChestImages, type);
+    if (treasureNameText) treasureNameText->SetText(name);
+    if (panel_treasureFound) panel_treasureFound->SetActive(true);
+    if (addedCoinsText) addedCoinsText->SetText("+" + UITextUpdater::FormatCoinText(reward.coins));
+}
+
+pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
+    if (textUpdater)
+        textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(reward.flyingCoins);
+    rewardPaid_ = false;
+    for (int i = 0; i < reward.flyingCoins; ++i) {
+        LaunchCoin(reward);
+        if (i + 1 < reward.flyingCoins) co_await pf::Seconds(betweenCoins);
+    }
+}
+
+void TreasureHuntHandler::LaunchCoin(const Reward& reward) {
+    pf::Object* parent = whereToSpawnCoins ? whereToSpawnCoins->parent() : nullptr;
+    pf::Object* coin = world().Instantiate(panelCoinTemplate, {0, 0, 0}, 0, parent);
+    auto* rect = coin ? coin->Get<pf::RectTransform>() : nullptr;
+    if (!rect) return;
+    const pf::Vec2 from =
+        Anchored(whereToSpawnCoins) +
+        unitsOnCanvas * pf::Vec2{random().Range(-scatterX, scatterX), random().Range(scatterDown, scatterUp)};
+    const pf::Vec2 to = Anchored(whereToTravel);
+    rect->anchoredPosition = from;
+    coin->localScale *= launchScale;
+    pf::Tween::Scale(*coin, pf::Vec3(restScale), growSeconds).Ease(pf::Ease::OutQuad);
+    pf::Tween::Value<pf::Vec2>(*coin, from, to, random().Range(shortestFlight, longestFlight),
+                               [rect = pf::Ref<pf::RectTransform>(rect)](pf::Vec2 at) {
+                                   if (rect) rect->anchoredPosition = at;
+                               })
+        .Delay(flightDelay)
+        .Ease(pf::Ease::InQuad)
+        .OnComplete([this, ref = pf::Ref<pf::Object>(coin), reward] {
+            if (ref) ShowerCoinArrived(*ref, reward);
+        });
+}
+
+void TreasureHuntHandler::ShowerCoinArrived(pf::Object& coin, const Reward& reward) {
+    if (textUpdater) textUpdater->animationProgress_coinsFinishedTweening += 1;
+    if (!rewardPaid_) {
+        rewardPaid_ = true;
+        if (coinComponent) coinComponent->AddCoins(reward.coins);
+        StatisticsHandler::stats_treasures_rewardCollected += reward.coins;
+    }
+    if (coinReachedDestination_AudioSource && !coinReachedDestination_AudioSource->isPlaying())
+        coinReachedDestination_AudioSource->Play();
+    world().Destroy(&coin);
+}
+
+} // namespace delvari

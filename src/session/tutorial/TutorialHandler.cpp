@@ -1,0 +1,201 @@
+#include "session/tutorial/TutorialHandler.h"
+
+#include "platform/core/ClassState.h"
+#include "platform/core/World.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickups/GemDetector.h"
+#include "session/pickups/GemSpawner.h"
+#include "session/potions/PotionSpawner.h"
+#include "session/tutorial/TutorialObjects.h"
+
+#include <glm/geometric.hpp>
+
+namespace delvari {
+
+using tutorial::Show;
+using tutorial::Shown;
+
+int TutorialHandler::freshGameStep = 0;
+int TutorialHandler::tut_currentStep = TutorialHandler::freshGameStep;
+bool TutorialHandler::tut_blockMoving = false;
+int TutorialHandler::tutGemsCollected = 0;
+
+namespace {
+
+enum Step {
+    welcome = 0,
+    firstPassing = 1,
+    secondPassing = 2,
+    moveToTarget = 3,
+    digToTarget = 4,
+    openUpgrades = 5,
+    luck = 6,
+    health = 7,
+    closeUpgrades = 8,
+    afterUpgrades = 9,
+    firstGem = 10,
+    backHome = 11,
+    moreGems = 12,
+    lastWords = 13,
+};
+constexpr int firstGemCountLimit = 2, moreGemsCountLimit = 6, moreGemsNeeded = 4;
+
+const bool classState = pf::ClassState::Register([] {
+    TutorialHandler::tut_currentStep = TutorialHandler::freshGameStep;
+    TutorialHandler::tut_blockMoving = false;
+    TutorialHandler::tutGemsCollected = 0;
+});
+
+} // namespace
+
+void TutorialHandler::CountGem() {
+    if (tut_currentStep == firstGem && tutGemsCollected < firstGemCountLimit) ++tutGemsCollected;
+    if (tut_currentStep == moreGems && tutGemsCollected < moreGemsCountLimit) ++tutGemsCollected;
+}
+
+void TutorialHandler::Start() {
+    (void)classState;
+    tut_currentStep = freshGameStep;
+}
+
+void TutorialHandler::NextTutorialStep() {
+    ++tut_currentStep;
+    stepEnteredThisFrame_ = true;
+    const int step = tut_currentStep;
+    const int panels = static_cast<int>(allTutorialPanels.size());
+    if (step >= 1 && step - 1 < panels) Show(allTutorialPanels[static_cast<std::size_t>(step - 1)], false);
+    if (step >= 0 && step < panels) Show(allTutorialPanels[static_cast<std::size_t>(step)], true);
+    // The menu bar comes back from step 5 on through the mover; each new step takes it away again.
+    if (step <= tutorialCutoffPoint && step != openUpgrades && pickMover) {
+        Show(pickMover->UIPanel, false);
+        Show(pickMover->dynamicHealthBar_fillArea, false);
+        Show(pickMover->dynamicHealthBar_heart, false);
+    }
+    if (step == moreGems)
+        for (auto* o : {&shadowCheckShop, &shadowCheckShop_2, &tut_checkShop_panel})
+            Show(*o, true);
+}
+
+void TutorialHandler::SkipToStepThree() {
+    tut_currentStep = secondPassing;
+    NextTutorialStep();
+}
+
+void TutorialHandler::AdvanceFrom(int step) {
+    if (tut_currentStep == step) NextTutorialStep();
+}
+
+void TutorialHandler::Update() {
+    if (DueToAdvance()) NextTutorialStep();
+    ActOnStep();
+    ReachTargets();
+}
+
+bool TutorialHandler::DueToAdvance() const {
+    if (tut_currentStep == firstGem) return tutGemsCollected >= 1;
+    if (tut_currentStep != moreGems || tutGemsCollected < moreGemsNeeded) return false;
+    const bool coinsLanded = (!gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins) &&
+                             !world().FindWithTag("tweenedCoin");
+    const bool levelUpShown = menuScreen && Shown(menuScreen->panel_LevelUp);
+    return coinsLanded && !levelUpShown;
+}
+
+void TutorialHandler::ActOnStep() {
+    switch (tut_currentStep) {
+    case welcome:
+        tut_blockMoving = true;
+        break;
+    case firstPassing:
+    case secondPassing:
+        if (!stepEnteredThisFrame_) NextTutorialStep();
+        break;
+    case moveToTarget:
+        tut_blockMoving = false;
+        for (auto& o : uiObjectsToHideDuringTutorial)
+            Show(o, false);
+        Show(tutStep3_target, true);
+        break;
+    case digToTarget:
+        tut_blockMoving = false;
+        Show(tutStep3_target, false);
+        Show(tutStep4_target, true);
+        break;
+    case openUpgrades:
+        break;
+    case luck:
+        ShowUpgradeShades(true, false, true, true, false);
+        tut_blockMoving = true;
+        HideTargets();
+        break;
+    case health:
+        ShowUpgradeShades(false, true, false, true, false);
+        break;
+    case closeUpgrades:
+        ShowUpgradeShades(false, true, true, false, true);
+        break;
+    case afterUpgrades:
+        ShowUpgradeShades(false, false, false, false, false);
+        break;
+    case firstGem:
+        StartSuperMode();
+        tut_blockMoving = false;
+        break;
+    case backHome:
+        break;
+    case moreGems:
+        if (Shown(tut_checkShop_panel)) tut_blockMoving = true;
+        break;
+    case lastWords:
+        tut_blockMoving = true;
+        break;
+    case finishedStep:
+        // Holds the pickaxe only for the new-cave prompt, which this game does not show.
+        break;
+    default:
+        HideTargets();
+    }
+}
+
+void TutorialHandler::ReachTargets() {
+    if (tut_currentStep == moveToTarget && Reached(tutStep3_target)) {
+        NextTutorialStep();
+        for (auto& o : uiObjectsToHideDuringTutorial)
+            Show(o, true);
+        SpawnTutorialClusterCoins();
+    } else if (tut_currentStep == digToTarget && Reached(tutStep4_target)) {
+        NextTutorialStep();
+    } else if (tut_currentStep == backHome && sessionHandler && sessionHandler->PickaxeIsInHomeBase()) {
+        NextTutorialStep();
+    }
+}
+
+bool TutorialHandler::Reached(const pf::Ref<pf::Object>& target) const {
+    if (!Shown(target) || !pickaxe) return false;
+    const pf::Vec3 a = pickaxe->position(), b = target->position();
+    return glm::length(pf::Vec2(a.x - b.x, a.y - b.y)) <= targetReach;
+}
+
+void TutorialHandler::ShowUpgradeShades(bool luck, bool buttons, bool health, bool top, bool close) {
+    Show(upgradesPanel_shadowBackground_focusLuck, luck);
+    Show(upgradesPanel_shadowBackground_coverUpgradeButtons, buttons);
+    Show(upgradesPanel_shadowBackground_coverHealth, health);
+    Show(upgradesPanel_shadowBackground_coverTopUI, top);
+    Show(upgradesPanel_shadowBackground_focusCloseButton, close);
+}
+
+void TutorialHandler::HideTargets() {
+    Show(tutStep3_target, false);
+    Show(tutStep4_target, false);
+}
+
+void TutorialHandler::StartSuperMode() {
+    if (potionSpawner && !potionSpawner->superMode) potionSpawner->StartSuperMode();
+}
+
+void TutorialHandler::SpawnTutorialClusterCoins() {
+    if (gemSpawner) gemSpawner->SpawnClusterCoins(0, true);
+}
+
+} // namespace delvari

@@ -1,0 +1,75 @@
+#include "AutosavePlay.h"
+
+#include "session/ground/GroundInstantiator.h"
+#include "session/pickaxe/TutorialGate.h"
+
+namespace delvari::testing {
+namespace {
+
+using Autosave = SavePlay;
+
+bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeSelf(); }
+
+TEST_F(Autosave, ShowsItsIndicatorWhileItRunsAndTheNextLaunchHasWhatItSaved) {
+    Launch();
+    coins().SetCoins(4321);
+    StartAutosave();
+    ASSERT_TRUE(StepUntil([this] { return Shown(session().autosavingScreenPanel_async); }, 5));
+    EXPECT_TRUE(StepUntil([this] { return hub().AutosaveRunning(); }, 5));
+    int framesSaving = 0;
+    while (Autosaving() && framesSaving < 5000) {
+        EXPECT_TRUE(Shown(session().autosavingScreenPanel_async));
+        Ok("step 1");
+        ++framesSaving;
+    }
+    EXPECT_GT(framesSaving, 10) << "the world is gathered over frames";
+    EXPECT_FALSE(Autosaving());
+    EXPECT_FALSE(Shown(session().autosavingScreenPanel_async));
+    EXPECT_TRUE(Logged("Successfully prepared save data"));
+
+    Kill();
+    Launch();
+    EXPECT_EQ(Ok("state")["coins"].get<int>(), 4321);
+}
+
+/// What stops an autosave before it starts, and what it leaves behind.
+struct Refusal {
+    const char* name;
+    std::function<void(SavePlay&)> arrange;
+    bool reachesTheHub; ///< Refused by the preparation (logged) rather than by the request.
+};
+
+TEST_F(Autosave, IsRefusedWhileAnythingElseSavesOrLoadsAndCanStartAgainAfterwards) {
+    const Refusal refusals[] = {
+        {"a save runs", [](SavePlay& p) { p.hub().savingSaveFile = true; }, false},
+        {"saved moments ago", [](SavePlay& p) { p.session().timePassedSinceLastAutosave = 5; }, false},
+        {"the tutorial runs", [](SavePlay&) { TutorialGate::tut_currentStep = 13; }, true},
+        {"the ground loads", [](SavePlay& p) { p.Find<GroundInstantiator>().loadingGroundData = true; },
+         true},
+    };
+    Launch();
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        Ok("log");
+        session().timePassedSinceLastAutosave = session().autosaveEveryXSeconds;
+        refusal.arrange(*this);
+        session().StartRoutine(session().AutosaveProgress(0));
+        Ok("step 6");
+        EXPECT_FALSE(hub().AutosaveRunning());
+        EXPECT_FALSE(SessionHandler::autosaving);
+        EXPECT_FALSE(Shown(session().autosavingScreenPanel_async))
+            << "a refused autosave hides its indicator";
+        EXPECT_EQ(Logged("Skipping preparing & saving data async"), refusal.reachesTheHub);
+        EXPECT_FALSE(MainFile("main_global.info").Has("coins")) << "nothing is written";
+
+        hub().savingSaveFile = false;
+        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        Find<GroundInstantiator>().loadingGroundData = false;
+    }
+    StartAutosave();
+    FinishAutosave();
+    EXPECT_TRUE(MainFile("main_global.info").Has("coins")) << "a later autosave runs";
+}
+
+} // namespace
+} // namespace delvari::testing

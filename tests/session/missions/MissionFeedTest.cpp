@@ -1,0 +1,62 @@
+#include "session/missions/MissionsFixture.h"
+
+#include "caves/CaveHandler.h"
+#include "platform/physics/Physics.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickups/GemValueContainer.h"
+#include "session/stats/StatisticsHandler.h"
+
+namespace delvari::testing {
+namespace {
+
+TEST_F(Missions, CollectedGemsCountByRarityValueAndCave) {
+    auto& records = Find<CaveHandler>().activeGemData_byCave;
+    ASSERT_GE(records.size(), 3u);
+    pf::Object& pickaxe = *game->world().FindWithTag("pickaxe");
+    long long worth = 0;
+    const int rarities[] = {3, 7, 8};
+    for (int i = 0; i < 3; ++i) {
+        auto& gem = *records[static_cast<std::size_t>(i)]._object;
+        auto& value = *gem.Get<GemValueContainer>();
+        value._rarityPool = rarities[i];
+        worth += value._value;
+        gem.SetPosition(pickaxe.position());
+        pf::Physics::Of(game->world())->SyncTransforms(gem.stage());
+        ASSERT_TRUE(StepUntil([&value] { return value._value < 0; }, 10));
+    }
+    EXPECT_EQ(manager->mission_gemsCollected_session, 3);
+    EXPECT_EQ(manager->mission_gemsCollectedInSpecCave_session, 3);
+    EXPECT_EQ(manager->mission_collectedRar7Plus_session, 2);
+    EXPECT_EQ(manager->mission_collectedRar8_session, 1);
+    EXPECT_EQ(manager->mission_coinsCollected_session, worth);
+}
+
+TEST_F(Missions, LevelUpsCountFromTheFifthLevelOn) {
+    struct Case {
+        int to, counted;
+    };
+    auto& levels = Find<LevelHandler>();
+    int expected = 0;
+    for (const Case& c : {Case{3, 0}, Case{4, 0}, Case{5, 1}, Case{7, 2}}) {
+        levels.SetPlayerLevel(c.to);
+        Ok("step 1");
+        expected += c.counted;
+        EXPECT_EQ(manager->mission_levelUps_session, expected) << "to level " << c.to;
+    }
+}
+
+TEST_F(Missions, HitsAndMiningTimeFollowTheStatistics) {
+    auto* stats = StatisticsHandler::Find(game->world());
+    ASSERT_NE(stats, nullptr);
+    const int hitsBefore = stats->stats_totalPickaxeHits;
+    Ok("play 20");
+    Ok("step 1");
+    EXPECT_GT(manager->mission_timesMined_session, 0);
+    EXPECT_EQ(manager->mission_timesMined_session, stats->stats_totalPickaxeHits - hitsBefore);
+    EXPECT_GT(manager->mission_totalTimeMining_session, 10);
+    EXPECT_FLOAT_EQ(manager->mission_totalTimeMining_session, stats->stats_totalTimeMining_session);
+    EXPECT_GT(manager->mission_timePlayedInSpecCave_session, 10);
+}
+
+} // namespace
+} // namespace delvari::testing

@@ -1,0 +1,143 @@
+#include "session/dive/DiveFixture.h"
+
+#include "caves/CaveHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemSpawner.h"
+#include "session/treasure/TreasureHuntHandler.h"
+
+namespace delvari::testing {
+namespace {
+
+struct Hunts : Dive {
+    TreasureHuntHandler* hunt = nullptr;
+    CaveHandler* caves = nullptr;
+
+    void SetUp() override {
+        Dive::SetUp();
+        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        hunt = &Find<TreasureHuntHandler>();
+        caves = &Find<CaveHandler>();
+    }
+    /// Out of the base, long after an autosave, with the wait over.
+    void Ready() {
+        Teleport({20, 0});
+        session->timePassedSinceLastAutosave = 10;
+        hunt->timePassedSinceLastHunt_byCave = hunt->defaultTimeUntilNextHunt;
+    }
+    const ActiveGemData* ChestRecord() const {
+        for (const auto& r : caves->activeGemData_byCave)
+            if (hunt->active_treasure && r._object == hunt->active_treasure) return &r;
+        return nullptr;
+    }
+};
+
+TEST(TreasureRewards, FollowTheChestType) {
+    const struct {
+        int type, coins, flying;
+    } cases[] = {{0, 560, 30}, {1, 960, 40}, {2, 1120, 50}, {5, 1120, 50}};
+    for (const auto& c : cases) {
+        const auto reward = TreasureHuntHandler::RewardOf(c.type);
+        EXPECT_EQ(reward.coins, c.coins) << c.type;
+        EXPECT_EQ(reward.flyingCoins, c.flying) << c.type;
+    }
+}
+
+using TreasureStart = Hunts;
+
+TEST_F(TreasureStart, WaitsForEveryConditionThenPlacesTheChestFarAhead) {
+    hunt->timePassedSinceLastHunt_byCave = hunt->defaultTimeUntilNextHunt;
+    session->timePassedSinceLastAutosave = 10;
+    ASSERT_TRUE(session->PickaxeIsInHomeBase());
+    Seconds(0.5f);
+    EXPECT_FALSE(hunt->searchingForTreasures_byCave) << "not in the home base";
+    session->timePassedSinceLastAutosave = 0;
+    Teleport({20, 0});
+    EXPECT_FALSE(hunt->searchingForTreasures_byCave) << "not right after an autosave";
+    auto& menus = Find<MenuScreenActivationDetector>();
+    menus.panel_Shop->SetActive(true);
+    session->timePassedSinceLastAutosave = 10;
+    Ok("step 2");
+    EXPECT_FALSE(hunt->searchingForTreasures_byCave) << "not in a menu";
+    menus.panel_Shop->SetActive(false);
+    const float last = Find<GemSpawner>().previousSpawnDistance_byCave;
+    Ok("step 2");
+    ASSERT_TRUE(hunt->searchingForTreasures_byCave);
+    EXPECT_FALSE(hunt->countDownTimerForNextHunt_byCave);
+    EXPECT_GE(hunt->targetTreasureSpawn_byCave, last + 40);
+    EXPECT_LE(hunt->targetTreasureSpawn_byCave, last + 45);
+    ASSERT_TRUE(hunt->active_treasure);
+    EXPECT_FLOAT_EQ(hunt->active_treasure->position().x, hunt->targetTreasureSpawn_byCave);
+    ASSERT_NE(ChestRecord(), nullptr);
+    EXPECT_TRUE(Shown(hunt->treasureHuntActivatedScreen));
+    Seconds(4);
+    EXPECT_FALSE(Shown(hunt->treasureHuntActivatedScreen)) << "the started screen plays and closes";
+    EXPECT_TRUE(Shown(hunt->ingameHuntDepthIndicator));
+}
+
+TEST_F(TreasureStart, TheLastCaveLiesFurther) {
+    caves->currentCave = 13;
+    Ready();
+    const float last = Find<GemSpawner>().previousSpawnDistance_byCave;
+    Ok("step 2");
+    ASSERT_TRUE(hunt->searchingForTreasures_byCave);
+    EXPECT_GE(hunt->targetTreasureSpawn_byCave, last + 45);
+    EXPECT_LE(hunt->targetTreasureSpawn_byCave, last + 53);
+}
+
+using TreasureEnd = Hunts;
+
+TEST_F(TreasureEnd, AChestLeftBehindAMovedBaseIsDiscardedAndItsRecordMarked) {
+    Ready();
+    Ok("step 2");
+    ASSERT_TRUE(hunt->active_treasure);
+    const ActiveGemData* record = ChestRecord();
+    ASSERT_NE(record, nullptr);
+    const std::size_t index = static_cast<std::size_t>(record - caves->activeGemData_byCave.data());
+    base->homeBase_byCave->SetPosition({hunt->active_treasure->position().x + 8.5f, 0, 0});
+    Ok("step 2");
+    EXPECT_FALSE(hunt->active_treasure);
+    EXPECT_FALSE(hunt->searchingForTreasures_byCave);
+    EXPECT_TRUE(hunt->countDownTimerForNextHunt_byCave);
+    EXPECT_LT(hunt->timePassedSinceLastHunt_byCave, 1);
+    EXPECT_TRUE(caves->activeGemData_byCave[index].collected());
+}
+
+TEST_F(TreasureEnd, ALoadWithoutItsChestEndsTheHuntAndOneWithItGoesOn) {
+    Ready();
+    Ok("step 2");
+    ASSERT_TRUE(hunt->active_treasure);
+    pf::Object* chest = hunt->active_treasure.get();
+    hunt->ResumeAfterLoad();
+    EXPECT_EQ(hunt->active_treasure.get(), chest);
+    EXPECT_TRUE(hunt->searchingForTreasures_byCave);
+    for (auto& r : caves->activeGemData_byCave)
+        if (r._object == chest) r._calculatedValue = ActiveGemData::collectedValue;
+    hunt->ResumeAfterLoad();
+    EXPECT_FALSE(hunt->active_treasure);
+    EXPECT_FALSE(hunt->searchingForTreasures_byCave);
+    EXPECT_TRUE(hunt->countDownTimerForNextHunt_byCave);
+}
+
+TEST_F(TreasureEnd, TheFoundChestPaysItsRewardIntoTheBankThroughItsPanel) {
+    Ready();
+    Ok("step 2");
+    ASSERT_TRUE(hunt->active_treasure);
+    Seconds(4);
+    const auto reward = TreasureHuntHandler::RewardOf(hunt->randomTreasureIndex_byCave);
+    const int bank = coins->coins(), pocket = coins->pocketCoins();
+    const pf::Vec3 at = hunt->active_treasure->position();
+    Teleport({at.x, at.y});
+    Ok("step 2");
+    EXPECT_FALSE(hunt->searchingForTreasures_byCave);
+    ASSERT_TRUE(StepUntil([&] { return Shown(hunt->panel_treasureFound); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return Shown(hunt->closeButton); }, 900));
+    EXPECT_EQ(coins->coins(), bank + reward.coins);
+    EXPECT_EQ(coins->pocketCoins(), pocket) << "the reward is safe from a failed dive";
+    EXPECT_TRUE(hunt->collectedAllTweenedTreasureCoins);
+    Ok("tap closeTreasureButton");
+    EXPECT_TRUE(StepUntil([&] { return !Shown(hunt->panel_treasureFound); }, 60));
+}
+
+} // namespace
+} // namespace delvari::testing

@@ -1,0 +1,125 @@
+#include "drive/Bot.h"
+#include "game/Play.h"
+#include "platform/core/World.h"
+#include "session/potions/PotionSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
+
+#include <vector>
+
+using namespace delvari;
+
+namespace {
+
+struct Tutorial : delvari::testing::Play {
+    TutorialHandler* tut = nullptr;
+
+    void SetUp() override {
+        tutorialFinished = false;
+        Launch();
+        FinishLoading();
+        tut = &Find<TutorialHandler>();
+    }
+    void TearDown() override { TutorialHandler::freshGameStep = TutorialHandler::finishedStep; }
+    int Step() { return Ok("state")["tutorialStep"].get<int>(); }
+    bool PanelShown(int step) const {
+        return tut->allTutorialPanels[static_cast<std::size_t>(step)]->activeSelf();
+    }
+    int PanelsShown() const {
+        int shown = 0;
+        for (auto& p : tut->allTutorialPanels)
+            shown += p->activeSelf();
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(Tutorial, AFreshGameWaitsOnTheWelcomeAndASavedFinishedOneShowsNothing) {
+    Ok("step 30");
+    EXPECT_EQ(Step(), 0);
+    EXPECT_TRUE(PanelShown(0));
+    EXPECT_EQ(PanelsShown(), 1);
+    EXPECT_TRUE(TutorialHandler::tut_blockMoving);
+
+    Ok("quit");
+    Ok("write main_global.info tut_currentStep int 14");
+    Ok("launch");
+    FinishLoading();
+    tut = &Find<TutorialHandler>();
+    Ok("step 30");
+    EXPECT_EQ(Step(), 14);
+    EXPECT_EQ(PanelsShown(), 0);
+    EXPECT_FALSE(TutorialHandler::tut_blockMoving);
+}
+
+TEST_F(Tutorial, TheWelcomeLeadsToStepThreeByEitherButtonAndLeavesOnlyItsPanel) {
+    for (const char* button : {"tutorialNextButton", "tutorialSkipButton"}) {
+        Ok("quit");
+        Ok("launch");
+        FinishLoading();
+        tut = &Find<TutorialHandler>();
+        Ok("tap " + std::string(button));
+        Ok("step 3");
+        EXPECT_EQ(Step(), 3) << button;
+        EXPECT_TRUE(PanelShown(3)) << button;
+        EXPECT_EQ(PanelsShown(), 1) << button;
+        EXPECT_FALSE(TutorialHandler::tut_blockMoving) << button;
+    }
+}
+
+TEST_F(Tutorial, TheShopPromptAddsFortySecondsToARunningSuperMode) {
+    TutorialHandler::tut_currentStep = 11;
+    tut->NextTutorialStep();
+    Ok("step 2");
+    ASSERT_TRUE(tut->tut_checkShop_panel->activeSelf());
+    EXPECT_TRUE(TutorialHandler::tut_blockMoving);
+    auto& potions = Find<PotionSpawner>();
+    potions.StartSuperMode();
+    Ok("step 2");
+    const float before = potions.superModeTimer;
+    Ok("tap tutorialShopButton");
+    EXPECT_NEAR(potions.superModeTimer, before + tut->shopSuperModeBonus, 0.1f);
+    EXPECT_FALSE(tut->tut_checkShop_panel->activeSelf());
+    EXPECT_FALSE(TutorialHandler::tut_blockMoving);
+}
+
+TEST_F(Tutorial, CollectedGemsCountOnlyAtStepsTenAndTwelveAndStopAtTheirLimits) {
+    struct Case {
+        int step, before, after;
+    };
+    for (Case c : {Case{9, 0, 0}, Case{10, 0, 1}, Case{10, 2, 2}, Case{11, 1, 1}, Case{12, 5, 6},
+                   Case{12, 6, 6}, Case{14, 3, 3}}) {
+        TutorialHandler::tut_currentStep = c.step;
+        TutorialHandler::tutGemsCollected = c.before;
+        TutorialHandler::CountGem();
+        EXPECT_EQ(TutorialHandler::tutGemsCollected, c.after) << "step " << c.step << ", " << c.before;
+    }
+    TutorialHandler::tut_currentStep = 14;
+}
+
+TEST_F(Tutorial, TheBotGetsThroughEveryStepByTouchTheLongWayAndBySkipping) {
+    constexpr int frameLimit = 60 * 60 * 6;
+    for (bool skips : {false, true}) {
+        if (skips) {
+            // A new player again: the first pass saved its finished tutorial.
+            game.reset();
+            Launch();
+            FinishLoading();
+        }
+        Bot::Habits habits;
+        habits.skipsWelcome = skips;
+        Bot bot(3, habits);
+        std::vector<int> steps{TutorialHandler::tut_currentStep};
+        for (int frame = 0; frame < frameLimit && !TutorialHandler::Finished(); ++frame) {
+            bot.Act(game->world(), game->app()->input());
+            game->app()->Frame(1.0f / 60);
+            if (TutorialHandler::tut_currentStep != steps.back())
+                steps.push_back(TutorialHandler::tut_currentStep);
+        }
+        bot.Release(game->app()->input());
+        std::vector<int> expected;
+        for (int s = 0; s <= TutorialHandler::finishedStep; ++s)
+            if (!skips || s == 0 || s >= 3) expected.push_back(s);
+        EXPECT_EQ(steps, expected) << (skips ? "by the skip" : "the long way");
+    }
+}
