@@ -8,6 +8,7 @@
 #include "save/SaveKeys.h"
 #include "save/SaveParts.h"
 #include "session/dive/HomeBaseHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
 namespace {
@@ -21,7 +22,9 @@ void SeedSceneDefaults(const SaveParts& parts, SessionSnapshot& values) {
 
 SaveLimits LimitsOf(SaveFileHandler& hub) {
     SaveLimits limits;
-    limits.caves = SaveParts::Of(hub).Caves();
+    const SaveParts parts = SaveParts::Of(hub);
+    limits.caves = parts.Caves();
+    if (parts.treasure) limits.chests = static_cast<int>(parts.treasure->treasures.size());
     limits.sceneHas = [names = pf::ScenePaths(hub.world())](std::string_view name) {
         return names.find(name) != nullptr;
     };

@@ -48,6 +48,7 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
     if (state == caveAndTutorial) {
         if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
         TutorialGate::tut_currentStep = values_.tut_currentStep;
+        TutorialGate::tutGemsCollected = values_.tutGemsCollected;
         if (auto* tutorial = hub.world().FindComponent<TutorialGate>()) tutorial->ShowRestoredStep();
         hub.lastSavedVersion = values_.version;
         hub.timeSinceLastCaveVisit = timeSinceLastCaveVisit;

@@ -38,6 +38,7 @@ void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveCha
         RestoreStatistics(
             values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); },
             parts.statistics, parts.Caves());
+    ApplyBonuses(state, parts);
     if (state == progress) {
         if (parts.streak) {
             if (Has("lastLoginDate")) parts.streak->lastLoginDate = values_.lastLoginDate;

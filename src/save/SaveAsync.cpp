@@ -61,10 +61,10 @@ GroundDestructionInformation GatheredMask::Finish() {
 }
 
 void SaveFileHandler::AutosaveJob::Start() {
-    worker_ = std::thread([this] { Run(); });
+    worker_ = std::thread([this] { SaveStuff_async(); });
 }
 
-void SaveFileHandler::AutosaveJob::Run() {
+void SaveFileHandler::AutosaveJob::SaveStuff_async() {
     try {
         outcome = WriteAndRotate(storage, snapshot, files);
     } catch (...) {

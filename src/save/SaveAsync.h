@@ -61,7 +61,7 @@ struct SaveFileHandler::AutosaveJob {
     std::exception_ptr escaped; ///< What stopped the worker other than a save failure.
 
 private:
-    void Run();
+    void SaveStuff_async();
     std::atomic<bool> finished_ = false;
     std::thread worker_;
 };

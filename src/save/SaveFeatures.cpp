@@ -4,11 +4,14 @@
 #include "platform/storage/References.h"
 #include "platform/ui/Label.h"
 #include "save/SaveParts.h"
+#include "session/doublexp/DoubleXPComponent.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
+#include "session/potions/PotionSpawner.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
 namespace {
@@ -40,6 +43,25 @@ void CopyMissions(const DailyMissionController& controller, SessionSnapshot& int
     into.recentMissionIndices.assign(manager->recentMissionIndices.begin(),
                                      manager->recentMissionIndices.end());
     into.nextResetTime = manager->nextResetTime;
+}
+
+void CopyPotions(const PotionSpawner& potions, SessionSnapshot& into) {
+    into.timeTillPotion = potions.timeTillPotion;
+    into.superMode = potions.superMode;
+    into.superModeTimer = potions.superModeTimer;
+    into.temp_luckLevel = potions.temp_luckLevel;
+    into.temp_speedLevel = potions.temp_speedLevel;
+    into.temp_strengthLevel = potions.temp_strengthLevel;
+    into.temp_durabilityLevel = potions.temp_durabilityLevel;
+    into.temp_flashlightLevel = potions.temp_flashlightLevel;
+}
+
+void CopyHunt(const TreasureHuntHandler& hunt, SessionSnapshot& into) {
+    into.searchingForTreasures_byCave = hunt.searchingForTreasures_byCave;
+    into.targetTreasureSpawn_byCave = hunt.targetTreasureSpawn_byCave;
+    into.countDownTimerForNextHunt_byCave = hunt.countDownTimerForNextHunt_byCave;
+    into.timePassedSinceLastHunt_byCave = hunt.timePassedSinceLastHunt_byCave;
+    into.randomTreasureIndex_byCave = hunt.randomTreasureIndex_byCave;
 }
 
 } // namespace
@@ -81,6 +103,12 @@ void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
         into.lastLoginDate = parts.streak->lastLoginDate;
     }
     if (parts.tnt) into.tntIsActive = parts.tnt->tntIsActive;
+    if (parts.potions) CopyPotions(*parts.potions, into);
+    if (parts.doubleXP) {
+        into.doubleXP_activated = parts.doubleXP->doubleXP_activated;
+        into.doubleXP_time_passed = parts.doubleXP->doubleXP_time_passed;
+    }
+    if (parts.treasure) CopyHunt(*parts.treasure, into);
 }
 
 } // namespace delvari

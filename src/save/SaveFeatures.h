@@ -10,8 +10,9 @@ namespace delvari {
 
 struct SaveParts;
 
-/// Copies the shop's tools, the TNT flag, the statistics, the museum, the missions and the streak off the
-/// live game, lists and dictionaries as copies. Main thread.
+/// Copies the shop's tools, the TNT flag, the statistics, the museum, the missions, the streak, the
+/// potions, the double experience and the treasure hunt off the live game, lists and dictionaries as
+/// copies. Main thread.
 void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into);
 
 /// A tool as saved, its widgets named by `names`; and back, its widgets found by the same names.

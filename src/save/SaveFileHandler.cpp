@@ -13,6 +13,7 @@
 #include "session/ground/GroundInstantiator.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -168,6 +169,12 @@ void SaveFileHandler::FinalCalls() {
     }
     if (_groundComponent) _groundComponent->LoadGroundData();
     if (_gemSpawner) _gemSpawner->GemSpawnerSetup();
+    StartRoutine(ResumeHuntAfterPickups());
+}
+
+pf::Routine SaveFileHandler::ResumeHuntAfterPickups() {
+    co_await pf::WaitUntil([this] { return !_gemSpawner || !_gemSpawner->spawningPrevGems; });
+    if (auto* hunt = SaveParts::Of(*this).treasure) hunt->ResumeAfterLoad();
 }
 
 } // namespace delvari

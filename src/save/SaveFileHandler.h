@@ -120,6 +120,8 @@ private:
     void SettleLeftovers();
     void RunState(int state, bool caveChange);
     void FinalCalls();
+    /// Once the saved pickups are back in the scene, the running hunt finds its chest among them.
+    pf::Routine ResumeHuntAfterPickups();
     void SetText(const char* text);
 
     std::unique_ptr<SessionRestore> restore_;

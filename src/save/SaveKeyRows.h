@@ -48,5 +48,9 @@ std::vector<SaveKey> MuseumRows();
 std::vector<SaveKey> ShopAndMissionRows();
 std::vector<SaveKey> StreakRows();
 std::vector<SaveKey> TntRows();
+std::vector<SaveKey> TreasureRows();
+std::vector<SaveKey> PotionTimerRows();
+std::vector<SaveKey> DoubleXPRows();
+std::vector<SaveKey> PotionLevelRows();
 
 } // namespace delvari::rows

@@ -122,6 +122,7 @@ std::vector<SaveKey> BuildTable() {
         Field<int>("playerLevel", "int", G, &Snapshot::playerLevel, std::nullopt, AtLeastOne),
         Field<int>("xp", "int", G, &Snapshot::xp, std::nullopt, AtLeastZero),
         Field<int>("tut_currentStep", "int", G, &Snapshot::tut_currentStep, std::nullopt, AtLeastZero),
+        Field<int>("tutGemsCollected", "int", G, &Snapshot::tutGemsCollected, std::nullopt, AtLeastZero),
     };
     Append(table, rows::MuseumRows());
     Append(table,
@@ -136,7 +137,11 @@ std::vector<SaveKey> BuildTable() {
            });
     Append(table, rows::StatisticsRows());
     Append(table, rows::ShopAndMissionRows());
+    Append(table, rows::TreasureRows());
+    Append(table, rows::PotionTimerRows());
     Append(table, rows::StreakRows());
+    Append(table, rows::DoubleXPRows());
+    Append(table, rows::PotionLevelRows());
     Append(table, rows::TntRows());
     Append(table,
            {

@@ -20,6 +20,7 @@ enum class SaveFileSide { Global, Cave };
 /// What the reading of a file may hold against its values.
 struct SaveLimits {
     int caves = 14; ///< Cave numbers run from 0 below this.
+    int chests = 0; ///< Chest types: chest numbers run from 0 below this; 0 checks only for a negative one.
     /// Whether the scene has an object of a stored name; without it stored references are not checked.
     std::function<bool(std::string_view)> sceneHas;
 };

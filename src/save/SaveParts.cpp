@@ -9,6 +9,7 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
+#include "session/doublexp/DoubleXPComponent.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
@@ -16,10 +17,12 @@
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/potions/PotionSpawner.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
 
@@ -44,6 +47,9 @@ SaveParts SaveParts::Of(const SaveFileHandler& hub) {
     parts.museum = MuseumManager::Find(world);
     parts.missions = DailyMissionController::Find(world);
     parts.streak = world.FindComponent<DailyStreakTracker>();
+    parts.potions = world.FindComponent<PotionSpawner>();
+    parts.doubleXP = world.FindComponent<DoubleXPComponent>();
+    parts.treasure = world.FindComponent<TreasureHuntHandler>();
     return parts;
 }
 

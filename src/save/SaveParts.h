@@ -12,6 +12,7 @@ class CaveHandler;
 class CoinHandler;
 class DailyMissionController;
 class DailyStreakTracker;
+class DoubleXPComponent;
 class GemDetector;
 class GemSpawner;
 class GroundInstantiator;
@@ -20,11 +21,13 @@ class LevelHandler;
 class MuseumManager;
 class OxygenHandler;
 class PickaxePropertiesHandler;
+class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
 class StatisticsHandler;
 class TNTHandler;
 class ToolsBrain;
+class TreasureHuntHandler;
 
 /// The session's components whose values a save writes and a load restores, found in the running scene.
 /// Any of them may be missing (a test scene, a stage being torn down); its values are then left alone.
@@ -46,6 +49,9 @@ struct SaveParts {
     MuseumManager* museum = nullptr;
     DailyMissionController* missions = nullptr;
     DailyStreakTracker* streak = nullptr;
+    PotionSpawner* potions = nullptr;
+    DoubleXPComponent* doubleXP = nullptr;
+    TreasureHuntHandler* treasure = nullptr;
 
     static SaveParts Of(const SaveFileHandler& hub);
 

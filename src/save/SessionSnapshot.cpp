@@ -53,6 +53,7 @@ void CopyProgress(const SaveParts& parts, SessionSnapshot& into) {
         into.xpForNextLevel = parts.levels->xpForNextLevel;
     }
     into.tut_currentStep = TutorialGate::tut_currentStep;
+    into.tutGemsCollected = TutorialGate::tutGemsCollected;
     if (const auto* p = parts.properties) {
         into.health = p->health;
         into.speed_level = p->speed_level;

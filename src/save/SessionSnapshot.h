@@ -44,6 +44,7 @@ struct SessionSnapshot {
     int xp = 0;
     int xpForNextLevel = 300;
     int tut_currentStep = 14;
+    int tutGemsCollected = 0;
     float health = 0;
     float speed_level = 0, strength_level = 0, durability_level = 0, flashlight_level = 0, luck_level = 0;
     std::vector<StatisticValue> statistics = FreshStatistics(freshCaves); ///< In `StatisticKeys()` order.
@@ -59,6 +60,14 @@ struct SessionSnapshot {
     int currentStreak = 0;
     pf::DateTime lastLoginDate{};
     bool tntIsActive = false;
+    float timeTillPotion = 10; ///< Seconds until the next potion.
+    bool superMode = false;
+    float superModeTimer = 0;
+    /// The pickaxe's own levels, kept while super mode holds them at their maximum.
+    float temp_luckLevel = 0, temp_speedLevel = 0, temp_strengthLevel = 0, temp_durabilityLevel = 0,
+          temp_flashlightLevel = 0;
+    bool doubleXP_activated = false;
+    float doubleXP_time_passed = 0;
 
     // --- cave file
     float previousSpawnDistance_byCave = 0;
@@ -72,6 +81,11 @@ struct SessionSnapshot {
     float lastCheckpointXPos_byCave = 50;
     pf::Vec3 lastPickaxePos_byCave{0};
     float lastPickaxeRot_byCave = 0; ///< Degrees, 0..360.
+    bool searchingForTreasures_byCave = false;
+    float targetTreasureSpawn_byCave = 0;
+    bool countDownTimerForNextHunt_byCave = true;
+    float timePassedSinceLastHunt_byCave = 0; ///< As saved: a load adds the time since the cave's last visit.
+    int randomTreasureIndex_byCave = 0;       ///< The running hunt's chest type.
 };
 
 /// Copies every value that costs nothing to copy off the world at once: all but the kept chunks, their

@@ -1,5 +1,8 @@
 #include "Play.h"
 
+#include "drive/Bot.h"
+#include "platform/input/Input.h"
+
 #include <map>
 
 using Dig = delvari::testing::Play;
@@ -7,29 +10,46 @@ using Dig = delvari::testing::Play;
 TEST_F(Dig, TwoThumbsDigOnThroughStreamedChunksAndTheTunnelLeadsBack) {
     Launch();
     FinishLoading();
-    float x = 0;
-    for (int minute = 0; minute < 8 && x < 70; ++minute) {
-        Ok("play 30");
-        x = Ok("state")["x"].get<float>();
+    auto& world = game->world();
+    auto* pickaxe = world.FindWithTag("pickaxe");
+    ASSERT_NE(pickaxe, nullptr);
+    // The way the pickaxe came, a point every half unit onward.
+    std::vector<pf::Vec2> trail{pf::Vec2(pickaxe->position())};
+    delvari::Bot bot(1);
+    for (int frame = 0; frame < 8 * 3600 && pickaxe->position().x < 70; ++frame) {
+        bot.Act(world, game->app()->input());
+        game->app()->Frame(delvari::Bot::frameSeconds);
+        if (pickaxe->position().x > trail.back().x + 0.5f) trail.emplace_back(pickaxe->position());
     }
+    bot.Release(game->app()->input());
+    const float x = pickaxe->position().x;
     ASSERT_GE(x, 70) << "the pickaxe digs on, through the chunk seam at 46";
     EXPECT_GE(Ok("find Ground")["objects"].size(), 3u) << "chunks stream in ahead";
 
-    // Back along the tunnel once no panel is up: the joystick held to the left, the head turned to lead.
-    for (int more = 0; more < 10 && Ok("state")["menu"].get<bool>(); ++more)
-        Ok("play 2");
+    // Back along the tunnel once no panel covers the thumbs (the rest go by themselves): the joystick held
+    // toward the tunnel's next point behind, the head turned to lead the way.
+    ASSERT_TRUE(StepUntil([&] { return game->Run("tap joystick")["ok"].get<bool>(); }, 900));
     const auto controls = Ok("ui")["controls"];
     std::map<std::string, std::vector<float>> rects;
     for (auto& control : controls)
         rects[control["name"]] = control["rect"].get<std::vector<float>>();
-    const auto leftOf = [](const std::vector<float>& r) {
-        return std::to_string(r[0] + r[2] * 0.15f) + " " + std::to_string(r[1] + r[3] / 2);
-    };
     ASSERT_EQ(rects["joystick"].size(), 4u);
     ASSERT_EQ(rects["rotationControl"].size(), 4u);
-    Ok("down 7 " + leftOf(rects["joystick"]));
-    Ok("down 8 " + leftOf(rects["rotationControl"]));
-    Ok("step 600");
+    const auto toward = [&](const std::vector<float>& r, pf::Vec2 direction, float reach) {
+        const pf::Vec2 centre(r[0] + r[2] / 2, r[1] + r[3] / 2);
+        const pf::Vec2 at = centre + pf::Vec2(direction.x, -direction.y) * r[2] * reach;
+        return std::to_string(at.x) + " " + std::to_string(at.y);
+    };
+    for (int frame = 0; frame < 900; ++frame) {
+        const pf::Vec2 at(pickaxe->position());
+        while (trail.size() > 1 && trail.back().x > at.x - 0.25f)
+            trail.pop_back();
+        const pf::Vec2 way = glm::normalize(trail.back() - at);
+        const char* verb = frame == 0 ? "down " : "move ";
+        Ok(verb + std::string("7 ") + toward(rects["joystick"], way, 0.5f));
+        Ok(verb + std::string("8 ") + toward(rects["rotationControl"], way, 0.35f));
+        Ok("step 1");
+    }
     Ok("up 7");
     Ok("up 8");
     EXPECT_LT(Ok("state")["x"].get<float>(), x - 20) << "the pickaxe flies back through its own tunnel";

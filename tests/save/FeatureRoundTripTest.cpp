@@ -4,13 +4,21 @@
 #include "platform/storage/References.h"
 #include "platform/ui/Label.h"
 #include "session/camera/CameraMover.h"
+#include "session/doublexp/DoubleXPComponent.h"
+#include "session/hud/MenuScreenActivationDetector.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
+#include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/potions/PotionSpawner.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
+#include <chrono>
+#include <cmath>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -47,6 +55,31 @@ std::string LookAtMissions(SavePlay& game) {
     for (int slot = 0; slot < DailyMissionManager::NumberOfDailyMissions; ++slot)
         seen += fmt::format("{} {};", m.GetMissionDetails(slot).first, m.IsMissionCompleted(slot));
     return seen + fmt::format("reset {}", m.nextResetTime.time_since_epoch().count());
+}
+
+/// The streak panel stands every bonus clock, so that what is looked at now is what a save takes frames
+/// later; the next launch has no panel open, and its looks round away the frames after loading.
+void StandClocks(SavePlay& game) {
+    game.Find<MenuScreenActivationDetector>().panel_dailyStreaks->SetActive(true);
+}
+
+std::string LookAtPotions(SavePlay& g) {
+    const auto& p = g.Find<PotionSpawner>();
+    return fmt::format("{} {} {} {} {} {} {} {} look {}", p.superMode, std::lround(p.superModeTimer),
+                       std::lround(p.timeTillPotion), p.temp_luckLevel, p.temp_speedLevel,
+                       p.temp_strengthLevel, p.temp_durabilityLevel, p.temp_flashlightLevel,
+                       p.superParticles->activeSelf());
+}
+
+std::string LookAtHunt(SavePlay& g) {
+    const auto& hunt = g.Find<TreasureHuntHandler>();
+    // The wait goes on while the cave is left: take off the time since its last visit.
+    const double away = std::chrono::duration<double>(g.hub().timeSinceLastCaveVisit).count();
+    return fmt::format("{} {:.2f} {} {} chest {:.2f} wait {}", hunt.searchingForTreasures_byCave,
+                       hunt.targetTreasureSpawn_byCave, hunt.countDownTimerForNextHunt_byCave,
+                       hunt.randomTreasureIndex_byCave,
+                       hunt.active_treasure ? hunt.active_treasure->position().x : -1.f,
+                       std::lround(hunt.timePassedSinceLastHunt_byCave - away));
 }
 
 using S = StatisticsHandler;
@@ -120,6 +153,44 @@ const Feature features[] = {
          manager.LoadMission(0, manager.GetMissionDetails(0).first, true);
      },
      LookAtMissions},
+    {"tutorial gems",
+     [](SavePlay&) {
+         const int step = TutorialHandler::tut_currentStep;
+         TutorialHandler::tut_currentStep = 12; // the step that counts the gems brought home
+         for (int i = 0; i < 3; ++i)
+             TutorialHandler::CountGem();
+         TutorialHandler::tut_currentStep = step;
+     },
+     [](SavePlay&) { return std::to_string(TutorialHandler::tutGemsCollected); }},
+    {"double experience",
+     [](SavePlay& g) {
+         g.Find<DoubleXPComponent>().FinishedWatchingAd_doubleXP();
+         g.Ok("step 100");
+         StandClocks(g);
+     },
+     [](SavePlay& g) {
+         const auto& bonus = g.Find<DoubleXPComponent>();
+         return fmt::format("{} {}", bonus.doubleXP_activated, std::lround(bonus.doubleXP_time_passed));
+     }},
+    {"super mode",
+     [](SavePlay& g) {
+         auto& pickaxe = g.Find<PickaxePropertiesHandler>(); // upgraded before, so that super mode keeps them
+         pickaxe.luck_level = 3;
+         pickaxe.speed_level = 2;
+         pickaxe.strength_level = 4;
+         pickaxe.durability_level = 1;
+         pickaxe.flashlight_level = 5;
+         g.Find<PotionSpawner>().StartSuperMode();
+         StandClocks(g);
+     },
+     LookAtPotions},
+    {"treasure hunt",
+     [](SavePlay& g) {
+         auto& hunt = g.Find<TreasureHuntHandler>();
+         hunt.timePassedSinceLastHunt_byCave = hunt.defaultTimeUntilNextHunt;
+         hunt.StartTreasureHunt();
+     },
+     LookAtHunt},
 };
 
 /// The counters that outlive a game in this process are scrambled, so that only the files can bring
@@ -129,6 +200,7 @@ void ForgetSharedCounters() {
     S::stats_spentCoins_upgrades = -7;
     S::stats_pocketCoinsCollectedPerCave.clear();
     S::stats_miningTimePerCave.clear();
+    TutorialHandler::tutGemsCollected = -7;
 }
 
 using FeatureRoundTrip = SavePlay;

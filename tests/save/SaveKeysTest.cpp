@@ -127,8 +127,13 @@ TEST_F(ValueChecks, RefuseEveryValueTheGameCannotUse) {
              g.Set("recentMissionIndices", std::vector<int>{2, -1});
          }},
         {"streak below zero", [](auto& g, auto&) { g.Set("currentStreak", -1); }},
+        {"chest past the last", [](auto&, auto& c) { c.Set("randomTreasureIndex_byCave", 3); }},
+        {"negative chest", [](auto&, auto& c) { c.Set("randomTreasureIndex_byCave", -1); }},
+        {"super mode time not a number", [nan](auto& g, auto&) { g.Set("superModeTimer", nan); }},
+        {"tutorial gems below zero", [](auto& g, auto&) { g.Set("tutGemsCollected", -1); }},
     };
     SaveLimits limits;
+    limits.chests = 3;
     limits.sceneHas = [](std::string_view name) { return name == sceneWidget; };
     auto read = [&](const pf::SaveFile& g, const pf::SaveFile& c) {
         SessionSnapshot into;
@@ -150,12 +155,19 @@ TEST_F(ValueChecks, AbsentKeysTakeAFreshGamesDefaults) {
     read.coins = 3;
     read.lastPickaxePos_byCave = {9, 9, 9};
     read.activeGemData_byCave = GoodSnapshot().activeGemData_byCave;
+    read.searchingForTreasures_byCave = true;
+    read.countDownTimerForNextHunt_byCave = false;
+    read.timePassedSinceLastHunt_byCave = 30;
     ReadSessionKeys(storage.Open("none"), SaveFileSide::Global, read, {});
     ReadSessionKeys(storage.Open("none"), SaveFileSide::Cave, read, {});
     EXPECT_EQ(read.coins, 150000);
     EXPECT_EQ(read.homeBase_byCave, (pf::Vec3{-1.419f, 0, 0}));
     EXPECT_EQ(read.lastPickaxePos_byCave, read.homeBase_byCave);
     EXPECT_TRUE(read.activeGemData_byCave.empty());
+    // A cave never visited counts down to its first hunt from the start.
+    EXPECT_FALSE(read.searchingForTreasures_byCave);
+    EXPECT_TRUE(read.countDownTimerForNextHunt_byCave);
+    EXPECT_EQ(read.timePassedSinceLastHunt_byCave, 0);
 }
 
 TEST(RoundTripDates, ReadBackTheMomentWrittenAndRefuseTextsOfNoMoment) {

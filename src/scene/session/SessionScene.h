@@ -142,6 +142,8 @@ void WireSessionTreasure(SessionScene& scene);
 void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float height);
 /// The shop's strip under its card that tells how the treasure hunt stands.
 void BuildShopHunt(SessionScene& scene, pf::Object& card);
+/// The tools' HUD widgets and the bar of worn tools.
+void BuildToolWidgets(SessionScene& scene, ToolsBrain& brain);
 
 /// The statistics' debug report as a scrolled text over the whole of `parent`, for the settings screen.
 pf::Label& BuildStatsDebugText(SessionScene& scene, pf::Object& parent);

@@ -1,5 +1,5 @@
 // The shop: seven tools, the free TNT and moving the home base; the purchase question, the panels of a
-// tool in use, the two tool widgets and the tools worn on the pickaxe.
+// tool in use and the tools worn on the pickaxe.
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -50,6 +50,7 @@ constexpr float rowHeight = 58, rowGap = 4, rowsTop = -52, rowInset = 10;
 constexpr float nameSize = 18, lineSize = 12, priceSize = 18, titleSize = 26, questionTextSize = 22;
 constexpr float easeIn = 0.25f, easeOut = 0.15f, startScale = 0.6f;
 constexpr float usingSeconds = 2.2f;
+constexpr float coinLeft = 6, coinSize = 20, coinGap = 5;
 
 template <class T, class F> void OnClick(pf::Button& button, T& owner, F call) {
     button.onClick.Add([ref = pf::Ref<T>(&owner), call] {
@@ -101,9 +102,13 @@ pf::Button& Row(pf::Object& card, int index, const std::string& name, const std:
 
 pf::Object& PriceTag(pf::Object& row, const std::string& text, pf::Label** label) {
     auto& tag = theme::Node(row, "PriceTag", {{1, 0.5f}, {1, 1}, {1, 0.5f}, {-8, 0}, {96, 0}});
-    theme::Picture(tag, "Coin", "icons/coin", theme::At({0, 0.5f}, {10, 0}, {20, 20})).raycastTarget = false;
-    auto& price = theme::Text(tag, "Price", text, {{0, 0}, {1, 1}, {0, 0.5f}, {24, 0}, {-24, 0}}, priceSize,
-                              theme::gold, pf::HAlign::Left);
+    theme::Picture(tag, "Coin", "icons/coin", theme::At({0, 0.5f}, {coinLeft, 0}, {coinSize, coinSize}))
+        .raycastTarget = false;
+    // The digits start clear of the coin.
+    constexpr float digitsLeft = coinLeft + coinSize + coinGap;
+    auto& price =
+        theme::Text(tag, "Price", text, {{0, 0}, {1, 1}, {0, 0.5f}, {digitsLeft, 0}, {-digitsLeft, 0}},
+                    priceSize, theme::gold, pf::HAlign::Left);
     if (label) *label = &price;
     return tag;
 }
@@ -210,17 +215,6 @@ pf::Object& BuildUsingPanel(pf::Object& canvas, const std::string& name, const s
     return panel;
 }
 
-template <class Widget>
-Widget& WidgetPill(pf::Object& hud, const std::string& name, const std::string& icon, float y) {
-    auto& pill = theme::Frame(hud, name, "ui/panel_dark", theme::At({1, 1}, {-70, y}, {120, 32})).object();
-    theme::Picture(pill, "Icon", icon, theme::At({0, 0.5f}, {18, 0}, {26, 26})).raycastTarget = false;
-    auto& widget = pill.Add<Widget>();
-    widget.text = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {34, 0}, {-40, 0}}, 16,
-                               theme::cream, pf::HAlign::Left);
-    pill.SetActive(false);
-    return widget;
-}
-
 pf::Object& Ornament(pf::Object& pickaxe, const std::string& name, const std::string& art, pf::Vec3 at) {
     auto& o = pickaxe.world().Create(name, &pickaxe);
     o.localPosition = at;
@@ -274,9 +268,7 @@ void BuildSessionShop(SessionScene& scene) {
     brain.usingTool_SOSO2 = &BuildUsingPanel(*scene.canvas, "usingTool_SOSO2", "items/emergency_o2",
                                              "Emergency oxygen!", "oxygen", image);
     brain.usingTool_SOSO2_image = image;
-    auto& hud = scene.hud ? *scene.hud : *scene.canvas;
-    brain.depthMeter = &WidgetPill<tools_depthUpdater>(hud, "DepthMeter", "items/depth_meter", -168).object();
-    brain.hitCounter = &WidgetPill<tools_hitsUpdater>(hud, "HitCounter", "items/hit_counter", -204).object();
+    BuildToolWidgets(scene, brain);
     BuildWorn(scene, brain);
     AddMenuBarButton(scene, MenuBarButton::Shop, "icons/shop", [ref = pf::Ref<pf::Object>(&panel)] {
         if (ref) ref->SetActive(true);

@@ -14,7 +14,9 @@
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
+#include "session/potions/PotionSpawner.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
 namespace {
@@ -83,7 +85,9 @@ void WireSessionStats(SessionScene& scene) {
     stats.menuDetector = scene.menus;
     stats.textUpdater = scene.texts;
     stats.levelHandler = scene.levels;
+    stats.potionComponent = scene.potions;
     stats.sessionHandler = scene.session;
+    stats.treasureHuntHandler = scene.treasure;
     stats.gemDetector = scene.gemDetector;
     stats.coinHandler = scene.coins;
     stats.caveHandler = scene.caves;

@@ -93,6 +93,8 @@ pf::Routine GemSpawner::LoadAllPrevGems() {
         }
         record._position = pickup->position();
         record._object = pickup;
+        // The treasure hunt takes the chest back as it resumes.
+        if (pickup->CompareTag("Treasure")) log().Info("[LOADING COMPONENT] Found treasure in loaded gems");
         co_await pf::NextFrame();
         if (fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy())
             fileAccess->AddToLoadingBar(loadingBarPerPickup, loadingBarCap);

@@ -1,11 +1,18 @@
 #include "session/shop/ToolWidgets.h"
 
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "session/stats/StatisticsHandler.h"
 
 #include <fmt/format.h>
 
 namespace delvari {
+namespace {
+
+bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
+
+} // namespace
+
 void tools_depthUpdater::Update() {
     if (!pickaxe || !text) return;
     const float x = pickaxe->position().x;
@@ -14,6 +21,11 @@ void tools_depthUpdater::Update() {
 
 void tools_hitsUpdater::Update() {
     if (statistics && text) text->SetText(fmt::format("{} hits", statistics->stats_totalPickaxeHits));
+}
+
+void ToolWidgetPos::Update() {
+    auto* rect = object().Get<pf::RectTransform>();
+    if (rect) rect->anchoredPosition = Shown(toolsUI) && Shown(Slot()) ? besideSlot : atEdge;
 }
 
 } // namespace delvari

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace pf {
 class Label;
@@ -25,6 +26,37 @@ public:
     pf::Ref<pf::Label> text;
 
     void Update() override;
+};
+
+/// Keeps a tool widget clear of the tool bar: beside its slot while the bar and that slot show, else at
+/// the edge where the slot would be.
+class ToolWidgetPos : public pf::Component {
+public:
+    pf::Ref<pf::Object> toolsUI;
+    pf::Vec2 besideSlot{0}, atEdge{0}; ///< Anchored positions of the widget.
+
+    void Update() override;
+
+protected:
+    virtual const pf::Ref<pf::Object>& Slot() const = 0;
+};
+
+/// The depth meter shares its row with the luck bringer's slot.
+class tool_depthmeter_pos : public ToolWidgetPos {
+public:
+    pf::Ref<pf::Object> toolsSlot_UI_luckbringer;
+
+protected:
+    const pf::Ref<pf::Object>& Slot() const override { return toolsSlot_UI_luckbringer; }
+};
+
+/// The hit counter shares its row with the lantern's slot.
+class tool_hitcounter_pos : public ToolWidgetPos {
+public:
+    pf::Ref<pf::Object> toolsSlot_UI_lantern;
+
+protected:
+    const pf::Ref<pf::Object>& Slot() const override { return toolsSlot_UI_lantern; }
 };
 
 } // namespace delvari

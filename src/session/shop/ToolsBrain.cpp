@@ -6,6 +6,7 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/shop/ConfirmationHandler_buyTools.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void ToolsBrain::BuyTool(const std::string& toolName) {
     Tool* tool = FindTool(toolName);
     if (!tool || tool->isBought || !coinManager || coinManager->coins() < tool->price) return;
     coinManager->AddCoins(-tool->price);
-    stats_spentCoins_tools += tool->price;
+    StatisticsHandler::Add(StatisticsHandler::stats_spentCoins_tools, tool->price);
     if (textUpdater) textUpdater->AnimateSpentCoins(tool->price);
     tool->isBought = true;
     Equiptool(toolName);

@@ -30,8 +30,6 @@ public:
         pf::Ref<pf::Label> toolPriceText;
     };
 
-    /// Coins spent on tools over the game's life.
-    static inline long long stats_spentCoins_tools = 0;
     static constexpr float emergencyOxygen = 8;
 
     pf::Ref<CoinHandler> coinManager;
@@ -43,7 +41,9 @@ public:
     std::vector<Tool> tools;
     pf::Ref<pf::Object> depthMeter, hitCounter;
     pf::Ref<pf::Object> onPick_luckBringer, onPick_teddy, onPick_lantern;
-    pf::Ref<pf::Object> toolUIMenu;
+    pf::Ref<pf::Object> toolUIMenu; ///< The HUD's bar of worn tools.
+    /// The bar's slots, each shown while its tool is worn.
+    pf::Ref<pf::Object> toolsSlot_UI_luckbringer, toolsSlot_UI_teddy, toolsSlot_UI_lantern;
     pf::Ref<pf::Object> usingTool_8Ball, usingTool_8Ball_image, usingTool_SOSO2, usingTool_SOSO2_image;
     bool setting_showTools = true;
 

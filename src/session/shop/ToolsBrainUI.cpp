@@ -33,6 +33,9 @@ void ToolsBrain::ShowWornTools() {
     SetShown(onPick_luckBringer, setting_showTools && IsEquipped("Luck Bringer"));
     SetShown(onPick_teddy, setting_showTools && IsEquipped("Teddy"));
     SetShown(onPick_lantern, setting_showTools && IsEquipped("Lantern"));
+    SetShown(toolsSlot_UI_luckbringer, IsEquipped("Luck Bringer"));
+    SetShown(toolsSlot_UI_teddy, IsEquipped("Teddy"));
+    SetShown(toolsSlot_UI_lantern, IsEquipped("Lantern"));
     if (!gemSpawner) return;
     gemSpawner->luckBringerEquipped = IsEquipped("Luck Bringer");
     gemSpawner->teddyEquipped = IsEquipped("Teddy");

@@ -6,10 +6,13 @@
 #include "session/dive/SessionHandler.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
+#include "session/potions/PotionSpawner.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <numeric>
 
 namespace delvari {
@@ -19,6 +22,17 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 std::string Number(float value) { return fmt::format("{}", value); }
 std::string Time(float seconds) { return UITextUpdater::FormatTime(seconds); }
 std::string Coins(int coins) { return UITextUpdater::FormatCoinText(coins); }
+
+struct Line {
+    const char* label;
+    int value;
+};
+
+/// Counters shown as plain integers, one line each.
+void Lines(std::string& text, std::initializer_list<Line> lines) {
+    for (const Line& line : lines)
+        text += line.label + std::to_string(line.value);
+}
 
 /// One line a cave: the label, the cave's number, then its entry.
 template <class T, class F>
@@ -54,6 +68,7 @@ std::string StatisticsHandler::DebugText() const {
     }
     t += fmt::format("\n#_z3#_: {:.3f}s", lastLoadingTime);
     if (sessionHandler) t += "\n#_z4#_: " + Time(sessionHandler->timePassedSinceLastAutosave);
+    if (potionComponent) t += "\n#_z5#_: " + Time(potionComponent->timeTillPotion);
     PerCave(t, stats_unlockedCaveAtMiningTimeX, "\n#_u1#_ ", " at mining time: ", Time);
 
     if (sessionHandler) {
@@ -86,6 +101,10 @@ std::string StatisticsHandler::DebugText() const {
     t += "\n#_e2#_: " + Number(static_cast<float>(stats_totalPickaxeHits) / stats_sessionsAmount);
     t += "\n\n#_e3#_: " + std::to_string(stats_treasures_amountReached);
     t += "\n#_e4#_: " + Coins(stats_treasures_rewardCollected);
+    if (treasureHuntHandler) {
+        t += "\n#_e5#_: " + Flag(treasureHuntHandler->searchingForTreasures_byCave);
+        t += "\n#_e6#_: " + Number(treasureHuntHandler->timePassedSinceLastHunt_byCave);
+    }
     t += "\n\n#_e7#_: " + std::to_string(stats_potions_amountCollected);
     t += "\n\n#_e8#_: " + std::to_string(stats_missions_amountCompleted);
     t += "\n#_e9#_: " + Coins(stats_missions_rewardCollected);
@@ -101,22 +120,26 @@ std::string StatisticsHandler::DebugText() const {
     t += "\n\n#_j1#_: " + std::to_string(stats_streaks_maxAmountReached);
     t += "\n\n#_j2#_: " + std::to_string(stats_checkpoints_amountCheckpointsReached);
     t += "\n\n#_j3#_: " + Flag(true);
-    const int visits[] = {stats_menuClicks_visitedShopMenu,     stats_menuClicks_visitedCavesMenu,
-                          stats_menuClicks_visitedUpgradesMenu, stats_menuClicks_visitedMuseumMenu,
-                          stats_menuClicks_visitedMissionsMenu, stats_menuClicks_visitedSettingsMenu,
-                          stats_menuClicks_visitedWebsiteMenu,  stats_menuClicks_visitedCreditsMenu};
-    for (int i = 0; i < 8; ++i)
-        t += fmt::format("\n#_j{}#_: {}", i + 4, visits[i]);
+    Lines(t, {{"\n#_j4#_: ", stats_menuClicks_visitedShopMenu},
+              {"\n#_j5#_: ", stats_menuClicks_visitedCavesMenu},
+              {"\n#_j6#_: ", stats_menuClicks_visitedUpgradesMenu},
+              {"\n#_j7#_: ", stats_menuClicks_visitedMuseumMenu},
+              {"\n#_j8#_: ", stats_menuClicks_visitedMissionsMenu},
+              {"\n#_j9#_: ", stats_menuClicks_visitedSettingsMenu},
+              {"\n#_j10#_: ", stats_menuClicks_visitedWebsiteMenu},
+              {"\n#_j11#_: ", stats_menuClicks_visitedCreditsMenu}});
     t += "\n#_g1#_: " + std::to_string(TutorialGate::tut_currentStep);
     t += "\n\n#_g2#_: " + Number(stats_sessionsAmount);
 
     t += "\n\n#_g3#_: " + Flag(gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins);
     t += "\n#_g4#_: " + Flag(textUpdater && textUpdater->animatingTweenedSecuredCoins);
     t += "\n#_g5#_: " + Flag(sessionHandler && sessionHandler->spawningTweenedSecuredCoins);
-    const int upgrades[] = {stats_upgrades_luckLevel, stats_upgrades_strengthLevel, stats_upgrades_speedLevel,
-                            stats_upgrades_durabilityLevel, stats_upgrades_flashlightLevel};
-    for (int i = 0; i < 5; ++i)
-        t += fmt::format("{}#_h{}#_: {}", i == 0 ? "\n\n" : "\n", i + 1, upgrades[i]);
+    if (treasureHuntHandler) t += "\n#_g6#_: " + Flag(treasureHuntHandler->collectedAllTweenedTreasureCoins);
+    Lines(t, {{"\n\n#_h1#_: ", stats_upgrades_luckLevel},
+              {"\n#_h2#_: ", stats_upgrades_strengthLevel},
+              {"\n#_h3#_: ", stats_upgrades_speedLevel},
+              {"\n#_h4#_: ", stats_upgrades_durabilityLevel},
+              {"\n#_h5#_: ", stats_upgrades_flashlightLevel}});
     t += fmt::format("\n\n#_h6#_: {}", coinHandler ? coinHandler->pocketCoins() : 0);
     t += fmt::format("\n#_h7#_: {}", coinHandler ? coinHandler->coins() : 0);
     t += "\n";

@@ -18,7 +18,9 @@ class CoinHandler;
 class GemDetector;
 class LevelHandler;
 class MenuScreenActivationDetector;
+class PotionSpawner;
 class SessionHandler;
+class TreasureHuntHandler;
 class UITextUpdater;
 
 /// The game's lifetime statistics. Most counters are raised where their event happens; this component
@@ -33,8 +35,10 @@ public:
     pf::Ref<MenuScreenActivationDetector> menuDetector;
     pf::Ref<UITextUpdater> textUpdater;
     pf::Ref<LevelHandler> levelHandler;
+    pf::Ref<PotionSpawner> potionComponent;
     pf::Ref<BrkImpactSpawner> impactSpawner;
     pf::Ref<SessionHandler> sessionHandler;
+    pf::Ref<TreasureHuntHandler> treasureHuntHandler;
     pf::Ref<GemDetector> gemDetector;
     pf::Ref<CoinHandler> coinHandler;
     pf::Ref<CaveHandler> caveHandler;

@@ -3,11 +3,14 @@
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Label.h"
+#include "session/coins/UITextUpdater.h"
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/potions/PotionSpawner.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 #include <climits>
 
@@ -158,4 +161,45 @@ TEST_F(Statistics, TheDebugReportHasALinePerCaveAndIsWrittenOnlyWhileAMenuIsOpen
     EXPECT_NE(text.find("\n\n#_j3#_: True"), std::string::npos);
     EXPECT_EQ(Count(text, "#_z2#_"), 0u) << "no session has closed yet";
     EXPECT_EQ(text.substr(text.size() - 22), "\n---------END---------");
+}
+
+TEST_F(Statistics, TheDebugReportKeepsItsLinesInOrderAndShowsThePotionAndTreasureClocks) {
+    auto& holder = game->world().Create("Report", &stats->object());
+    auto& label = holder.Add<pf::Label>();
+    stats->debugStatsText = &label;
+    auto& potions = Find<delvari::PotionSpawner>();
+    auto& hunt = Find<delvari::TreasureHuntHandler>();
+    potions.timeTillPotion = 75.5f; // mid-second, so this frame's countdown keeps its text
+    hunt.searchingForTreasures_byCave = true;
+    hunt.timePassedSinceLastHunt_byCave = 2.5f;
+    hunt.collectedAllTweenedTreasureCoins = false;
+    StatisticsHandler::stats_menuClicks_visitedCreditsMenu = 3;
+    StatisticsHandler::stats_upgrades_flashlightLevel = 6;
+    menus->panel_Museum->SetActive(true);
+    Ok("step 1");
+    const std::string text = label.text();
+    StatisticsHandler::stats_menuClicks_visitedCreditsMenu = 0;
+    StatisticsHandler::stats_upgrades_flashlightLevel = 0;
+
+    const std::string lines[] = {
+        "\n#_z4#_: ",      "\n#_z5#_: " + delvari::UITextUpdater::FormatTime(75.5f),
+        "\n\n#_u2#_: ",    "\n#_e4#_: ",
+        "\n#_e5#_: True",  "\n#_e6#_: 2.5",
+        "\n\n#_e7#_: ",    "\n\n#_j3#_: True",
+        "\n#_j4#_: ",      "\n#_j5#_: ",
+        "\n#_j6#_: ",      "\n#_j7#_: ",
+        "\n#_j8#_: ",      "\n#_j9#_: ",
+        "\n#_j10#_: ",     "\n#_j11#_: 3",
+        "\n#_g1#_: ",      "\n#_g5#_: ",
+        "\n#_g6#_: False", "\n\n#_h1#_: ",
+        "\n#_h2#_: ",      "\n#_h3#_: ",
+        "\n#_h4#_: ",      "\n#_h5#_: 6",
+        "\n\n#_h6#_: ",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const auto found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line;
+        at = found + line.size();
+    }
 }
