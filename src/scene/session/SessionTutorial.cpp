@@ -99,17 +99,21 @@ pf::Button& Answering(pf::Button& button, std::function<void()> press) {
     return button;
 }
 
-/// The words of a panel on its frame, above its button when it has one.
-void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom) {
+constexpr float cardBorder = 16; ///< The cream card's border is thicker than a banner's.
+
+/// The words of a panel on its frame, above its button when it has one. `titleDrop` keeps the title clear
+/// of the frame's border.
+void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom, float titleDrop) {
     const bool titled = *p.title != 0;
     if (titled)
-        theme::Text(frame, "Title", p.title, theme::Row(1, -12, 28, 14), titleSize, theme::orange)
+        theme::Text(frame, "Title", p.title, theme::Row(1, -12 - titleDrop, 28, 14), titleSize, theme::orange)
             .raycastTarget = false;
+    const float titleRoom = titled ? 30 + titleDrop : 0;
     const theme::Place body{{0, 0},
                             {1, 1},
                             {0.5f, 0.5f},
-                            {0, (buttonRoom - (titled ? 30.f : 0.f)) / 2},
-                            {-28, -(titled ? 44.f : 16.f) - buttonRoom}};
+                            {0, (buttonRoom - titleRoom) / 2},
+                            {-28, -(titled ? 14 + titleRoom : 16.f) - buttonRoom}};
     theme::Text(frame, "Body", p.body, body, bodySize, ink).raycastTarget = false;
 }
 
@@ -126,7 +130,7 @@ pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
     auto& frame = theme::Frame(panel, "Frame", card ? "ui/panel" : "ui/panel_dark", place);
     frame.raycastTarget = card || p.button;
     const float buttonRoom = p.button ? buttonSize.y + 14 : 0;
-    Words(frame.object(), p, card ? theme::deep : theme::cream, buttonRoom);
+    Words(frame.object(), p, card ? theme::deep : theme::cream, buttonRoom, card ? cardBorder : 0);
     if (p.button) {
         auto& next = theme::TextButton(frame.object(), "tutorialNextButton", p.button,
                                        theme::At({0.5f, 0}, {0, 14}, buttonSize));
@@ -233,7 +237,7 @@ void BuildShopPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tu
     auto& frame = theme::Frame(prompt, "Frame", "ui/panel", theme::At({0.5f, 0.5f}, {0, 40}, promptSize));
     const Panel words{Look::Card, "The shop",
                       "It sells tools for your dives.\nOpen it and get another\nsuper potion!", nullptr};
-    Words(frame.object(), words, theme::deep, buttonSize.y + 14);
+    Words(frame.object(), words, theme::deep, buttonSize.y + 14, cardBorder);
     auto& open = theme::TextButton(frame.object(), "tutorialShopButton", "Open shop",
                                    theme::At({0.5f, 0}, {0, 14}, buttonSize));
     pf::Object* shop = MenuButton(scene, MenuBarButton::Shop);
@@ -259,7 +263,7 @@ void BuildUpgradesPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler
     Words(text.object(),
           {Look::Banner, "Upgrades", "Tap the upgrades button to see\nyour pickaxe's five properties.",
            nullptr},
-          theme::cream, 0);
+          theme::cream, 0, 0);
     text.object().SetActive(false);
     tut.upgrades_tutText = &text.object();
 }
