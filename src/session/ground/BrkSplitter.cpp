@@ -114,33 +114,34 @@ namespace {
 /// For every pixel, the island of the nearest solid pixel (two sweeps over eight neighbours).
 std::vector<int> NearestIsland(const BrkDestructible& d, const std::vector<BrkSplitter::Line>& lines) {
     const int w = d.alphaWidth, h = d.alphaHeight;
+    // A cell keeps its squared distance beside the offset, so that each relaxation compares two ints.
     struct Cell {
-        int dx = 0, dy = 0, island = -1;
-        long long Dist() const {
-            return island < 0 ? std::numeric_limits<long long>::max() : 1LL * dx * dx + 1LL * dy * dy;
-        }
+        int dx = 0, dy = 0, island = -1, dist = std::numeric_limits<int>::max();
     };
     std::vector<Cell> field(static_cast<std::size_t>(w) * h);
     for (const auto& line : lines)
         for (int x = line.MinX; x < line.MaxX; ++x)
-            field[static_cast<std::size_t>(line.Y) * w + x].island = line.island;
-    auto relax = [&](int x, int y, int ox, int oy) {
+            field[static_cast<std::size_t>(line.Y) * w + x] = {0, 0, line.island, 0};
+    auto relax = [&](Cell& c, int x, int y, int ox, int oy) {
         const int nx = x + ox, ny = y + oy;
         if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
         const Cell& n = field[static_cast<std::size_t>(ny) * w + nx];
         if (n.island < 0) return;
-        Cell candidate{n.dx - ox, n.dy - oy, n.island};
-        Cell& c = field[static_cast<std::size_t>(y) * w + x];
-        if (candidate.Dist() < c.Dist()) c = candidate;
+        const int dx = n.dx - ox, dy = n.dy - oy, dist = dx * dx + dy * dy;
+        if (dist < c.dist) c = {dx, dy, n.island, dist};
     };
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+        for (int x = 0; x < w; ++x) {
+            Cell& c = field[static_cast<std::size_t>(y) * w + x];
             for (auto [ox, oy] : {std::pair{-1, 0}, {-1, -1}, {0, -1}, {1, -1}})
-                relax(x, y, ox, oy);
+                relax(c, x, y, ox, oy);
+        }
     for (int y = h - 1; y >= 0; --y)
-        for (int x = w - 1; x >= 0; --x)
+        for (int x = w - 1; x >= 0; --x) {
+            Cell& c = field[static_cast<std::size_t>(y) * w + x];
             for (auto [ox, oy] : {std::pair{1, 0}, {1, 1}, {0, 1}, {-1, 1}})
-                relax(x, y, ox, oy);
+                relax(c, x, y, ox, oy);
+        }
     std::vector<int> nearest(field.size());
     for (std::size_t i = 0; i < field.size(); ++i)
         nearest[i] = field[i].island;
