@@ -11,20 +11,7 @@
 namespace delvari {
 namespace {
 
-enum Step {
-    welcome = 0,
-    moveToTarget = 3,
-    digToTarget = 4,
-    openUpgrades = 5,
-    luck = 6,
-    health = 7,
-    closeUpgrades = 8,
-    afterUpgrades = 9,
-    firstGem = 10,
-    backHome = 11,
-    moreGems = 12,
-    lastWords = 13,
-};
+using enum TutorialHandler::TutorialStep;
 constexpr float trailStep = 0.25f;                             ///< As it remembers its tunnel while digging.
 constexpr float reachableSlope = 0.6f, reachableSpread = 0.5f; ///< Of a gem's height over its distance.
 

@@ -93,7 +93,7 @@ pf::Object& BuildPanel(SessionScene& scene, DailyMissionController& missions, Mi
     });
     EaseInOnShow(panel, "pop");
     panel.SetActive(false);
-    menu.panel_Missions = &panel;
+    menu.panel = &panel;
     menu.card = &card;
     return panel;
 }

@@ -141,7 +141,7 @@ void BuildSessionMuseum(SessionScene& scene) {
     });
     EaseInOnShow(panel);
     panel.SetActive(false);
-    menu.panel_Museum = &panel;
+    menu.panel = &panel;
     menu.card = &card;
     if (scene.menus) scene.menus->panel_Museum = &panel;
     auto& button =

@@ -192,8 +192,8 @@ pf::Object& Target(SessionScene& scene, const std::string& name, pf::Vec2 at) {
 void BuildUpgradeShades(SessionScene& scene, TutorialHandler& tut) {
     UpgradesMenu* menu = scene.upgrades;
     PlayUpgradeAnimation* h = menu ? menu->hammer.get() : nullptr;
-    if (!menu || !menu->panel_Upgrades || !menu->card || !h) return;
-    pf::Object& screen = *menu->panel_Upgrades;
+    if (!menu || !menu->panel || !menu->card || !h) return;
+    pf::Object& screen = *menu->panel;
     pf::Object& card = *menu->card;
     using K = TutorialShade::Kind;
     auto obj = [](const pf::Ref<pf::Button>& b) { return b ? &b->object() : nullptr; };
@@ -276,7 +276,7 @@ void BuildSessionTutorial(SessionScene& scene) {
     const Handler ref(&tut);
     BuildUpgradeShades(scene, tut);
     BuildUpgradesPrompt(scene, layer, tut);
-    pf::Object* upgrades = scene.upgrades ? scene.upgrades->panel_Upgrades.get() : nullptr;
+    pf::Object* upgrades = scene.upgrades ? scene.upgrades->panel.get() : nullptr;
     for (int step = 0; step < TutorialHandler::finishedStep; ++step) {
         pf::Object& parent = panels[step].look == Look::Bubble && upgrades ? *upgrades : layer;
         tut.allTutorialPanels.emplace_back(&BuildPanel(parent, step, ref));

@@ -266,7 +266,7 @@ void BuildSessionUpgrades(SessionScene& scene) {
     EaseInOnShow(panel);
     const auto struck = std::make_shared<pf::Ref<pf::Object>>();
     auto& hammer = BuildHammer(screen, struck);
-    menu.panel_Upgrades = &panel;
+    menu.panel = &panel;
     menu.card = &card;
     menu.hammer = &hammer;
     scene.upgrades = &menu;

@@ -10,6 +10,7 @@
 #include "session/dive/CheckForObjectsInRadius.h"
 #include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
+#include "session/hud/GroundTap.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -54,17 +55,7 @@ void HomeBaseHandler::FollowWithSunrays() {
 }
 
 void HomeBaseHandler::TakePlacingTap() {
-    auto* input = pf::Input::Of(world());
-    if (!input || input->touches().empty()) return;
-    const pf::Touch& primary = input->touches().front();
-    // A press on a control is that control's, not a spot for the base.
-    auto* ui = pf::UiSystem::Of(world());
-    if (primary.phase == pf::Touch::Phase::Began && !(ui && ui->HitTest(primary.position))) isPressing = true;
-    if (primary.phase != pf::Touch::Phase::Ended) return;
-    if (isPressing) {
-        if (auto* camera = pf::Camera::Main(world())) PlaceAt(camera->ScreenToWorld(primary.position));
-    }
-    isPressing = false;
+    if (auto at = TakeGroundTap(world(), isPressing)) PlaceAt(*at);
 }
 
 void HomeBaseHandler::PlaceAt(pf::Vec3 at) {

@@ -1,24 +1,17 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "session/hud/CardMenu.h"
 
 namespace delvari {
 
-/// Opens and closes the missions panel: its card eases in, and out again before the panel hides.
-class MissionsMenu : public pf::Component {
+/// The missions panel: opening it takes the new-missions marker away.
+class MissionsMenu : public CardMenu {
 public:
-    pf::Ref<pf::Object> panel_Missions;
-    pf::Ref<pf::Object> card;            ///< The part that grows in and shrinks away.
     pf::Ref<pf::Object> notify_missions; ///< Seen once the panel opens.
 
-    static constexpr float closeSeconds = 0.18f;
-    static constexpr float closedScale = 0.6f;
-
-    bool IsOpen() const;
-    void Open();
-    void Close();
-
-private:
-    bool closing_ = false;
+protected:
+    void Opened() override {
+        if (notify_missions) notify_missions->SetActive(false);
+    }
 };
 
 } // namespace delvari

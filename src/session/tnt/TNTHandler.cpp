@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
+#include "session/hud/GroundTap.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/TutorialGate.h"
@@ -53,17 +54,7 @@ void TNTHandler::PressedBuyTNT() {
 }
 
 void TNTHandler::TakePlacingTap() {
-    auto* input = pf::Input::Of(world());
-    if (!input || input->touches().empty()) return;
-    const pf::Touch& primary = input->touches().front();
-    // A press on a control is that control's, not a spot for the TNT.
-    auto* ui = pf::UiSystem::Of(world());
-    if (primary.phase == pf::Touch::Phase::Began && !(ui && ui->HitTest(primary.position))) isPressing = true;
-    if (primary.phase != pf::Touch::Phase::Ended) return;
-    if (isPressing) {
-        if (auto* camera = pf::Camera::Main(world())) PlaceAt(camera->ScreenToWorld(primary.position));
-    }
-    isPressing = false;
+    if (auto at = TakeGroundTap(world(), isPressing)) PlaceAt(*at);
 }
 
 void TNTHandler::PlaceAt(pf::Vec3 at) {

@@ -24,22 +24,6 @@ int TutorialHandler::tutGemsCollected = 0;
 
 namespace {
 
-enum Step {
-    welcome = 0,
-    firstPassing = 1,
-    secondPassing = 2,
-    moveToTarget = 3,
-    digToTarget = 4,
-    openUpgrades = 5,
-    luck = 6,
-    health = 7,
-    closeUpgrades = 8,
-    afterUpgrades = 9,
-    firstGem = 10,
-    backHome = 11,
-    moreGems = 12,
-    lastWords = 13,
-};
 constexpr int firstGemCountLimit = 2, moreGemsCountLimit = 6, moreGemsNeeded = 4;
 
 const bool classState = pf::ClassState::Register([] {

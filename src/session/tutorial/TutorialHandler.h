@@ -15,8 +15,27 @@ class SessionHandler;
 /// Leads a new player through the steps 0 to 13, one panel a step; from step 14 on the tutorial is over.
 /// The step is class-level state that the whole game tests. The handler also carries the upgrades
 /// walk-through, a short overlay on the upgrades screen for a finished tutorial.
+
 class TutorialHandler : public pf::Component {
 public:
+    /// The tutorial's steps, by what the player does in them.
+    enum TutorialStep {
+        welcome = 0,
+        firstPassing = 1,
+        secondPassing = 2,
+        moveToTarget = 3,
+        digToTarget = 4,
+        openUpgrades = 5,
+        luck = 6,
+        health = 7,
+        closeUpgrades = 8,
+        afterUpgrades = 9,
+        firstGem = 10,
+        backHome = 11,
+        moreGems = 12,
+        lastWords = 13,
+    };
+
     static constexpr int tutorialCutoffPoint = 13; ///< The last step; the tutorial is over after it.
     static constexpr int finishedStep = tutorialCutoffPoint + 1;
     static int tut_currentStep;

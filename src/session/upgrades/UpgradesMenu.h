@@ -1,27 +1,17 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "session/hud/CardMenu.h"
 
 namespace delvari {
 
 class PlayUpgradeAnimation;
 
-/// Opens and closes the upgrades screen: its card grows in, and shrinks away before the screen hides.
-class UpgradesMenu : public pf::Component {
+/// The upgrades screen: it opens with the hammer put away and the texts up to date.
+class UpgradesMenu : public CardMenu {
 public:
-    pf::Ref<pf::Object> panel_Upgrades;
-    pf::Ref<pf::Object> card; ///< The part of the screen that grows in and shrinks away.
     pf::Ref<PlayUpgradeAnimation> hammer;
 
-    static constexpr float closeSeconds = 0.18f;
-    static constexpr float closedScale = 0.6f;
-
-    bool IsOpen() const;
-    /// Shows the screen with the hammer put away and the texts up to date.
-    void Open();
-    void Close();
-
-private:
-    bool closing_ = false;
+protected:
+    void Opened() override;
 };
 
 } // namespace delvari

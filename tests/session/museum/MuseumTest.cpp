@@ -29,7 +29,7 @@ struct Museum : delvari::testing::Play {
     }
     pf::Object& Tile(const std::string& name) {
         pf::Object* tile = nullptr;
-        for (auto* slot : menu->panel_Museum->Find("Card/Tiles/Grid")->children())
+        for (auto* slot : menu->panel->Find("Card/Tiles/Grid")->children())
             if (auto* found = slot->Find(name)) tile = found;
         EXPECT_NE(tile, nullptr) << name;
         return *tile;
@@ -73,9 +73,9 @@ TEST_F(Museum, HasATileForEveryPickupAndShowsNoneFoundInAFreshGame) {
     EXPECT_EQ(delvari::StatisticsHandler::stats_menuClicks_visitedMuseumMenu, 1);
 
     Ok("tap closeMuseumButton");
-    EXPECT_TRUE(menu->panel_Museum->activeSelf()) << "it eases out first";
+    EXPECT_TRUE(menu->panel->activeSelf()) << "it eases out first";
     Ok("step 20");
-    EXPECT_FALSE(menu->panel_Museum->activeSelf());
+    EXPECT_FALSE(menu->panel->activeSelf());
     EXPECT_FALSE(Ok("state")["menu"].get<bool>());
 }
 
@@ -128,7 +128,7 @@ TEST_F(Museum, CountsEachItemAndAnnouncesOnlyTheFirst) {
 TEST_F(Museum, AnExtraImageIsBlackedOutAndRestoredWithTheTile) {
     auto& world = game->world();
     const pf::Color gemColor{0.9f, 0.2f, 0.3f, 1}, extraColor{0.1f, 0.8f, 0.4f, 0.5f};
-    auto& tile = world.Create("Opal", menu->panel_Museum.get());
+    auto& tile = world.Create("Opal", menu->panel.get());
     tile.Add<pf::Image>().color = gemColor;
     auto& extra = world.Create("ExtraImage", &tile);
     extra.Add<pf::Image>().color = extraColor;

@@ -68,7 +68,7 @@ TEST_F(Upgrades, OpensByTouchWithTheTextsBroughtUpToDateAndNoHeal) {
     EXPECT_EQ(HammerAlpha(), 0);
 
     Close();
-    EXPECT_FALSE(menu->panel_Upgrades->activeSelf());
+    EXPECT_FALSE(menu->panel->activeSelf());
     EXPECT_FALSE(Ok("state")["menu"].get<bool>());
 }
 
@@ -131,7 +131,7 @@ TEST_F(Upgrades, ReopeningMidStrikePutsTheHammerAwayButTheStrikeStillEnds) {
     ASSERT_GT(HammerAlpha(), 0);
     Ok("tap closeUpgradesButton");
     Ok("step 12");
-    ASSERT_FALSE(menu->panel_Upgrades->activeSelf());
+    ASSERT_FALSE(menu->panel->activeSelf());
     properties->speed_level = 4;
     Ok("tap upgradeButton");
     EXPECT_FALSE(hammer->upgradeAnimationIsPlaying);
