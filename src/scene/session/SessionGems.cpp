@@ -83,6 +83,7 @@ void BuildSessionGems(SessionScene& scene) {
     spawner.allSpawnableGems = templates.all;
     spawner.allSpawnableGems_sortedByRarityPools = templates.pools;
     spawner.clusterTemplates = templates.clusters;
+    spawner.finalGemTemplate = templates.finalGem;
     spawner.gemsParent = &world.Create("Gems", scene.root);
     BuildStartingNodes(scene);
     scene.gems = &spawner;

@@ -34,9 +34,11 @@ constexpr std::array<std::array<GemKind, 3>, 8> gemsByRarity = {{
 }};
 constexpr std::array<std::int64_t, 8> valueByRarity = {800, 1500, 2500, 4000, 7000, 12000, 25000, 60000};
 constexpr std::int64_t clusterCoinValue = 50;
+constexpr std::int64_t finalGemValue = 300000;
 
 constexpr const char* clusterCoin = "Coin";
 constexpr const char* flyingCoin = "FlyingCoin";
+constexpr const char* finalGem = "Final Gem";
 /// Coin places of each cluster around its centre; the third is the tutorial's, a short row.
 const std::array<std::vector<pf::Vec2>, 3> clusterLayouts = {{
     {{-0.3f, 0}, {0.3f, 0}, {0, 0.45f}},
@@ -48,6 +50,7 @@ constexpr float gemSize = 0.62f;
 constexpr float coinSize = 0.42f;
 constexpr float pickupRadius = 0.3f, coinRadius = 0.22f;
 constexpr int pickupOrder = 4;
+constexpr float finalGemSize = 1.5f, finalGemRadius = 0.6f;
 constexpr float flyingCoinSize = 0.9f;
 constexpr int flyingCoinOrder = 40;
 
@@ -134,6 +137,56 @@ pf::Object& BuildFlyingCoin(pf::World& world, pf::Object* parent) {
     return coin;
 }
 
+/// Confetti in the gem palette bursting from the prize, over a slowly turning glow.
+void BuildParty(pf::World& world, pf::Object& gem) {
+    auto& party = world.Create("Party", &gem);
+    auto& glow = Picture(party, "Glow", "potions/super_aura", finalGemSize * 2.2f, pickupOrder - 1);
+    glow.color = theme::gold.WithAlpha(0.8f);
+    glow.object().Add<forceField_constantRotation>();
+    auto& confetti = party.Add<pf::ParticleSystem>();
+    confetti.sprite = "potions/spark";
+    confetti.rate = 40;
+    confetti.radius = 0.2f;
+    confetti.lifetime = {0.9f, 1.6f};
+    confetti.speed = {1.5f, 3.5f};
+    confetti.cone = 360;
+    confetti.startSize = {0.14f, 0.26f};
+    confetti.endSize = {0.05f, 0.1f};
+    confetti.spin = {-360, 360};
+    confetti.startColor = theme::gold;
+    confetti.endColor = theme::red.WithAlpha(0);
+    confetti.sortOrder = pickupOrder + 2;
+    auto& sparkle = world.Create("Sparkle", &party).Add<pf::ParticleSystem>();
+    sparkle.sprite = "gems/sparkle";
+    sparkle.material = pf::Material::Additive;
+    sparkle.rate = 14;
+    sparkle.radius = finalGemSize * 0.5f;
+    sparkle.lifetime = {0.4f, 0.8f};
+    sparkle.cone = 360;
+    sparkle.startSize = {0.25f, 0.4f};
+    sparkle.endSize = {0, 0};
+    sparkle.startColor = theme::white;
+    sparkle.endColor = theme::teal.WithAlpha(0);
+    sparkle.sortOrder = pickupOrder + 3;
+    party.SetActive(false);
+}
+
+/// Not tagged like a gem: its own trigger, tagged "finalGem", starts the party. Its first child is the
+/// picture, its second the party.
+pf::Object& BuildFinalGem(pf::World& world, pf::Object* parent) {
+    auto& gem = Pickup(world, parent, finalGem, 8, finalGemValue, finalGemRadius, "levelup");
+    gem.SetTag("");
+    gem.Find("Trigger")->SetTag("finalGem");
+    auto& sprite = world.Create("Sprite", &gem);
+    Picture(sprite, "Picture", "gems/final_gem", finalGemSize, pickupOrder);
+    AddSparkle(sprite, 8);
+    BuildParty(world, gem);
+    // Picture first, party second.
+    sprite.SetSiblingIndex(0);
+    gem.Find("Party")->SetSiblingIndex(1);
+    return gem;
+}
+
 } // namespace
 
 std::int64_t GemValue(int rarity) {
@@ -167,6 +220,9 @@ GemTemplates RegisterGemTemplates(pf::World& world) {
     }
     world.RegisterTemplate(flyingCoin, BuildFlyingCoin);
     made.flyingCoin = flyingCoin;
+    world.RegisterTemplate(finalGem, BuildFinalGem);
+    made.all.emplace_back(finalGem);
+    made.finalGem = finalGem;
     return made;
 }
 

@@ -15,12 +15,13 @@ struct GemTemplates {
     std::vector<std::string> all;                ///< Everything a saved record may name.
     std::vector<std::string> clusters;           ///< Coin clusters; the third is the tutorial's.
     std::string flyingCoin;                      ///< The coin that flies to the pocket.
+    std::string finalGem;                        ///< The last cave's prize.
 };
 
 /// A gem's coin value by its rarity, 1 to 8.
 std::int64_t GemValue(int rarity);
 
-/// Registers the 24 gems, the cluster coins and their clusters, and the flying coin.
+/// Registers the 24 gems, the cluster coins and their clusters, the flying coin and the final gem.
 GemTemplates RegisterGemTemplates(pf::World& world);
 
 } // namespace delvari

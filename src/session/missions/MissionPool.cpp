@@ -54,20 +54,20 @@ constexpr const char* hitsLabel = "Times mined: ";
 void DailyMissionManager::AddCaveMissions(int caveIndex, const std::string& caveShortName) {
     randomCaveIndex = caveIndex;
     selectedUnlockedCaveName = caveShortName;
-    const std::string cave = " " + caveShortName + " cave";
+    const std::string& cave = caveShortName;
     const Count gems = &M::mission_gemsCollectedInSpecCave_session;
     const Clock time = &M::mission_timePlayedInSpecCave_session;
     const std::string played = "Time played: ";
-    allMissions.push_back(Counted({"Find in that Cave!", "Find 17 gems in the" + cave + "."}, gems, 17,
+    allMissions.push_back(Counted({"Find in that Cave!", "Find 17 gems in the " + cave + " cave."}, gems, 17,
                                   gemsLabel, D::Easy, 100000));
-    allMissions.push_back(Counted({"Find in that Cave!v2", "Find 22 gems in the" + cave + "."}, gems, 22,
-                                  gemsLabel, D::Hard, 125000));
+    allMissions.push_back(Counted({"Find in that Cave!v2", "Find 22 gems in the " + cave + " cave."}, gems,
+                                  22, gemsLabel, D::Hard, 125000));
     allMissions.push_back(
-        Timed({"Mine that Cave!", "Mine in the" + cave + " for a total of 12 minutes in one session."}, time,
-              720, played, D::Easy, 100000));
-    allMissions.push_back(
-        Timed({"Mine that Cave!v2", "Mine in the" + cave + " for a total of 17 minutes in one session."},
-              time, 1020, played, D::Hard, 125000));
+        Timed({"Mine that Cave!", "Mine in the " + cave + " cave for a total of 12 minutes in one session."},
+              time, 720, played, D::Easy, 100000));
+    allMissions.push_back(Timed(
+        {"Mine that Cave!v2", "Mine in the " + cave + " cave for a total of 17 minutes in one session."},
+        time, 1020, played, D::Hard, 125000));
 }
 
 void DailyMissionManager::InitializeMissions() {

@@ -50,6 +50,7 @@ bool GemDetector::LoadingScreenShown() const {
 
 void GemDetector::OnTriggerEnter(pf::Collider& other) {
     if (LoadingScreenShown()) return;
+    if (TouchFinalGem(other)) return;
     pf::Object* parent = other.object().parent();
     if (parent && CollectSpecial(*parent)) return;
     if (!parent || !parent->CompareTag("Gem")) return;

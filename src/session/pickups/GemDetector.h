@@ -58,6 +58,9 @@ public:
 
     static constexpr int xpPerRarity = 20;
 
+    /// The last cave's final gem: a party of 15 s, then its summary and its coin.
+    pf::Routine StartParty(pf::Collider& other);
+
     /// Flies one coin from `collectionPoint` to the pouch; its arrival pays `valueToCollect`.
     pf::Routine SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float valueToCollect, int rarityPool,
                                      float gemSizeMultiplier, bool isCollectingFromMissionCompleted);
@@ -66,7 +69,11 @@ public:
     void OnTriggerEnter(pf::Collider& other) override;
 
 private:
+    bool partyStarted = false; ///< Once a scene: the final gem pays once.
+
     bool LoadingScreenShown() const;
+    /// True when `other` is the final gem's trigger, whether or not its party starts now.
+    bool TouchFinalGem(pf::Collider& other);
     void CollectGem(pf::Object& gem);
     /// A super potion or a treasure chest; false when `pickup` is neither.
     bool CollectSpecial(pf::Object& pickup);

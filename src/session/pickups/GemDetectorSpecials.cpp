@@ -1,6 +1,10 @@
 #include "caves/CaveHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Label.h"
+#include "session/coins/UITextUpdater.h"
+#include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
@@ -12,6 +16,11 @@
 #include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
+namespace {
+
+constexpr float partySeconds = 15;
+
+} // namespace
 
 bool GemDetector::CollectSpecial(pf::Object& pickup) {
     const bool potion = pickup.CompareTag("Potion"), chest = pickup.CompareTag("Treasure");
@@ -50,6 +59,43 @@ void GemDetector::TakeSpecial(pf::Object& pickup) {
     if (auto* player = pickup.Find("AudioPlayer"))
         if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
     OnGemFound(pickup.name);
+}
+
+bool GemDetector::TouchFinalGem(pf::Collider& other) {
+    if (!other.object().CompareTag("finalGem")) return false;
+    pf::Object* gem = other.object().parent();
+    const auto* worth = gem ? gem->Get<GemValueContainer>() : nullptr;
+    if (!worth || worth->_value <= 0 || partyStarted) return true;
+    partyStarted = true;
+    if (gem_summary_rarity) gem_summary_rarity->SetText("MEGA");
+    if (gem_summary_size) gem_summary_size->SetText("MEGA");
+    StartRoutine(StartParty(other));
+    return true;
+}
+
+pf::Routine GemDetector::StartParty(pf::Collider& other) {
+    const pf::Ref<pf::Object> gem = other.object().parent();
+    if (pf::Object* party = gem ? gem->Child(1) : nullptr) party->SetActive(true);
+    if (auto* player = gem ? gem->Find("AudioPlayer") : nullptr)
+        if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
+    co_await pf::Seconds(partySeconds);
+    // A cave change meanwhile takes the gem away unpaid; its record brings it back with the cave.
+    if (!gem) co_return;
+    auto& worth = *gem->Get<GemValueContainer>();
+    finishedAnimatingTweenedPocketCoins = false;
+    if (gem_Summary) gem_Summary->SetActive(false);
+    if (gem_summary_title) gem_summary_title->SetText(gem->name);
+    if (gem_summary_value)
+        gem_summary_value->SetText("+" + UITextUpdater::FormatCoinText(static_cast<int>(worth._value)));
+    hasToShowGemSummary = true;
+    if (levelHandler) levelHandler->gemFoundAnimationOver = false;
+    if (auto* animation = gem->Get<GemFoundAnimation>()) animation->Play(*this);
+    StartRoutine(SpawnAndAnimateCoins(gem->position(), static_cast<float>(worth._value), 0, 0, false));
+    if (auto* missions = DailyMissionController::Find(world())) missions->GemCollected(0, worth._value);
+    if (auto* stats = StatisticsHandler::Find(world())) stats->stats_totalGemsCollected += 1;
+    worth._value = GemValueContainer::collectedValue;
+    MarkRecordCollected(*gem);
+    OnGemFound(gem->name);
 }
 
 } // namespace delvari

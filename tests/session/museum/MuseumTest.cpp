@@ -62,6 +62,7 @@ TEST_F(Museum, HasATileForEveryPickupAndShowsNoneFoundInAFreshGame) {
     const auto& spawner = Find<delvari::GemSpawner>();
     int tiles = 0;
     for (const auto& name : spawner.allSpawnableGems) {
+        if (name == spawner.finalGemTemplate) continue; // it counts in no museum
         pf::Object& tile = Tile(name);
         EXPECT_FALSE(Found(tile)) << name;
         EXPECT_TRUE(Silhouette(tile)) << name;

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemActivator.h"
@@ -157,4 +158,49 @@ TEST_F(GemPlay, TheFirstGemAheadComesWithACoinClusterAndTheNextWithout) {
         EXPECT_EQ(records()[i]._calculatedValue, 50);
     }
     EXPECT_EQ(records()[afterFirst - 1]._calculatedSize, 0.7f);
+}
+
+TEST_F(GemPlay, TheLastCavesFinalGemThrowsAPartyThenPaysOnceAndStaysTakenAfterALaunch) {
+    Ok("quit");
+    Ok("write main_global.info currentCave int 13");
+    Ok("launch");
+    FinishLoading();
+    spawner = &Find<GemSpawner>();
+    caves = &Find<CaveHandler>();
+    ASSERT_EQ(caves->currentCave, 13);
+    const auto isFinal = [](const ActiveGemData& r) { return r._calculatedValue == 300000; };
+    const auto record = std::find_if(records().begin(), records().end(), isFinal);
+    ASSERT_NE(record, records().end()) << "a fresh last cave holds the final gem";
+    pf::Object& gem = *record->_object;
+    EXPECT_FALSE(gem.CompareTag("Gem"));
+    ASSERT_NE(gem.Child(1), nullptr);
+    pf::Object& party = *gem.Child(1);
+    EXPECT_FALSE(party.activeSelf());
+
+    // The pickaxe is at home, where the pocket banks at once: count both.
+    const auto worth = [this] { return Pocket() + Find<CoinHandler>().coins(); };
+    const int before = worth();
+    BringToPickaxe(gem);
+    Ok("step 2");
+    auto& detector = Find<GemDetector>();
+    EXPECT_TRUE(party.activeSelf()) << "the party starts at the touch";
+    EXPECT_EQ(detector.gem_summary_rarity->text(), "MEGA");
+    Ok("step 600");
+    EXPECT_EQ(worth(), before) << "nothing is paid during the party's 15 s";
+    ASSERT_TRUE(StepUntil([&] { return worth() != before; }, 900));
+    EXPECT_EQ(worth(), before + 300000);
+    EXPECT_EQ(detector.gem_summary_value->text(), "+" + UITextUpdater::FormatCoinText(300000));
+    BringToPickaxe(gem);
+    Ok("step 1200");
+    EXPECT_EQ(worth(), before + 300000) << "the final gem pays once";
+
+    Ok("quit");
+    Ok("launch");
+    FinishLoading();
+    const auto& after = Find<CaveHandler>().activeGemData_byCave;
+    const auto kept = std::find_if(after.begin(), after.end(),
+                                   [](const ActiveGemData& r) { return r._name == "Final Gem"; });
+    ASSERT_NE(kept, after.end());
+    EXPECT_TRUE(kept->collected());
+    EXPECT_FALSE(kept->_object) << "a taken final gem does not come back";
 }
