@@ -46,11 +46,12 @@ void BuildOxygenBar(SessionScene& scene, OxygenHandler& oxygen) {
     pf::Object& slot = scene.hudOxygenSlot ? *scene.hudOxygenSlot
                                            : theme::Node(*scene.canvas, "OxygenSlot",
                                                          theme::At({1, 1}, {-margin - 90, -88}, {180, 26}));
-    theme::Picture(slot, "OxygenIcon", "icons/oxygen",
-                   theme::At({0, 0.5f}, {iconSize / 2, 0}, {iconSize, iconSize}));
     auto& bar =
         theme::Bar(slot, "OxygenBar",
                    {{0, 0}, {1, 1}, {0.5f, 0.5f}, {iconSize / 2 + 2, 0}, {-iconSize - 4, -6}}, theme::oxygen);
+    // The icon belongs to the bar, so that the tutorial shows both together.
+    theme::Picture(bar.object(), "OxygenIcon", "icons/oxygen",
+                   theme::At({0, 0.5f}, {-iconSize / 2 - 2, 0}, {iconSize, iconSize}));
     oxygen.oxygen_slider = &bar;
     oxygen.oxygen_percentageText =
         &theme::Text(bar.object(), "OxygenText", "100%", theme::Fill(), oxygenTextSize);

@@ -73,7 +73,7 @@ const Panel panels[TutorialHandler::finishedStep] = {
 
 constexpr pf::Vec2 cardSize{300, 250}, bannerSize{330, 84}, bubbleSize{300, 112}, buttonSize{170, 56};
 constexpr pf::Vec2 promptSize{300, 200}, skipSize{48, 48}, handSize{48, 60};
-constexpr float bannerTop = -150, bubbleTop = 300, titleSize = 22, bodySize = 15, easeIn = 0.3f;
+constexpr float bannerTop = -108, bubbleTop = 300, titleSize = 22, bodySize = 15, easeIn = 0.3f;
 constexpr pf::Vec2 step3Target{0.35f, 0.75f}, step4Target{2.8f, -0.2f};
 constexpr float targetSize = 0.8f, pulse = 1.15f, pulseSeconds = 0.6f;
 constexpr int targetSortOrder = 3;
