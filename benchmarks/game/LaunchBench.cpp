@@ -1,0 +1,108 @@
+// Launch to playable: from creating the application to the loading screen's close, drawing every frame.
+// A window shows at most 60 frames a second, so a frame counts as its own cost or a sixtieth of a second,
+// whichever is longer; the loading screen's fixed waits are in that count.
+#include "drive/Harness.h"
+#include "drive/State.h"
+#include "platform/app/Application.h"
+#include "scene/Game.h"
+#include "session/camera/CameraMover.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/tutorial/TutorialHandler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using namespace delvari;
+using Clock = std::chrono::steady_clock;
+
+constexpr double frameMs = 1000.0 / 60;
+constexpr int mostFrames = 60 * 30;
+
+std::filesystem::path TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "launch-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    return pattern;
+}
+
+double Ms(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+/// Seconds from nothing to a game that takes touches, in `folder`.
+double LaunchToPlayable(const std::filesystem::path& folder) {
+    const auto begin = Clock::now();
+    pf::Application::Options options;
+    options.dataFolder = folder;
+    options.seed = 1;
+    options.silent = true;
+    options.registerScenes = RegisterScenes;
+    options.firstScene = BootSceneName;
+    std::string error;
+    auto app = pf::Application::Create(std::move(options), error);
+    if (!app) throw std::runtime_error(error);
+    app->world().log.sink = [](const pf::Log::Line&) {};
+    app->Launch();
+    double elapsed = Ms(begin);
+    for (int frame = 0; frame < mostFrames; ++frame) {
+        const auto start = Clock::now();
+        app->Frame(static_cast<float>(frameMs / 1000));
+        app->Draw();
+        elapsed += std::max(frameMs, Ms(start));
+        if (!QueryState(app->world())["loading"].get<bool>()) return elapsed / 1000;
+    }
+    throw std::runtime_error("the game never became playable");
+}
+
+/// A saved game whose base and pickaxe were carried `depth` metres down, as a player's would be.
+void SaveAtDepth(const std::filesystem::path& folder, float depth) {
+    Harness::Options options;
+    options.data = folder;
+    Harness game(options);
+    game.Run("launch");
+    game.Run("step 600");
+    auto& world = game.world();
+    auto& base = *world.FindComponent<HomeBaseHandler>();
+    auto& camera = *world.FindComponent<CameraMover>();
+    for (float x = 20; x < depth; x += 20) {
+        base.SpawnHB({x, 0, 0});
+        camera.pickaxe->SetPosition({x + 1, 0, 0});
+        camera.pickaxe->Teleported();
+        camera.object().localPosition.x = x + 1;
+        camera.object().Teleported();
+        game.Run("step 20");
+    }
+    game.Run("quit");
+}
+
+void BM_LaunchToPlayable(benchmark::State& state) {
+    TutorialHandler::freshGameStep = state.range(0) ? TutorialHandler::finishedStep : 0;
+    const auto saved = TemporaryFolder();
+    if (state.range(0)) SaveAtDepth(saved, static_cast<float>(state.range(0)));
+    double worst = 0;
+    for (auto _ : state) {
+        const auto folder = TemporaryFolder();
+        if (state.range(0)) std::filesystem::copy(saved, folder, std::filesystem::copy_options::recursive);
+        const double seconds = LaunchToPlayable(folder);
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::remove_all(saved);
+    state.counters["worst_s"] = worst;
+}
+// 0: a fresh game, else a save at that depth.
+BENCHMARK(BM_LaunchToPlayable)
+    ->Arg(0)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
