@@ -1,12 +1,11 @@
 // Launch to playable: from creating the application to the loading screen's close, drawing every frame.
 // A window shows at most 60 frames a second, so a frame counts as its own cost or a sixtieth of a second,
 // whichever is longer; the loading screen's fixed waits are in that count.
+#include "CarryDown.h"
 #include "drive/Harness.h"
 #include "drive/State.h"
 #include "platform/app/Application.h"
 #include "scene/Game.h"
-#include "session/camera/CameraMover.h"
-#include "session/dive/HomeBaseHandler.h"
 #include "session/tutorial/TutorialHandler.h"
 
 #include <benchmark/benchmark.h>
@@ -60,24 +59,14 @@ double LaunchToPlayable(const std::filesystem::path& folder) {
     throw std::runtime_error("the game never became playable");
 }
 
-/// A saved game whose base and pickaxe were carried `depth` metres down, as a player's would be.
+/// A saved game `depth` metres down.
 void SaveAtDepth(const std::filesystem::path& folder, float depth) {
     Harness::Options options;
     options.data = folder;
     Harness game(options);
     game.Run("launch");
     game.Run("step 600");
-    auto& world = game.world();
-    auto& base = *world.FindComponent<HomeBaseHandler>();
-    auto& camera = *world.FindComponent<CameraMover>();
-    for (float x = 20; x < depth; x += 20) {
-        base.SpawnHB({x, 0, 0});
-        camera.pickaxe->SetPosition({x + 1, 0, 0});
-        camera.pickaxe->Teleported();
-        camera.object().localPosition.x = x + 1;
-        camera.object().Teleported();
-        game.Run("step 20");
-    }
+    bench::CarryDown(game, depth);
     game.Run("quit");
 }
 

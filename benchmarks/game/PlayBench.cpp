@@ -1,11 +1,11 @@
 // What a frame of play and a save cost near the start and deep in the cave, with the tests' bot playing by
 // touch. Frames are not drawn: drawing is measured on its own.
+#include "CarryDown.h"
 #include "drive/Bot.h"
 #include "drive/Harness.h"
 #include "platform/app/Application.h"
 #include "save/SaveFileHandler.h"
 #include "session/camera/CameraMover.h"
-#include "session/dive/HomeBaseHandler.h"
 #include "session/tutorial/TutorialHandler.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +26,7 @@ constexpr float hop = 20;        ///< Metres the base and pickaxe move at a time
 constexpr int framesPerHop = 20; ///< Enough for the ground to stream in around them.
 constexpr double warmUpSeconds = 20;
 
-/// A game played by the bot at a depth: its base and pickaxe were carried down hop by hop, so that the
-/// ground streamed in and fell behind the barrier as it does for a player.
+/// A game played by the bot at a depth.
 struct DeepGame {
     std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "play-bench-XXXXXX").string();
@@ -44,18 +43,7 @@ struct DeepGame {
         game = std::make_unique<Harness>(options);
         game->Run("launch");
         game->Run("step 600");
-        auto& world = game->world();
-        auto& base = *world.FindComponent<HomeBaseHandler>();
-        auto& camera = *world.FindComponent<CameraMover>();
-        pf::Object& pickaxe = *camera.pickaxe;
-        for (float x = hop; x < depth; x += hop) {
-            base.SpawnHB({x, 0, 0});
-            pickaxe.SetPosition({x + 1, 0, 0});
-            pickaxe.Teleported();
-            camera.object().localPosition.x = x + 1;
-            camera.object().Teleported();
-            game->Run("step " + std::to_string(framesPerHop));
-        }
+        bench::CarryDown(*game, depth);
         Play(warmUpSeconds);
     }
     ~DeepGame() {
