@@ -62,6 +62,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; ///< OnEnable has been called without a matching OnDisable.
     std::uint64_t order_ = 0;    ///< Creation order.
+    // Its places in the world's lists, so that leaving them costs nothing; kept by the compaction.
+    static constexpr std::size_t noSlot = ~std::size_t{0};
+    std::size_t slot_ = noSlot, framedSlot_ = noSlot;
 };
 
 } // namespace pf

@@ -126,12 +126,17 @@ Affine Object::DrawAffine() const {
     return parent_ ? parent_->DrawAffine() * local : local;
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, bool takesFrames) {
     Component* c = component.get();
     c->object_ = this;
     c->order_ = world_->nextOrder_++;
     components_.push_back(std::move(component));
+    c->slot_ = world_->components_.size();
     world_->components_.push_back(c);
+    if (takesFrames) {
+        c->framedSlot_ = world_->framed_.size();
+        world_->framed_.push_back(c);
+    }
     if (world_->building_ > 0)
         world_->pendingWake_.push_back(c);
     else

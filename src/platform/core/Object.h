@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace pf {
@@ -13,6 +14,17 @@ namespace pf {
 class Component;
 class Stage;
 class World;
+
+/// Whether a component class has one of the handlers that the frame loop offers every running component.
+/// The many that have none (colliders, pictures, layout) are passed over without being looked at.
+template <class T> constexpr bool TakesFrames() {
+    using C = Component;
+    return !(std::is_same_v<decltype(&T::FixedUpdate), void (C::*)()> &&
+             std::is_same_v<decltype(&T::Update), void (C::*)()> &&
+             std::is_same_v<decltype(&T::LateUpdate), void (C::*)()> &&
+             std::is_same_v<decltype(&T::OnApplicationPause), void (C::*)(bool)> &&
+             std::is_same_v<decltype(&T::OnApplicationQuit), void (C::*)()>);
+}
 
 /// A scene object: a name, a tag, a layer, a place in the tree and the components that give it behaviour.
 class Object : public Tracked {
@@ -72,7 +84,7 @@ public:
     template <class T, class... Args> T& Add(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), TakesFrames<T>());
         return component;
     }
     template <class T> T* Get() const {
@@ -109,7 +121,7 @@ public:
 
 private:
     friend class World;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool takesFrames);
     void SetStageRecursive(Stage* stage);
     void RefreshActivity();
 

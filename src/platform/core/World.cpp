@@ -94,9 +94,9 @@ bool World::LookupVisible(const Object& o) const {
 }
 
 void World::ForEachRunning(const std::function<void(Component&)>& call) {
-    const std::size_t count = components_.size();
+    const std::size_t count = framed_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = components_[i]; c && Runs(*c)) call(*c);
+        if (Component* c = framed_[i]; c && Runs(*c)) call(*c);
 }
 
 void World::RunStarts() {
@@ -293,7 +293,7 @@ void World::DestroyPending() {
         Object& o = *c->object_;
         if (c->enabledCalled_) c->OnDisable();
         if (c->awoken_) c->OnDestroy();
-        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        Unlist(*c);
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
         std::erase_if(o.components_, [c](auto& owned) { return owned.get() == c; });
     }
@@ -306,8 +306,25 @@ void World::DestroyPending() {
             DestroyNow(ref.get());
     }
     pendingDestroy_.insert(pendingDestroy_.end(), later.begin(), later.end());
-    std::erase(components_, nullptr);
+    Compact(components_, &Component::slot_);
+    Compact(framed_, &Component::framedSlot_);
     std::erase(pendingStarts_, nullptr);
+}
+
+void World::Unlist(Component& c) {
+    if (c.slot_ != Component::noSlot) components_[c.slot_] = nullptr;
+    if (c.framedSlot_ != Component::noSlot) framed_[c.framedSlot_] = nullptr;
+    c.slot_ = c.framedSlot_ = Component::noSlot;
+}
+
+void World::Compact(std::vector<Component*>& list, std::size_t Component::*slot) {
+    std::size_t kept = 0;
+    for (Component* c : list)
+        if (c) {
+            c->*slot = kept;
+            list[kept++] = c;
+        }
+    list.resize(kept);
 }
 
 void World::DestroyNow(Object* o) {
@@ -325,7 +342,7 @@ void World::DestroyNow(Object* o) {
     }
     for (auto& owned : o->components_) {
         Component* c = owned.get();
-        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        Unlist(*c);
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
         std::replace(pendingWake_.begin(), pendingWake_.end(), c, static_cast<Component*>(nullptr));
     }

@@ -187,6 +187,9 @@ private:
     bool Resume(RoutineEntry& entry);
     void DestroyPending();
     void DestroyNow(Object* object);
+    /// Takes a component out of the lists at once; the holes close at the next compaction.
+    void Unlist(Component& component);
+    static void Compact(std::vector<Component*>& list, std::size_t Component::*slot);
     void UnloadScene();
     void IndexTag(Object& o, const std::string& oldTag);
 
@@ -197,6 +200,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_; ///< Creation order; holes are compacted once a frame.
+    std::vector<Component*> framed_;     ///< Those of them with frame handlers, likewise.
     std::uint64_t nextOrder_ = 1;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingWake_;
