@@ -1,6 +1,7 @@
 #include "drive/Harness.h"
 
 #include "drive/Bot.h"
+#include "drive/Monkey.h"
 #include "drive/SaveFiles.h"
 #include "drive/State.h"
 #include "platform/input/Input.h"
@@ -93,6 +94,13 @@ nlohmann::json Harness::Run(const std::string& line) {
     in >> command;
     if (command.empty()) return Fail("empty command");
     if (command == "launch") return Launch();
+    if (command == "monkey") {
+        std::uint64_t seed = 0;
+        double seconds = 0;
+        if (!(in >> seed >> seconds) || seconds < 0)
+            return Fail("monkey takes a seed and a number of seconds");
+        return PlayMonkey(*this, seed, seconds);
+    }
     if (command == "read" || command == "write") {
         std::string arguments;
         std::getline(in >> std::ws, arguments);
@@ -128,11 +136,12 @@ nlohmann::json Harness::Run(const std::string& line) {
             app_->Pause(command == "pause");
             return Ok();
         }
-        if (command == "quit") {
-            app_->Quit();
+        if (command == "quit" || command == "kill") {
+            if (command == "quit") app_->Quit();
             app_.reset();
             return Ok();
         }
+
     } catch (const std::exception& e) {
         return Fail(std::string("bad argument: ") + e.what());
     }
