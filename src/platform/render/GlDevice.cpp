@@ -23,6 +23,7 @@ struct GlDevice::Impl {
     gl::Buffer vertices = gl::NewBuffer(), indices = gl::NewBuffer();
     std::vector<gl::SizedTexture> pages;
     std::unordered_map<std::uint32_t, gl::SizedTexture> masks;
+    std::vector<std::uint32_t> shaded; ///< Rows of a mask on their way to its texture.
     bool wideIndices = HasExtension("GL_OES_element_index_uint");
     std::vector<std::uint16_t> narrowIndices; ///< Where 32-bit indices are not to be had.
 
@@ -95,14 +96,17 @@ bool GlDevice::Impl::BindMask(std::uint32_t id, const GlDevice::Masks& known, co
     GroundMask& mask = *found->second;
     gl::SizedTexture& texture = masks[id];
     glActiveTexture(GL_TEXTURE1);
-    const auto changed = mask.changed();
-    if (!texture.texture || !changed.empty())
-        gl::UploadRows(texture, mask.width(), mask.height(), mask.pixels().data(), changed.from, changed.to);
+    GroundMask::Rows due = mask.ShadedRowsDue();
+    if (!texture.texture || texture.width != mask.width() || texture.height != mask.height())
+        due = {0, mask.height()};
+    if (!due.empty()) {
+        mask.Shade(due, shaded);
+        gl::UploadBlock(texture, mask.width(), mask.height(), shaded.data(), due.from, due.to);
+    }
     mask.Uploaded();
     glBindTexture(GL_TEXTURE_2D, texture.texture.get());
     glActiveTexture(GL_TEXTURE0);
-    glUniform2f(program.maskTexel, 1.0f / mask.width(), 1.0f / mask.height());
-    glUniform4f(program.ground, mask.edgeBand, mask.rimWidth, mask.rimShade, 0);
+    glUniform4f(program.ground, mask.edgeBand, 0, 0, 0);
     return true;
 }
 

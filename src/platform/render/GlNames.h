@@ -66,6 +66,18 @@ struct SizedTexture {
 };
 
 /// Uploads rows [from, to) of a `width`-pixel-wide RGBA picture, or all of it into a new texture.
+/// Rows [from, to) of a `width` x `height` RGBA picture, `rows` pointing at the first of them; a texture of
+/// another size is made anew, whole, so then `rows` must hold all of it.
+inline void UploadBlock(SizedTexture& target, int width, int height, const void* rows, int from, int to) {
+    if (!target.texture || target.width != width || target.height != height) {
+        target = {gl::NewTexture(), width, height};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, target.texture.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+}
+
 inline void UploadRows(SizedTexture& target, int width, int height, const void* pixels, int from, int to) {
     if (!target.texture || target.width != width || target.height != height) {
         target = {gl::NewTexture(), width, height};

@@ -44,7 +44,6 @@ Program Link(const char* fragmentSource, std::string& error) {
     glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(id, "uMask"), 1);
     program.transform = glGetUniformLocation(id, "uTransform");
-    program.maskTexel = glGetUniformLocation(id, "uMaskTexel");
     program.ground = glGetUniformLocation(id, "uGround");
     return program;
 }

@@ -9,7 +9,7 @@ namespace pf {
 
 struct Program {
     gl::Program id;
-    GLint transform = -1, maskTexel = -1, ground = -1;
+    GLint transform = -1, ground = -1;
 };
 
 /// Sprites, text and light share one program; ground has its own.

@@ -7,7 +7,7 @@ namespace pf {
 
 /// The shape of rock that can be cut: RGBA8 pixels (packed like PackColor), row 0 at the top. A pixel
 /// whose alpha is 128 or more is solid; its colour tints the rock there. Drawn by the Ground material,
-/// which uploads only the rows changed since the last drawing.
+/// which uploads only the rows changed since the last drawing, shaded with the rim.
 class GroundMask {
 public:
     static constexpr std::uint32_t SolidWhite = 0xffffffff;
@@ -43,14 +43,25 @@ public:
     Rows changed() const { return changed_; }
     void Uploaded() { changed_ = {}; }
 
+    /// The rows that the drawn picture must take again: the changed ones and those within the rim's reach,
+    /// or all of them when the look has changed since the last upload.
+    Rows ShadedRowsDue() const;
+    /// The pixels as drawn, rows [from, to) into `out`: a solid pixel's colour is darkened toward
+    /// `rimShade` where the mask around it, `rimWidth` pixels away in eight ways, is partly empty. Doing
+    /// this once a change spares the drawing eight looks into the mask for every pixel on screen.
+    void Shade(Rows rows, std::vector<std::uint32_t>& out);
+
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void Touch(int fromRow, int toRow);
 
     std::uint32_t id_;
     int width_, height_;
+    float SolidAt(float x, float y) const;
+
     std::vector<std::uint32_t> pixels_;
     Rows changed_;
+    float shadedBand_ = -1, shadedRim_ = -1, shadedShade_ = -1; ///< The look of the last upload.
 };
 
 } // namespace pf

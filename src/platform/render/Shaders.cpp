@@ -39,31 +39,20 @@ void main() {
 )";
 
 // Rock masked by the ground mask. The mask is filtered bilinearly and then sharpened: a smoothstep over a
-// narrow band around half coverage turns a coarse mask into smooth edges. Rock near a cut edge, where the
-// mask around it (uGround.y mask pixels away, eight ways) is partly empty, is shaded down to uGround.z.
+// narrow band around half coverage turns a coarse mask into smooth edges. The mask's colour, which tints
+// the rock, comes with the dark rim along cut edges already in it.
 const char* const Ground = PRECISION R"(
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
-uniform vec2 uMaskTexel;
-uniform vec4 uGround; // edge half band, rim width in mask pixels, rim shade
+uniform vec4 uGround; // edge half band
 varying vec2 vUv;
 varying vec2 vUv2;
 varying vec4 vColor;
-float solid(vec2 uv) {
-    return smoothstep(0.5 - uGround.x, 0.5 + uGround.x, texture2D(uMask, uv).a);
-}
 void main() {
     vec4 mask = texture2D(uMask, vUv2);
     float coverage = smoothstep(0.5 - uGround.x, 0.5 + uGround.x, mask.a);
-    vec2 r = uMaskTexel * uGround.y;
-    vec2 d = r * 0.7071;
-    float around = solid(vUv2 + vec2(r.x, 0.0)) + solid(vUv2 - vec2(r.x, 0.0)) + solid(vUv2 + vec2(0.0, r.y)) +
-                   solid(vUv2 - vec2(0.0, r.y)) + solid(vUv2 + d) + solid(vUv2 - d) + solid(vUv2 + vec2(d.x, -d.y)) +
-                   solid(vUv2 + vec2(-d.x, d.y));
-    float inside = smoothstep(0.55, 1.0, around / 8.0);
     vec4 rock = texture2D(uTexture, vUv) * vColor;
-    rock.rgb *= mask.rgb * mix(uGround.z, 1.0, inside);
-    gl_FragColor = vec4(rock.rgb, rock.a * coverage);
+    gl_FragColor = vec4(rock.rgb * mask.rgb, rock.a * coverage);
 }
 )";
 
