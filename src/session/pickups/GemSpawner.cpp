@@ -39,10 +39,20 @@ void GemSpawner::Start() {
 }
 
 void GemSpawner::Update() {
+    RemoveFarBehind();
     if (!SpawnDue()) return;
     const Choice choice = DecideGemType();
     const float size = DecideGemSize(false);
     SpawnGem(choice, size, DecideGemYPos());
+}
+
+void GemSpawner::RemoveFarBehind() {
+    if (!camMover || !camMover->barrier || !gemsParent) return;
+    const float reach = camMover->barrier->position().x - removeBehindBarrier;
+    // Gems, cluster coins and the clusters that hold them; potions and chests see to themselves.
+    for (pf::Object* pickup : gemsParent->children())
+        if (pickup->position().x < reach && (pickup->CompareTag("Gem") || !pickup->Get<GemValueContainer>()))
+            world().Destroy(pickup);
 }
 
 bool GemSpawner::SpawnDue() const {

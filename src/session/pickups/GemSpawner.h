@@ -86,8 +86,12 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Pickups and coin clusters this far behind the barrier can never be reached again and go, so that
+    /// frames and memory do not grow with depth; their records stay.
+    float removeBehindBarrier = 46;
 
 private:
+    void RemoveFarBehind();
     bool SpawnDue() const;
     int PlayerLevel() const;
     int LuckTools() const;

@@ -3,8 +3,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
+#include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemActivator.h"
@@ -203,4 +205,18 @@ TEST_F(GemPlay, TheLastCavesFinalGemThrowsAPartyThenPaysOnceAndStaysTakenAfterAL
     ASSERT_NE(kept, after.end());
     EXPECT_TRUE(kept->collected());
     EXPECT_FALSE(kept->_object) << "a taken final gem does not come back";
+}
+
+TEST_F(GemPlay, PickupsFarBehindTheBarrierGoButTheirRecordsStay) {
+    const auto recorded = records().size();
+    ASSERT_GT(recorded, 0u);
+    // The barrier follows the base.
+    Find<HomeBaseHandler>().SpawnHB({spawner->removeBehindBarrier + 40, 0, 0});
+    Ok("step 2");
+    ASSERT_GT(Find<CameraMover>().barrier->position().x - spawner->removeBehindBarrier, 10);
+    EXPECT_TRUE(Pickups().empty()) << "the first gems lie far behind it now";
+    EXPECT_EQ(records().size(), recorded);
+    for (const auto& record : records())
+        EXPECT_FALSE(record._object);
+    EXPECT_FALSE(records().front().collected()) << "a gem left behind was never taken";
 }

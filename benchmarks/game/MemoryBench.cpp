@@ -1,0 +1,70 @@
+// Memory: what the game holds above an application with an empty GL surface, after a while of drawn play,
+// and whether that grows over an hour of play.
+#include "drive/Bot.h"
+#include "drive/State.h"
+#include "platform/app/Application.h"
+#include "scene/Game.h"
+#include "session/tutorial/TutorialHandler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+using namespace delvari;
+
+constexpr int minute = 60 * 60; ///< Frames.
+constexpr int drawEvery = 10;   ///< Frames: often enough that every picture on screen is made.
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "memory-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    TutorialHandler::freshGameStep = TutorialHandler::finishedStep;
+    pf::Application::Options options;
+    options.dataFolder = pattern;
+    options.seed = 3;
+    options.silent = true;
+    options.registerScenes = RegisterScenes;
+    options.firstScene = BootSceneName;
+    std::string error;
+    auto app = pf::Application::Create(std::move(options), error);
+    if (!app) throw std::runtime_error(error);
+    app->world().log.sink = [](const pf::Log::Line&) {};
+    if (!app->Draw()) {
+        state.SkipWithError("no display to draw into");
+        return;
+    }
+    const double empty = ResidentMb();
+    app->Launch();
+    Bot bot(3);
+    double afterTenMinutes = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 60 * minute; ++frame) {
+            bot.Act(app->world(), app->input());
+            app->Frame(Bot::frameSeconds);
+            if (frame % drawEvery == 0) app->Draw();
+            if (frame == 10 * minute) afterTenMinutes = ResidentMb();
+        }
+    }
+    const double afterAnHour = ResidentMb();
+    state.counters["above_empty_MB"] = afterAnHour - empty;
+    state.counters["growth_10_to_60_min_MB"] = afterAnHour - afterTenMinutes;
+    state.counters["metres"] = bot.tally().x - bot.tally().startX;
+    app.reset();
+    std::filesystem::remove_all(pattern);
+}
+BENCHMARK(BM_MemoryOverAnHourOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
