@@ -1,12 +1,256 @@
 #include "caves/CaveHandler.h"
 
 #include "caves/CaveNames.h"
+#include "caves/SkinHandler.h"
+#include "caves/hazards/CaveEventManager.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "save/SaveFileHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/ground/GroundInstantiator.h"
+#include "session/hud/NotificationManager.h"
+#include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/RotButtonManager.h"
+#include "session/tnt/TNTHandler.h"
+
+#include <stdexcept>
 
 namespace delvari {
+namespace {
 
-std::string CaveHandler::ReturnSkinShortNameFromCaveNumber(int cave) const {
-    if (cave < 0 || cave >= static_cast<int>(caveShortNames.size())) cave = 0;
-    return std::string(caveShortNames[static_cast<std::size_t>(cave)]);
+constexpr const char* stillSaving = "Please wait\nStill saving...";
+constexpr const char* alreadyHere = "Already in this cave.";
+constexpr float shortNotice = 2, buttonNotice = 4;
+constexpr float savingTextSize = 30;
+// What the reset adds to the loading bar for each thing it clears, and below which value.
+constexpr float chunkBar = 0.5f, shownCap = 20, destroyedCap = 30;
+constexpr float pieceBar = 0.3f, pieceCap = 40, pickupCap = 45;
+constexpr float hazardBar = 0.05f, hazardCap = 45;
+constexpr const char* startingName = "starting";
+
+} // namespace
+
+const std::vector<std::string>& CaveHandler::ResetTags() {
+    static const std::vector<std::string> tags = [] {
+        std::vector<std::string> t{"SplitGround", "Gem", "Treasure", "Potion"};
+        for (int kind = 1; kind <= CaveEventManager::kinds; ++kind)
+            t.emplace_back(CaveEventManager::TagOf(kind));
+        t.emplace_back(finalGemTag);
+        return t;
+    }();
+    return tags;
+}
+
+std::string CaveHandler::ReturnSkinShortNameFromCaveNumber(int caveNumber) const {
+    if (caveNumber < 0 || caveNumber >= static_cast<int>(caveShortNames.size()))
+        throw std::out_of_range("Invalid cave number: " + std::to_string(caveNumber));
+    return std::string(caveShortNames[static_cast<std::size_t>(caveNumber)]);
+}
+
+void CaveHandler::ApplyLooks(int caveNumber) {
+    if (!skinComponent) return;
+    const std::string name = ReturnSkinShortNameFromCaveNumber(caveNumber);
+    skinComponent->SetCurrentCaveSkin("Cave_" + name);
+    skinComponent->SetCurrentBackground("Background_" + name);
+    skinComponent->SetCurrentRockbitSkin("Rockbit_" + name);
+}
+
+void CaveHandler::Notify(const std::string& text, float seconds) {
+    if (notifications) notifications->ShowNotification("Text", text, std::nullopt, seconds);
+}
+
+void CaveHandler::Start() {
+    if (!notifications) notifications = world().FindComponent<NotificationManager>();
+}
+
+void CaveHandler::Update() {
+    if (cavePanel && cavePanel->activeInHierarchy() && cavesCoinsText && mainMenuCoinsText)
+        cavesCoinsText->SetText(mainMenuCoinsText->text());
+}
+
+void CaveHandler::ChangeCave(int caveNumber) {
+    // The looks change with the cave itself: a refused change keeps the current cave's.
+    SetCurrentCave(caveNumber);
+}
+
+void CaveHandler::SetCurrentCave(int value) {
+    const bool loading = fileAccess && fileAccess->loadingSaveFile;
+    const bool saving = fileAccess && fileAccess->savingSaveFile;
+    if (saving) return Notify(stillSaving, shortNotice);
+    if (!loading && value != currentCave && !ChangeRunning() && !SessionHandler::autosaving) {
+        log().Info("Changing to cave: {}", value);
+        ApplyLooks(value);
+        changingCaves = true;
+        if (fileAccess && fileAccess->loadingProgressSlider) fileAccess->loadingProgressSlider->SetValue(0);
+        if (fileAccess && fileAccess->loadingScreen) fileAccess->loadingScreen->SetActive(true);
+        if (cavePanel) cavePanel->SetActive(false);
+        coroutineRunningForCaveChange = true;
+        StartRoutine(ChangeCavesProcess(value));
+        return;
+    }
+    // A press while a change runs is dropped: the cave being left must not be saved as another.
+    if (ChangeRunning() && !loading) return;
+    if (SessionHandler::autosaving) return Notify(stillSaving, shortNotice);
+    if (loading || value != currentCave) {
+        currentCave = value;
+        return;
+    }
+    Notify(alreadyHere, shortNotice);
+}
+
+bool CaveHandler::LoadingShown() const {
+    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
+}
+
+void CaveHandler::AddToBar(float amount, float below) {
+    if (fileAccess && LoadingShown()) fileAccess->AddToLoadingBar(amount, below);
+}
+
+pf::Routine CaveHandler::ChangeCavesProcess(int value) {
+    SaveFileHandler* hub = fileAccess.get();
+    if (caveEvents) caveEvents->StopWave();
+    if (hub && hub->loading_banner) hub->loading_banner->SetActive(false);
+    if (hub && hub->loading_progressBar) hub->loading_progressBar->SetActive(false);
+    if (tntHandler && tntHandler->tntIsActive) {
+        tntWasActiveAtCaveChange = true;
+        tntHandler->EmergencyRemoveTNT();
+    }
+
+    if (pickaxeComponent && pickaxeComponent->miningMode && rotButManager) rotButManager->ToggleMiningMode();
+    pf::Label* text = hub ? hub->loadingScreen_text.get() : nullptr;
+    const float fontSize = text ? text->style().size : 0;
+    if (text) {
+        text->SetFontSize(savingTextSize);
+        text->SetText("Saving progress...");
+    }
+    if (savingImage) savingImage->SetActive(true);
+    if (hub && hub->loadingProgressSlider) hub->loadingProgressSlider->SetValue(1);
+    if (pickaxeComponent && pickaxeComponent->r) pickaxeComponent->r->SetSimulated(false);
+    co_await pf::WaitUntil([hub] { return !SessionHandler::autosaving && !(hub && hub->savingSaveFile); });
+
+    if (hub) hub->SaveStuff();
+    if (hub && hub->failedSaving) {
+        CallOffChange(currentCave, fontSize);
+        co_return;
+    }
+
+    currentCave = value;
+    if (text) {
+        text->SetFontSize(fontSize);
+        text->SetText("Resetting level...");
+    }
+    if (hub && hub->loading_banner) hub->loading_banner->SetActive(true);
+    if (hub && hub->loading_progressBar) hub->loading_progressBar->SetActive(true);
+    if (savingImage) savingImage->SetActive(false);
+    co_await ResetLevel();
+
+    if (text) text->SetText("Loading cave data...");
+    co_await pf::NextFrame();
+    if (hub) {
+        hub->StartRoutine(hub->StartLoadingProcess(true));
+        co_await pf::WaitUntil([hub] { return !hub->loadingSaveFile; });
+    }
+    if (caveEvents) caveEvents->ReArm(currentCave);
+    coroutineRunningForCaveChange = false;
+}
+
+void CaveHandler::CallOffChange(int oldCave, float fontSize) {
+    log().Warning("The cave could not be saved; staying in cave {}", oldCave);
+    ApplyLooks(oldCave);
+    if (auto* text = fileAccess ? fileAccess->loadingScreen_text.get() : nullptr) text->SetFontSize(fontSize);
+    if (savingImage) savingImage->SetActive(false);
+    if (fileAccess && fileAccess->loading_banner) fileAccess->loading_banner->SetActive(true);
+    if (fileAccess && fileAccess->loading_progressBar) fileAccess->loading_progressBar->SetActive(true);
+    if (fileAccess && fileAccess->loadingScreen) fileAccess->loadingScreen->SetActive(false);
+    if (pickaxeComponent && pickaxeComponent->r) pickaxeComponent->r->SetSimulated(true);
+    if (tntWasActiveAtCaveChange && tntHandler && pickaxeComponent) {
+        const pf::Vec3 at = pickaxeComponent->object().position();
+        tntHandler->SpawnTNT(at.x, at.y, at.z);
+    }
+    tntWasActiveAtCaveChange = false;
+    changingCaves = false;
+    coroutineRunningForCaveChange = false;
+    Notify("Could not save this cave.\nPlease try again.", buttonNotice);
+}
+
+pf::Routine CaveHandler::ResetLevel() {
+    for (std::size_t i = 0; i < allGrounds_byCave.size(); ++i) {
+        if (auto* chunk = allGrounds_byCave[i].get()) chunk->SetActive(true);
+        AddToBar(chunkBar, shownCap);
+        co_await pf::NextFrame();
+    }
+    for (std::size_t i = 0; i < allGrounds_byCave.size(); ++i) {
+        pf::Object* chunk = allGrounds_byCave[i].get();
+        if (chunk && chunk->name.find(startingName) != std::string::npos && groundComponent) {
+            const pf::Vec3 at = chunk->position();
+            world().Destroy(chunk);
+            pf::Object* fresh = world().Instantiate(groundComponent->startingGround_prefab, at, 0,
+                                                    &groundComponent->object());
+            if (fresh) fresh->name = "Ground_starting";
+            groundComponent->startingGround = fresh;
+        } else if (chunk) {
+            world().Destroy(chunk);
+        }
+        AddToBar(chunkBar, destroyedCap);
+        co_await pf::NextFrame();
+    }
+    CategorizeGameObjects();
+    allGrounds_byCave.clear();
+
+    for (const std::string& tag : ResetTags()) {
+        const int kind = [&] {
+            for (int k = 1; k <= CaveEventManager::kinds; ++k)
+                if (tag == CaveEventManager::TagOf(k)) return k;
+            return 0;
+        }();
+        if (kind && caveEvents) caveEvents->ClearRegister(kind);
+        const float amount = kind ? hazardBar : pieceBar;
+        const float cap = kind ? hazardCap : tag == "SplitGround" ? pieceCap : pickupCap;
+        for (const pf::Ref<pf::Object>& object : GetGameObjectsWithTag(tag)) {
+            // Whatever went meanwhile (a pickup that finished its flight) is passed over.
+            if (!object) continue;
+            world().Destroy(object.get());
+            AddToBar(amount, cap);
+            co_await pf::NextFrame();
+        }
+    }
+}
+
+void CaveHandler::CategorizeGameObjects() {
+    taggedObjects.clear();
+    for (const std::string& tag : ResetTags())
+        for (pf::Object* object : world().FindAllWithTag(tag))
+            if (object->activeInHierarchy()) taggedObjects[tag].emplace_back(object);
+}
+
+std::vector<pf::Ref<pf::Object>> CaveHandler::GetGameObjectsWithTag(const std::string& tag) const {
+    auto it = taggedObjects.find(tag);
+    return it == taggedObjects.end() ? std::vector<pf::Ref<pf::Object>>{} : it->second;
+}
+
+void CaveSelectionButton::Start() {
+    if (!notifications) notifications = world().FindComponent<NotificationManager>();
+    for (pf::Object* o = &object(); o; o = o->parent())
+        if (auto* button = o->Get<pf::Button>()) {
+            button->onClick.Add([self = pf::Ref<CaveSelectionButton>(this)] {
+                if (self) self->OnButtonPress();
+            });
+            return;
+        }
+}
+
+void CaveSelectionButton::OnButtonPress() {
+    if (!caveComponent) return;
+    if (sessionHandler && sessionHandler->PickaxeIsInHomeBase()) return caveComponent->ChangeCave(caveNumber);
+    if (notifications)
+        notifications->ShowNotification("Text",
+                                        caveNumber == caveComponent->currentCave
+                                            ? "Already in this cave."
+                                            : "Go back home\nto change caves.",
+                                        std::nullopt, buttonNotice);
 }
 
 } // namespace delvari

@@ -39,6 +39,7 @@ private:
     void ApplyFeatures(int state, SaveFileHandler& hub, bool caveChange) const;
     void ApplyMissions(const SaveParts& parts) const;
     void ApplyBonuses(int state, const SaveParts& parts) const;
+    void ApplyCaves(int state, const SaveParts& parts) const;
 
     SessionSnapshot values_;
     std::set<std::string, std::less<>> present_;

@@ -39,6 +39,7 @@ void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveCha
             values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); },
             parts.statistics, parts.Caves());
     ApplyBonuses(state, parts);
+    ApplyCaves(state, parts);
     if (state == progress) {
         if (parts.streak) {
             if (Has("lastLoginDate")) parts.streak->lastLoginDate = values_.lastLoginDate;

@@ -14,6 +14,8 @@ struct SaveParts;
 /// potions, the double experience and the treasure hunt off the live game, lists and dictionaries as
 /// copies. Main thread.
 void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into);
+/// Copies the open caves and the current cave's unflagged hazards. Main thread.
+void CopyCaveValues(const SaveParts& parts, SessionSnapshot& into);
 
 /// A tool as saved, its widgets named by `names`; and back, its widgets found by the same names.
 SavedTool SaveTool(const ToolsBrain::Tool& tool, const pf::References& names);

@@ -52,5 +52,7 @@ std::vector<SaveKey> TreasureRows();
 std::vector<SaveKey> PotionTimerRows();
 std::vector<SaveKey> DoubleXPRows();
 std::vector<SaveKey> PotionLevelRows();
+std::vector<SaveKey> CaveRows();   ///< The open caves, in the global file.
+std::vector<SaveKey> HazardRows(); ///< The current cave's hazards, in its file.
 
 } // namespace delvari::rows

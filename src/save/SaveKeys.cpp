@@ -143,6 +143,8 @@ std::vector<SaveKey> BuildTable() {
     Append(table, rows::DoubleXPRows());
     Append(table, rows::PotionLevelRows());
     Append(table, rows::TntRows());
+    Append(table, rows::CaveRows());
+    Append(table, rows::HazardRows());
     Append(table,
            {
                PickaxePosition(),

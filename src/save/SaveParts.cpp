@@ -1,6 +1,8 @@
 #include "save/SaveParts.h"
 
 #include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/core/World.h"
 #include "save/SaveFileHandler.h"
 #include "save/SessionSnapshot.h"
@@ -50,6 +52,8 @@ SaveParts SaveParts::Of(const SaveFileHandler& hub) {
     parts.potions = world.FindComponent<PotionSpawner>();
     parts.doubleXP = world.FindComponent<DoubleXPComponent>();
     parts.treasure = world.FindComponent<TreasureHuntHandler>();
+    parts.hazards = world.FindComponent<CaveEventManager>();
+    parts.unlocks = world.FindComponent<ConfirmationHandler_caveUnlock>();
     return parts;
 }
 

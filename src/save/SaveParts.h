@@ -8,7 +8,9 @@ class Object;
 namespace delvari {
 
 class CameraMover;
+class CaveEventManager;
 class CaveHandler;
+class ConfirmationHandler_caveUnlock;
 class CoinHandler;
 class DailyMissionController;
 class DailyStreakTracker;
@@ -52,6 +54,8 @@ struct SaveParts {
     PotionSpawner* potions = nullptr;
     DoubleXPComponent* doubleXP = nullptr;
     TreasureHuntHandler* treasure = nullptr;
+    CaveEventManager* hazards = nullptr;
+    ConfirmationHandler_caveUnlock* unlocks = nullptr;
 
     static SaveParts Of(const SaveFileHandler& hub);
 

@@ -89,6 +89,7 @@ void CopyCheapValues(const SaveFileHandler& hub, SessionSnapshot& into) {
     CopyProgress(parts, into);
     CopyPlaces(parts, into);
     CopyFeatureValues(parts, into);
+    CopyCaveValues(parts, into);
 }
 
 float SaveCutoffX(const SaveFileHandler& hub) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -60,6 +61,9 @@ struct SessionSnapshot {
     int currentStreak = 0;
     pf::DateTime lastLoginDate{};
     bool tntIsActive = false;
+    // The caves': which are open, and the current cave's live hazards.
+    std::vector<bool> cavesUnlocked;
+    std::vector<SavedHazard> hazards;
     float timeTillPotion = 10; ///< Seconds until the next potion.
     bool superMode = false;
     float superModeTimer = 0;

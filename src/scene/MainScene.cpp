@@ -1,12 +1,13 @@
 #include "caves/CaveHandler.h"
-#include "caves/CaveNames.h"
 #include "caves/SkinHandler.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "save/LoadingPercentage.h"
 #include "save/SaveFileHandler.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
+#include "scene/caves/Caves.h"
 #include "scene/panels/Panels.h"
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
@@ -55,6 +56,7 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     BuildSessionPotions(scene);
     BuildSessionTreasure(scene);
     BuildSessionShop(scene);
+    BuildSessionCaves(scene);
     BuildSessionUpgrades(scene);
     BuildSessionStats(scene);
     BuildSessionMuseum(scene);
@@ -68,6 +70,7 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     WireSessionGems(scene);
     WireSessionDive(scene);
     WireSessionShop(scene);
+    WireSessionCaves(scene);
     WireSessionStats(scene);
     WireSessionMuseum(scene);
     WireSessionMissions(scene);
@@ -87,8 +90,7 @@ void BuildMainScene(pf::World& world) {
     auto& skinsObject = world.Create("SkinHandler", &managers);
     skinsObject.SetTag("skinHandler");
     auto& skins = skinsObject.Add<SkinHandler>();
-    for (auto name : caveShortNames)
-        skins.caveSkinsList.push_back("Cave_" + std::string(name));
+    BuildCaveLooks(skins);
 
     auto& top = theme::MakeCanvas(world, nullptr, "TopCanvas").object();
     auto& hub = managers.Add<SaveFileHandler>();
@@ -96,6 +98,9 @@ void BuildMainScene(pf::World& world) {
     hub._skinHandler = &skins;
     auto& percentage = managers.Add<LoadingPercentage>();
     percentage.caveHandler = &caves;
+    caves.fileAccess = &hub;
+    caves.skinComponent = &skins;
+    caves.caveEvents = &BuildCaveEvents(world, managers);
 
     BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildLoop(world, "Classic", true);

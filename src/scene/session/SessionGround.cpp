@@ -1,3 +1,4 @@
+#include "caves/SkinHandler.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MaskedGround.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* groundTag = "Ground";
 constexpr const char* groundLayer = "Ground";
-constexpr const char* rockPicture = "caves/rock_dirt";
+constexpr const char* rockPicture = "caves/rock_dirt"; ///< Without a skin handler.
 constexpr const char* tunnelPicture = "caves/background_dirt";
 constexpr int behindRock = -10; ///< Sort layer of the tunnel walls.
 constexpr int firstGameLayer = 8;
@@ -41,12 +42,19 @@ void NameLayer(pf::Physics& physics, const char* name) {
         if (physics.layers().NameOf(layer).empty()) return physics.NameLayer(layer, name);
 }
 
+/// The current cave's look of one kind, or `fallback` when there is none.
+std::string Look(const pf::World& world, std::string SkinHandler::*look, const char* fallback) {
+    const SkinHandler* skins = SkinHandler::Find(world);
+    return skins && !(skins->*look).empty() ? skins->*look : fallback;
+}
+
 /// What a tunnel shows where the rock is cut away: the cave's wall, behind the whole chunk.
 void BuildTunnelWall(pf::World& world, pf::Object& chunk, pf::Vec2 corner, pf::Vec2 size) {
     auto& wall = world.Create("Background", &chunk);
+    wall.SetTag(SkinHandler::wallTag);
     wall.localPosition = {corner.x, corner.y, 0};
     auto& picture = wall.Add<pf::MaskedGround>();
-    picture.rock = tunnelPicture;
+    picture.rock = Look(world, &SkinHandler::currentBackground, tunnelPicture);
     picture.tileSize = rockTile;
     picture.size = size;
     picture.rimWidth = 0;
@@ -61,7 +69,7 @@ pf::Object& BuildChunk(pf::World& world, pf::Object* parent, float left, float l
     if (auto* physics = pf::Physics::Of(world))
         chunk.layer = std::max(physics->LayerFromName(groundLayer), 0);
     auto& rock = chunk.Add<BrkDestructibleRenderer>();
-    rock.rock = rockPicture;
+    rock.rock = Look(world, &SkinHandler::currentCaveSkin, rockPicture);
     rock.tileSize = rockTile;
     rock.pixelsPerUnit = pixelsPerUnit;
     const pf::Vec2 size(length, solidTop - solidBottom);

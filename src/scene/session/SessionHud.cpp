@@ -30,19 +30,6 @@ constexpr float oxygenSlotHeight = 26;
 constexpr float riseSeconds = 0.9f; ///< How long a "+n" or "-n" stays up.
 constexpr float riseDistance = 14;
 
-/// The "+n" and "-n" beside a counter: it pops up, drifts a little and goes.
-void AnimateAsRise(pf::Label& label) {
-    auto& o = label.object();
-    const pf::Vec2 at{o.localPosition.x, o.localPosition.y};
-    pf::AnimationClip clip;
-    clip.Add("", pf::Property::Scale, {{0, 0.6f}, {0.12f, 1.15f, pf::Ease::OutQuad}, {0.22f, 1.0f}});
-    clip.Add("", pf::Property::PositionY, {{0, at.y}, {riseSeconds, at.y + riseDistance, pf::Ease::OutQuad}});
-    clip.Add("", pf::Property::Active, {{0, 1.0f}, {riseSeconds, 0.0f}});
-    o.Add<pf::Animator>().AddState("show", std::move(clip));
-    o.Add<PlayOnShow>();
-    o.SetActive(false);
-}
-
 /// A rounded plate with an icon at its left and a number beside it.
 pf::Label& Counter(pf::Object& hud, const std::string& name, const std::string& icon,
                    const theme::Place& place, float textSize) {
@@ -89,6 +76,19 @@ void BuildLevelBox(SessionScene& scene, pf::Object& hud, UITextUpdater& texts, L
 }
 
 } // namespace
+
+/// The "+n" and "-n" beside a counter: it pops up, drifts a little and goes.
+void AnimateAsRise(pf::Label& label) {
+    auto& o = label.object();
+    const pf::Vec2 at{o.localPosition.x, o.localPosition.y};
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::Scale, {{0, 0.6f}, {0.12f, 1.15f, pf::Ease::OutQuad}, {0.22f, 1.0f}});
+    clip.Add("", pf::Property::PositionY, {{0, at.y}, {riseSeconds, at.y + riseDistance, pf::Ease::OutQuad}});
+    clip.Add("", pf::Property::Active, {{0, 1.0f}, {riseSeconds, 0.0f}});
+    o.Add<pf::Animator>().AddState("show", std::move(clip));
+    o.Add<PlayOnShow>();
+    o.SetActive(false);
+}
 
 void BuildSessionHud(SessionScene& scene) {
     auto& world = *scene.world;

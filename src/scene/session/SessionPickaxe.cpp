@@ -1,3 +1,4 @@
+#include "caves/SkinHandler.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
@@ -143,6 +144,7 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent) {
     bits.spin = {-360, 360};
     bits.gravity = {0, -7};
     bits.sprite = "caves/rockbit_dirt";
+    hit.Add<AssignCurrentRockbitMaterial>();
     bits.sortOrder = 20;
     auto& sound = hit.Add<pf::AudioSource>();
     sound.clip = "hit";

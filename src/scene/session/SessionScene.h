@@ -116,6 +116,7 @@ void BuildSessionMissions(SessionScene& scene);
 void BuildSessionStreak(SessionScene& scene);
 void BuildSessionPotions(SessionScene& scene);  ///< Super potions and double experience; before the shop.
 void BuildSessionTreasure(SessionScene& scene); ///< Before the shop.
+void BuildSessionCaves(SessionScene& scene);    ///< Right after the shop: its button is the bar's second.
 void BuildSessionUpgrades(SessionScene& scene); ///< After the menu bar, so its button keeps its place.
 void BuildSessionTutorial(SessionScene& scene); ///< Last, so that its panels lie over everything.
 // Then each sets the references its part holds to the others.
@@ -126,6 +127,7 @@ void WireSessionHud(SessionScene& scene);
 void WireSessionDive(SessionScene& scene);
 void WireSessionGems(SessionScene& scene);
 void WireSessionShop(SessionScene& scene);
+void WireSessionCaves(SessionScene& scene);
 // Parts of the shop's builder.
 pf::Object& MenuBar(SessionScene& scene);
 void WireMenuBar(SessionScene& scene);
@@ -144,6 +146,9 @@ void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float heigh
 void BuildShopHunt(SessionScene& scene, pf::Object& card);
 /// The tools' HUD widgets and the bar of worn tools.
 void BuildToolWidgets(SessionScene& scene, ToolsBrain& brain);
+
+/// Makes a "+n" or "-n" beside a counter pop up, drift a little and go each time it is shown.
+void AnimateAsRise(pf::Label& label);
 
 /// The statistics' debug report as a scrolled text over the whole of `parent`, for the settings screen.
 pf::Label& BuildStatsDebugText(SessionScene& scene, pf::Object& parent);

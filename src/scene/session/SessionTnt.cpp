@@ -1,4 +1,5 @@
 // The TNT: its template and blast, the placing grid and hint, cancel, detonate and the countdown.
+#include "caves/SkinHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
@@ -113,6 +114,7 @@ pf::Object& BuildBlast(pf::World& world, pf::Object* parent) {
     bits.spin = {-360, 360};
     bits.gravity = {0, -7};
     bits.sprite = "caves/rockbit_dirt";
+    blast.Add<AssignCurrentRockbitMaterial>();
     bits.sortOrder = 20;
     AddFlash(blast);
     auto& sound = blast.Add<pf::AudioSource>();

@@ -1,12 +1,15 @@
 #include "session/ground/GroundInstantiator.h"
 
 #include "caves/CaveHandler.h"
+#include "caves/SkinHandler.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MaskedGround.h"
 #include "platform/ui/Label.h"
 #include "save/SaveFileHandler.h"
 #include "session/camera/CameraMover.h"
 #include "session/ground/BrkDestructible.h"
+#include "session/ground/BrkDestructibleRenderer.h"
 #include "session/ground/BrkShape.h"
 #include "session/ground/GroundDestructionInformation.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -78,6 +81,13 @@ void GroundInstantiator::LoadGroundData() {
     const bool keepStart = !fileAccess || fileAccess->numberOfAllGrounds_byCave == 0 ||
                            fileAccess->startingGroundInSaveFile_byCave;
     if (startingGround) {
+        // The starting chunk stood before the cave was known: it is rebuilt in the cave's rock.
+        const SkinHandler* skins = SkinHandler::Find(world());
+        auto* rock = startingGround->Get<BrkDestructibleRenderer>();
+        if (skins && rock && !skins->currentCaveSkin.empty()) {
+            rock->rock = skins->currentCaveSkin;
+            if (auto* drawn = rock->ground()) drawn->rock = skins->currentCaveSkin;
+        }
         startingGround->SetActive(keepStart);
         if (keepStart && caveHandler) caveHandler->allGrounds_byCave.emplace_back(startingGround.get());
     }

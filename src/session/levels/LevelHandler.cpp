@@ -1,5 +1,7 @@
 #include "session/levels/LevelHandler.h"
 
+#include "caves/CaveUnlock.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
@@ -76,6 +78,8 @@ void LevelHandler::LevelUp() {
     xp -= xpForNextLevel;
     SetPlayerLevel(CoinHandler::Saturate(static_cast<long long>(_playerLevel) + 1));
     xpForNextLevel = NextRequirement(xpForNextLevel, _playerLevel);
+    if (auto* caves = world().FindComponent<ConfirmationHandler_caveUnlock>())
+        caves->CheckIfNewCaveCanBeBought();
     // Several level-ups in one gain show one panel, for the last level reached.
     if (xp >= xpForNextLevel) return;
     if (levelUp_Panel_levelDescr) levelUp_Panel_levelDescr->SetText(LevelTitle(_playerLevel));

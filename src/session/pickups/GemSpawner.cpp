@@ -1,6 +1,7 @@
 #include "session/pickups/GemSpawner.h"
 
 #include "caves/CaveHandler.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -143,6 +144,8 @@ void GemSpawner::SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, f
     }
     PlaceGem(poolAndIndexToSpawn, gemSizeMultiplier, AheadOfCamera(ySpawnPos));
     if (camMover) previousSpawnDistance_byCave = camMover->cameraDistance;
+    // Some caves' hazards come after so many new gems, counted in either loop.
+    if (auto* hazards = world().FindComponent<CaveEventManager>()) ++hazards->spawnCounter;
 }
 
 void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at) {

@@ -1,0 +1,25 @@
+#include "caves/hazards/CaveHazard.h"
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+
+namespace delvari {
+
+void CaveHazard::HideBody(int children) {
+    for (int i = 0; i < children; ++i)
+        if (auto* child = object().Child(static_cast<std::size_t>(i))) child->SetActive(false);
+}
+
+pf::Routine CaveHazard::Shrink(float rate, bool flagFirst, int children) {
+    if (flagFirst) mustBeDestroyed = true;
+    while (object().localScale.x > 0) {
+        object().localScale -= pf::Vec3(rate * time().deltaTime);
+        co_await pf::NextFrame();
+    }
+    mustBeDestroyed = true;
+    HideBody(children);
+}
+
+pf::Camera* CaveHazard::MainCamera() const { return pf::Camera::Main(world()); }
+
+} // namespace delvari

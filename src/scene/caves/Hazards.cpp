@@ -1,0 +1,207 @@
+// The hazards as the player meets them: each its own picture, motion and sound, with the colliders that
+// hurt on its first child, so that hiding the child disarms it.
+#include "caves/hazards/CaveEventManager.h"
+#include "caves/hazards/EventAndEnemyDetector.h"
+#include "caves/hazards/FallingHazards.h"
+#include "caves/hazards/LaserHazards.h"
+#include "classic/GemSpawning.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/Theme.h"
+#include "scene/caves/Caves.h"
+#include "session/hud/NotificationManager.h"
+#include "session/pickups/GemValueContainer.h"
+
+namespace delvari {
+namespace {
+
+constexpr int hazardOrder = 15; ///< Over the ground and the pickups, under the pickaxe's lights.
+constexpr float laserReach = 2.6f;
+
+/// The visible part of a hazard: its picture and, when `hurts`, a trigger that covers it.
+pf::Object& Body(pf::Object& root, const std::string& art, pf::Vec2 size, float radius,
+                 const char* tag = "") {
+    auto& body = root.world().Create("Body", &root);
+    if (*tag) body.SetTag(tag);
+    auto& sprite = body.Add<pf::SpriteRenderer>();
+    sprite.sprite = art;
+    sprite.size = size;
+    sprite.sortOrder = hazardOrder;
+    if (radius > 0) body.Add<pf::CircleCollider>(radius).SetTrigger(true);
+    return body;
+}
+
+pf::Object& Root(pf::World& world, pf::Object* parent, const char* tag) {
+    auto& root = world.Create("Hazard", parent);
+    root.SetTag(tag);
+    return root;
+}
+
+/// A trail of specks behind the body, hidden with it.
+void Dust(pf::Object& root, pf::Color color, float rate) {
+    auto& dust = root.world().Create("Trail", root.Child(0) ? root.Child(0) : &root);
+    auto& bits = dust.Add<pf::ParticleSystem>();
+    bits.playOnAwake = false;
+    bits.rate = rate;
+    bits.lifetime = {0.4f, 0.9f};
+    bits.speed = {0.2f, 0.6f};
+    bits.direction = 90;
+    bits.cone = 60;
+    bits.startSize = {0.06f, 0.14f};
+    bits.endSize = {0.01f, 0.03f};
+    bits.startColor = color;
+    bits.endColor = pf::Color{color.r, color.g, color.b, 0};
+    bits.sprite = "ui/button_round";
+    bits.sortOrder = hazardOrder - 1;
+}
+
+void Sound(pf::Object& root, const char* clip, bool loop, bool now) {
+    auto& sound = root.Add<pf::AudioSource>();
+    sound.clip = clip;
+    sound.loop = loop;
+    sound.playOnAwake = now;
+    sound.volume = 0.6f;
+}
+
+template <class T>
+void Register(pf::World& world, const std::string& name, const char* tag, const std::string& art,
+              pf::Vec2 size, float radius, void (*extra)(pf::Object&) = nullptr) {
+    world.RegisterTemplate(name, [=](pf::World& w, pf::Object* parent) -> pf::Object& {
+        auto& root = Root(w, parent, tag);
+        root.Add<T>();
+        Body(root, art, size, radius);
+        if (extra) extra(root);
+        return root;
+    });
+}
+
+pf::Object& BuildLaserShot(pf::World& world, pf::Object* parent) {
+    auto& root = Root(world, parent, "caveEvent_laser");
+    root.Add<caveEvent_laser_laserInstance>();
+    auto& body = Body(root, "hazards/laser_shot", {0.16f, 0.64f}, 0);
+    body.Add<pf::BoxCollider>(pf::Vec2{0.12f, 0.56f}).SetTrigger(true);
+    Sound(root, "zap", false, true);
+    return root;
+}
+
+pf::Object& BuildRadialLaser(pf::World& world, pf::Object* parent) {
+    auto& root = Root(world, parent, "caveEvent_radialLaserGem");
+    root.Add<caveEvent_radialLaser>();
+    Body(root, "hazards/radial_laser_gem", {0.8f, 0.8f}, 0.36f);
+    // Two beams across the gem: four arms that sweep as it turns.
+    for (float angle : {0.0f, 90.0f}) {
+        auto& beam = world.Create("Beam", &root);
+        beam.SetTag("caveEvent_radialLaser");
+        beam.localRotation = angle;
+        auto& sprite = beam.Add<pf::SpriteRenderer>();
+        sprite.sprite = "hazards/radial_laser_beam";
+        sprite.size = {0.12f, 2 * laserReach};
+        sprite.sortOrder = hazardOrder - 1;
+        beam.Add<pf::BoxCollider>(pf::Vec2{0.08f, 2 * laserReach}).SetTrigger(true);
+    }
+    Sound(root, "zap", false, true);
+    return root;
+}
+
+pf::Object& BuildShowerGem(pf::World& world, pf::Object* parent) {
+    auto& root = Root(world, parent, "caveEvent_showerGem");
+    auto& gem = root.Add<caveEvent_showerGem>();
+    gem.goodShowerGem = "hazards/shower_gem";
+    gem.badShowerGem = "hazards/shower_gem_bad";
+    root.Add<GemValueContainer>();
+    Body(root, gem.goodShowerGem, {0.42f, 0.63f}, 0.24f);
+    Dust(root, theme::gold, 6);
+    Sound(root, "gem", false, false);
+    return root;
+}
+
+pf::Object& BuildToxicCrystal(pf::World& world, pf::Object* parent) {
+    auto& root = Root(world, parent, "caveEvent_toxicCrystal");
+    root.Add<caveEvent_toxicCrystal>();
+    Body(root, "hazards/toxic_crystal", {0.9f, 0.9f}, 0.36f);
+    Dust(root, theme::green, 5);
+    Sound(root, "pop", false, true);
+    return root;
+}
+
+pf::Object& BuildMiniExplosion(pf::World& world, pf::Object* parent) {
+    auto& blast = world.Create("miniExplosion", parent);
+    auto& bits = blast.Add<pf::ParticleSystem>();
+    bits.looping = false;
+    bits.rate = 0;
+    bits.duration = 0.6f;
+    bits.bursts = {{0, 18}};
+    bits.lifetime = {0.3f, 0.7f};
+    bits.speed = {1.5f, 4};
+    bits.cone = 360;
+    bits.startSize = {0.1f, 0.2f};
+    bits.endSize = {0.02f, 0.05f};
+    bits.startColor = theme::orange;
+    bits.endColor = pf::Color{theme::red.r, theme::red.g, theme::red.b, 0};
+    bits.sprite = "ui/button_round";
+    bits.sortOrder = hazardOrder + 1;
+    Sound(blast, "explosion", false, true);
+    world.Destroy(&blast, 1);
+    return blast;
+}
+
+} // namespace
+
+CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
+    auto& events = holder.Add<CaveEventManager>();
+    Register<caveEvent_boulder>(world, events.cave2_boulderPrefab, "caveEvent_boulder", "hazards/boulder",
+                                {0.8f, 0.8f}, 0.36f, [](pf::Object& r) {
+                                    Dust(r, pf::Color::Hex(0xb1a6c6), 10);
+                                    Sound(r, "crumble", false, false);
+                                });
+    Register<CaveEvent_Sandstorm>(world, events.cave3_sandstormPrefab, "caveEvent_sandstorm",
+                                  "hazards/sandstorm", {3.2f, 3.2f}, 1.4f,
+                                  [](pf::Object& r) { Sound(r, "gust", false, true); });
+    Register<caveEvent_laser>(world, events.cave4_laserPrefab, "caveEvent_laserGem", "hazards/laser_gem",
+                              {0.8f, 0.8f}, 0.36f);
+    Register<caveEvent_alienOrb>(world, events.cave5_alienOrbPrefab, "caveEvent_alienOrb",
+                                 "hazards/alien_orb", {0.9f, 0.9f}, 0.4f,
+                                 [](pf::Object& r) { Sound(r, "zap", false, true); });
+    Register<caveEvent_icycle>(world, events.cave6_icyclePrefab, "caveEvent_icycle", "hazards/icicle",
+                               {0.35f, 0.7f}, 0.18f, [](pf::Object& r) {
+                                   Dust(r, theme::oxygen, 8);
+                                   Sound(r, "whoosh", false, false);
+                               });
+    world.RegisterTemplate(events.cave7_radialLaserPrefab, BuildRadialLaser);
+    world.RegisterTemplate(events.cave8_showerGemPrefab, BuildShowerGem);
+    Register<caveEvent_cloud>(world, events.cave9_cloudPrefab, "caveEvent_cloud", "hazards/cloud",
+                              {2.4f, 2.0f}, 0.9f, [](pf::Object& r) { Sound(r, "gust", false, true); });
+    Register<caveEvent_shard>(world, events.cave10_shardPrefab, "caveEvent_shard", "hazards/crystal_shard",
+                              {0.8f, 0.8f}, 0.32f);
+    world.RegisterTemplate(events.cave11_toxicCrystalPrefab, BuildToxicCrystal);
+    Register<caveEvent_miniTNT>(world, events.cave12_miniTNTPrefab, "caveEvent_miniTNT", "hazards/mini_tnt",
+                                {0.6f, 0.6f}, 0.26f);
+    Register<caveEvent_bee>(world, events.cave13_beePrefab, "caveEvent_bee", "hazards/bee", {0.55f, 0.55f},
+                            0.22f, [](pf::Object& r) { Sound(r, "buzz", true, false); });
+    world.RegisterTemplate("laserShot", BuildLaserShot);
+    world.RegisterTemplate("miniExplosion", BuildMiniExplosion);
+    return events;
+}
+
+void AddHazardDetector(pf::Object& pickaxe, NotificationManager* notifications) {
+    if (pickaxe.Get<EventAndEnemyDetector>()) return;
+    auto& detector = pickaxe.Add<EventAndEnemyDetector>();
+    detector.notifications = notifications;
+    detector.pickaxe = &pickaxe;
+}
+
+void PlaceHazardsIn(CaveEventManager& events, pf::Object& loopRoot) {
+    pf::Object* holder = loopRoot.Find("CaveEvents");
+    events.eventEnemyParent = holder ? holder : &loopRoot.world().Create("CaveEvents", &loopRoot);
+}
+
+void BuildHazards(CaveEventManager& events, GemSpawning& gemSpawning, pf::Object& pickaxe,
+                  NotificationManager* notifications) {
+    events.gemSpawning = &gemSpawning;
+    AddHazardDetector(pickaxe, notifications);
+    if (pf::Object* loop = pickaxe.stage().root) PlaceHazardsIn(events, *loop);
+}
+
+} // namespace delvari
