@@ -175,7 +175,7 @@ void BuildParty(pf::World& world, pf::Object& gem) {
 /// picture, its second the party.
 pf::Object& BuildFinalGem(pf::World& world, pf::Object* parent) {
     auto& gem = Pickup(world, parent, finalGem, 8, finalGemValue, finalGemRadius, "levelup");
-    gem.SetTag("");
+    gem.SetTag("FinalGem"); // not a gem: its own trigger starts the party
     gem.Find("Trigger")->SetTag("finalGem");
     auto& sprite = world.Create("Sprite", &gem);
     Picture(sprite, "Picture", "gems/final_gem", finalGemSize, pickupOrder);
