@@ -1,4 +1,5 @@
 #include "caves/CaveHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include "caves/CaveNames.h"
 #include "caves/SkinHandler.h"
@@ -88,6 +89,7 @@ void CaveHandler::SetCurrentCave(int value) {
         if (fileAccess && fileAccess->loadingScreen) fileAccess->loadingScreen->SetActive(true);
         if (cavePanel) cavePanel->SetActive(false);
         coroutineRunningForCaveChange = true;
+        if (tutHandler) tutHandler->EndNewCaveTut();
         StartRoutine(ChangeCavesProcess(value));
         return;
     }
@@ -244,7 +246,10 @@ void CaveSelectionButton::Start() {
 
 void CaveSelectionButton::OnButtonPress() {
     if (!caveComponent) return;
-    if (sessionHandler && sessionHandler->PickaxeIsInHomeBase()) return caveComponent->ChangeCave(caveNumber);
+    // The new-cave pointer lets its player go from wherever the prompt found them.
+    const bool pointedAt = caveComponent->tutHandler && caveComponent->tutHandler->NewCaveMenuShown();
+    if (pointedAt || (sessionHandler && sessionHandler->PickaxeIsInHomeBase()))
+        return caveComponent->ChangeCave(caveNumber);
     if (notifications)
         notifications->ShowNotification("Text",
                                         caveNumber == caveComponent->currentCave

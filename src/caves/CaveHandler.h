@@ -12,6 +12,8 @@ class Label;
 
 namespace delvari {
 
+class TutorialHandler;
+
 class CaveEventManager;
 class GemSpawner;
 class GroundInstantiator;
@@ -42,6 +44,7 @@ public:
     pf::Ref<CaveEventManager> caveEvents;
     pf::Ref<RotButtonManager> rotButManager;
     pf::Ref<SessionHandler> session;
+    pf::Ref<TutorialHandler> tutHandler;                ///< Its new-cave pointers end with a cave change.
     std::vector<ActiveGemData> activeGemData_byCave;    ///< The current cave's placed pickups in order.
     std::vector<pf::Ref<pf::Object>> allGrounds_byCave; ///< The current cave's ground chunks in order.
     int totalCaves = 0;                                 ///< Set at start-up from the number of cave skins.

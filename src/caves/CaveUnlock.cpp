@@ -1,4 +1,5 @@
 #include "caves/CaveUnlock.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include "caves/CaveHandler.h"
 #include "platform/core/World.h"
@@ -132,6 +133,8 @@ void ConfirmationHandler_caveUnlock::CheckIfNewCaveCanBeBought() {
     for (int cave = 0; cave < caves; ++cave) {
         if (requiredLevelForCave(cave) != Level()) continue;
         Show(caveNotificationOnMenuPanel, true);
+        if (Level() == requiredLevelForCave(1) && tutHandler && TutorialHandler::Finished())
+            tutHandler->StartRoutine(tutHandler->ShowNewCaveUnlockedPanel());
         if (static_cast<int>(times.size()) == caves)
             if (auto* stats = StatisticsHandler::Find(world()))
                 times[static_cast<std::size_t>(cave)] = stats->stats_totalTimeMining;

@@ -13,6 +13,7 @@ class CaveHandler;
 class CoinHandler;
 class LevelHandler;
 class NotificationManager;
+class TutorialHandler;
 class UITextUpdater;
 
 /// The price of each cave, by cave number.
@@ -33,6 +34,7 @@ public:
     pf::Ref<UITextUpdater> textUpdater;
     pf::Ref<LevelHandler> levelHandler;
     pf::Ref<CaveHandler> caveHandler;
+    pf::Ref<TutorialHandler> tutHandler; ///< Shows its new-cave prompt when the second cave comes in reach.
     pf::Ref<PricingComponent> pricing;
     /// Caves 0, 6 and 8 are open from the start.
     std::vector<bool> cavesUnlocked = {true,  false, false, false, false, false, true,

@@ -1,5 +1,7 @@
 // The tutorial: a panel a step, the two targets in the rock, the shades over the upgrades screen and the
 // shop prompt, each button wired to the step it belongs to.
+#include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -8,12 +10,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
+#include "session/camera/CameraMover.h"
+#include "session/coins/CoinHandler.h"
 #include "session/coins/PlayOnShow.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/ButtonPressBehavior.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
@@ -253,6 +260,36 @@ void BuildShopPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tu
     tut.tut_checkShop_panel = &prompt;
 }
 
+/// The new-cave prompt over its shades, and the hand it leaves in the caves menu over the second cave.
+void BuildNewCavePrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tut) {
+    pf::Object* cavesButton = MenuButton(scene, MenuBarButton::Caves);
+    pf::Object* cavesMenu = scene.caves ? scene.caves->cavePanel.get() : nullptr;
+    pf::Object* secondCave = cavesMenu ? cavesMenu->Find("Card/CavesList/Cave_1") : nullptr;
+    if (!cavesButton || !secondCave) return;
+    FocusMenuButton(layer, cavesButton, "shadowNewCave", tut.shadowNewCave, tut.shadowNewCave_2);
+    auto& prompt = theme::Node(layer, "tut_newCaveUnlocked_panel", theme::Fill());
+    auto& frame = theme::Frame(prompt, "Frame", "ui/panel", theme::At({0.5f, 0.5f}, {0, 40}, promptSize));
+    const Panel words{Look::Card, "A new cave!",
+                      "The Stone cave can be yours now.\nNew rock, new gems:\nopen the caves to see it.",
+                      nullptr};
+    Words(frame.object(), words, theme::deep, buttonSize.y + 14, cardBorder);
+    auto& open = theme::TextButton(frame.object(), "tutorialCavesButton", "Open caves",
+                                   theme::At({0.5f, 0}, {0, 14}, buttonSize));
+    Answering(open, [tut = Handler(&tut), caves = pf::Ref<pf::Object>(cavesButton)] {
+        if (!tut || !tut->NewCavePromptShown()) return;
+        tut->TappedOpenCaves();
+        // The menu bar's own button opens the caves, with their prices fresh.
+        if (caves)
+            if (auto* b = caves->Get<pf::Button>()) b->onClick();
+    });
+    EaseInOnShow(prompt, frame.object());
+    prompt.SetActive(false);
+    tut.tut_newCaveUnlocked_panel = &prompt;
+    auto& hand = Shade(*cavesMenu->Find("Card"), "newCavePointer", TutorialShade::Kind::Point, {secondCave});
+    hand.object().SetActive(false);
+    tut.newCave_tutGameObjects.emplace_back(&hand.object());
+}
+
 /// The upgrades walk-through's prompt, for a finished tutorial.
 void BuildUpgradesPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tut) {
     FocusMenuButton(layer, MenuButton(scene, MenuBarButton::Upgrades), "shadowEnterUpgrades",
@@ -283,6 +320,7 @@ void BuildSessionTutorial(SessionScene& scene) {
     }
     BuildSkip(*tut.allTutorialPanels[0], ref);
     BuildShopPrompt(scene, layer, tut);
+    BuildNewCavePrompt(scene, layer, tut);
     tut.tutStep3_target = &Target(scene, "tutStep3_target", step3Target);
     tut.tutStep4_target = &Target(scene, "tutStep4_target", step4Target);
     if (auto* mode = scene.canvas->Find("miningModeButton"))
@@ -333,6 +371,13 @@ void WireSessionTutorial(SessionScene& scene) {
     tut->gemSpawner = scene.gems;
     tut->sessionHandler = scene.session;
     if (scene.pickaxe) tut->pickaxe = &scene.pickaxe->object();
+    tut->levelHandler = scene.levels;
+    tut->fileAccess = scene.hub;
+    tut->coins = scene.coins;
+    tut->homeBase = scene.homeBase;
+    if (scene.cameraMover) scene.cameraMover->tutHandler = tut;
+    if (auto* unlock = scene.world->FindComponent<ConfirmationHandler_caveUnlock>()) unlock->tutHandler = tut;
+    if (scene.caves) scene.caves->tutHandler = tut;
     if (scene.menus) scene.menus->upgrades_tutText = tut->upgrades_tutText;
     if (scene.gems && !scene.gems->tutorialClusterCoinsPos)
         scene.gems->tutorialClusterCoinsPos = tut->tutStep4_target;

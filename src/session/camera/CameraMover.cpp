@@ -1,4 +1,5 @@
 #include "session/camera/CameraMover.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include "caves/CaveHandler.h"
 #include "platform/core/World.h"
@@ -73,7 +74,8 @@ void CameraMover::SendPickaxeHome() {
 
 bool CameraMover::Held() const {
     return LoadingScreenShown() || hyperTravel || forbidMovingCamera ||
-           forbidMovingCamera_homeBaseSessionCoinCollection;
+           forbidMovingCamera_homeBaseSessionCoinCollection ||
+           (tutHandler && tutHandler->NewCavePromptShown());
 }
 
 float CameraMover::Pace() const {

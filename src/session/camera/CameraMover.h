@@ -3,6 +3,8 @@
 
 namespace delvari {
 
+class TutorialHandler;
+
 class CaveHandler;
 class GroundInstantiator;
 class PickaxePropertiesHandler;
@@ -19,6 +21,7 @@ public:
     pf::Ref<CaveHandler> caveComponent;
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
     pf::Ref<pf::Object> pickaxe;
+    pf::Ref<TutorialHandler> tutHandler; ///< The camera stays while its new-cave prompt shows.
 
     bool movingCameraRight = false;
     float cameraDistance = 0; ///< The camera's x, kept while no ground is loading.

@@ -135,7 +135,7 @@ void TutorialHandler::ActOnStep() {
         tut_blockMoving = true;
         break;
     case finishedStep:
-        // Holds the pickaxe only for the new-cave prompt, which this game does not show.
+        tut_blockMoving = NewCavePromptShown();
         break;
     default:
         HideTargets();

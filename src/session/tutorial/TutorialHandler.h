@@ -5,7 +5,11 @@
 
 namespace delvari {
 
+class CoinHandler;
 class GemDetector;
+class HomeBaseHandler;
+class LevelHandler;
+class SaveFileHandler;
 class GemSpawner;
 class MenuScreenActivationDetector;
 class PickaxeMover;
@@ -66,6 +70,16 @@ public:
     pf::Ref<pf::Object> shadowCheckShop, shadowCheckShop_2, tut_checkShop_panel;
     float shopSuperModeBonus = 40; ///< Seconds the shop prompt adds to super mode.
 
+    // The new-cave prompt, after the level-up that opens the second cave.
+    pf::Ref<pf::Object> tut_newCaveUnlocked_panel, shadowNewCave, shadowNewCave_2;
+    /// Shown by the prompt's button, inside the caves menu; while the first shows, a cave button works
+    /// away from the home base.
+    std::vector<pf::Ref<pf::Object>> newCave_tutGameObjects;
+    pf::Ref<LevelHandler> levelHandler;
+    pf::Ref<SaveFileHandler> fileAccess;
+    pf::Ref<CoinHandler> coins;
+    pf::Ref<HomeBaseHandler> homeBase;
+
     static bool Finished() { return tut_currentStep > tutorialCutoffPoint; }
     /// Counts a collected gem: at step 10 up to 2, at step 12 up to 6.
     static void CountGem();
@@ -80,6 +94,15 @@ public:
     /// its panel.
     void ShowRestoredStep();
 
+    /// Waits for a quiet moment, then shows the new-cave prompt and holds the pickaxe.
+    pf::Routine ShowNewCaveUnlockedPanel();
+    /// The prompt's button: back home, the caves menu open with its pointers, and a coin for listening.
+    void TappedOpenCaves();
+    bool NewCavePromptShown() const;
+    bool NewCaveMenuShown() const;
+    /// A cave change closes the new-cave pointers.
+    void EndNewCaveTut();
+
     void StartUpgradesTut();
     void EnteredUpgradesMenu();
     void UpgradedLuck();
@@ -92,6 +115,7 @@ public:
 
 private:
     bool DueToAdvance() const;
+    bool QuietForNewCavePrompt() const;
     void ActOnStep();
     void ReachTargets();
     bool Reached(const pf::Ref<pf::Object>& target) const;

@@ -1,0 +1,80 @@
+// The new-cave prompt: after the level-up that opens the second cave, it points the player at the caves
+// menu once the game is quiet.
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "save/SaveFileHandler.h"
+#include "session/coins/CoinHandler.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickups/GemDetector.h"
+#include "session/tutorial/TutorialHandler.h"
+#include "session/tutorial/TutorialObjects.h"
+
+namespace delvari {
+
+using tutorial::Show;
+using tutorial::Shown;
+
+namespace {
+
+constexpr float promptDelay = 1;
+constexpr float besideTheBase = 1; ///< Where the pickaxe waits, right of the base.
+
+} // namespace
+
+bool TutorialHandler::QuietForNewCavePrompt() const {
+    const bool gemShown = !levelHandler || levelHandler->gemFoundAnimationOver;
+    const bool coinsLanded = !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;
+    const bool menus = menuScreen && menuScreen->MenuActive();
+    // Not over the level-up panel, nor just before it comes.
+    const bool levelUp =
+        levelHandler && (Shown(levelHandler->levelUp_Panel) || levelHandler->shouldFillProgressBar ||
+                         levelHandler->waitingToShowLevelUpScreen);
+    const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
+    const bool hunt = menuScreen && Shown(menuScreen->panel_treasureStarted);
+    return gemShown && coinsLanded && !menus && !levelUp && !saving && !Shown(upgrades_tutText) && !hunt;
+}
+
+pf::Routine TutorialHandler::ShowNewCaveUnlockedPanel() {
+    co_await pf::Seconds(promptDelay);
+    co_await pf::WaitUntil([this] { return QuietForNewCavePrompt(); });
+    tut_blockMoving = true;
+    for (auto* o : {&tut_newCaveUnlocked_panel, &shadowNewCave, &shadowNewCave_2})
+        Show(*o, true);
+}
+
+bool TutorialHandler::NewCavePromptShown() const { return Shown(tut_newCaveUnlocked_panel); }
+
+bool TutorialHandler::NewCaveMenuShown() const {
+    return !newCave_tutGameObjects.empty() && Shown(newCave_tutGameObjects.front());
+}
+
+void TutorialHandler::TappedOpenCaves() {
+    if (!NewCavePromptShown()) return;
+    if (pickaxe && homeBase) {
+        const pf::Vec3 base = homeBase->HomeBasePosition();
+        pickaxe->SetPosition({base.x + besideTheBase, base.y, base.z});
+        pickaxe->Teleported();
+    }
+    if (auto* camera = pf::Camera::Main(world()); camera && camera->object().parent() && pickaxe) {
+        pf::Object& rig = *camera->object().parent();
+        rig.SetPosition({pickaxe->position().x, rig.position().y, rig.position().z});
+        rig.Teleported();
+    }
+    if (coins) coins->AddCoins(1);
+    for (auto* o : {&shadowNewCave, &shadowNewCave_2, &tut_newCaveUnlocked_panel})
+        Show(*o, false);
+    for (auto& o : newCave_tutGameObjects)
+        Show(o, true);
+    tut_blockMoving = false;
+}
+
+void TutorialHandler::EndNewCaveTut() {
+    if (!NewCaveMenuShown()) return;
+    for (auto& o : newCave_tutGameObjects)
+        Show(o, false);
+}
+
+} // namespace delvari

@@ -1,0 +1,54 @@
+#include "session/dive/DiveFixture.h"
+
+#include "caves/CaveHandler.h"
+#include "session/levels/LevelHandler.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
+
+namespace delvari::testing {
+namespace {
+
+using NewCave = Dive;
+
+/// The level-up that brings the second cave in reach shows its prompt once the level-up panel has gone;
+/// its button brings the player home, opens the caves with a hand over the new one, and that cave can be
+/// bought and entered by touch from there.
+TEST_F(NewCave, TheLevelOfTheSecondCavePointsThePlayerAtIt) {
+    auto& levels = Find<LevelHandler>();
+    auto& tut = Find<TutorialHandler>();
+    auto& caves = Find<CaveHandler>();
+    Teleport({12, 0});
+    levels.SetPlayerLevel(3);
+    levels.gemFoundAnimationOver = true;
+    levels.AddXP(levels.xpForNextLevel);
+    ASSERT_TRUE(StepUntil([&] { return Shown(levels.levelUp_Panel); }, 300));
+    EXPECT_FALSE(tut.NewCavePromptShown()) << "not over the level-up panel";
+    ASSERT_TRUE(StepUntil([&] { return tut.NewCavePromptShown(); }, 1200));
+    EXPECT_FALSE(Shown(levels.levelUp_Panel));
+    EXPECT_TRUE(TutorialGate::tut_blockMoving);
+    EXPECT_TRUE(Shown(tut.shadowNewCave));
+
+    const int banked = coins->coins();
+    Ok("tap tutorialCavesButton");
+    Ok("step 30");
+    EXPECT_FALSE(tut.NewCavePromptShown());
+    EXPECT_FALSE(TutorialGate::tut_blockMoving);
+    EXPECT_EQ(coins->coins(), banked + 1) << "a coin for listening";
+    EXPECT_NEAR(pickaxe->position().x, base->HomeBasePosition().x + 1, 0.2f) << "back beside the base";
+    EXPECT_TRUE(Shown(caves.cavePanel)) << "the caves are open";
+    EXPECT_TRUE(tut.NewCaveMenuShown()) << "with the hand over the new cave";
+
+    Ok("tap unlockCaveButton_1");
+    Ok("step 20");
+    Ok("tap confirmCaveUnlockButton");
+    Ok("step 20");
+    EXPECT_TRUE(Shown(caves.cavePanel));
+    Teleport({12, 0}); // the pointer lets the cave change from anywhere
+    Ok("tap caveButton_1");
+    ASSERT_TRUE(
+        StepUntil([&] { return caves.currentCave == 1 && !Ok("state")["loading"].get<bool>(); }, 1200));
+    EXPECT_FALSE(tut.NewCaveMenuShown()) << "the cave change ends the pointer";
+}
+
+} // namespace
+} // namespace delvari::testing
