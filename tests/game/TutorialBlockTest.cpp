@@ -1,6 +1,7 @@
 #include "Play.h"
 
 #include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
 
 using Blocked = delvari::testing::Play;
 
@@ -18,12 +19,15 @@ TEST_F(Blocked, ThePickaxeStopsWhenTheTutorialBlocksMovingEvenWhileTheFingerStee
     Ok("step 10");
     const float steered = Ok("state")["y"].get<float>();
 
-    delvari::TutorialGate::tut_blockMoving = true;
+    // The new-cave prompt holds a finished tutorial's pickaxe.
+    auto& prompt = *Find<delvari::TutorialHandler>().tut_newCaveUnlocked_panel;
+    prompt.SetActive(true);
     Ok("step 2");
+    EXPECT_TRUE(delvari::TutorialGate::tut_blockMoving);
     const float blocked = Ok("state")["y"].get<float>();
     Ok("step 30");
     EXPECT_NEAR(Ok("state")["y"].get<float>(), blocked, 1e-3f) << "already steering, and still it stands";
-    delvari::TutorialGate::tut_blockMoving = false;
+    prompt.SetActive(false);
     Ok("step 30");
     EXPECT_GT(Ok("state")["y"].get<float>(), steered) << "moves on once released";
     Ok("up 4");

@@ -126,6 +126,8 @@ TEST_F(WholeDive, DigGemBankLevelCheckpointMoveBaseReviveAndFail) {
         << "the gem's experience levels up";
     EXPECT_EQ(levels.playerLevel(), 2);
     ASSERT_TRUE(StepUntil([&] { return !Shown(levels.levelUp_Panel); }, 600)) << "the panel goes by itself";
+    // The rest of the dive stays at this level: the prompts of later levels have tests of their own.
+    levels.xpForNextLevel = 1 << 30;
 
     // Home: the pocket is banked.
     ASSERT_TRUE(FlyHome());

@@ -16,8 +16,11 @@ namespace {
 
 /// The buttons that dismiss what stops play, in the order a player would choose them: a free breath
 /// before heading home.
-constexpr std::array<std::string_view, 5> panelButtons = {"close", "reviveButton", "giveUpButton",
-                                                          "returnButton", "closeTreasureButton"};
+/// The new-cave prompt's button opens the caves, which the bot then closes.
+constexpr std::array<std::string_view, 7> panelButtons = {
+    "close",           "reviveButton",        "giveUpButton",
+    "returnButton",    "closeTreasureButton", "tutorialCavesButton",
+    "closeCavesButton"};
 /// The way back through its own tunnel, slower than it is for a careful margin.
 constexpr float homewardSpeed = 1.2f; ///< Units a second.
 constexpr float spareSeconds = 8;     ///< Air kept over the way back.
