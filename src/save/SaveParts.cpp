@@ -18,6 +18,8 @@
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/settings/SoundMusicHandler.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
@@ -50,6 +52,8 @@ SaveParts SaveParts::Of(const SaveFileHandler& hub) {
     parts.potions = world.FindComponent<PotionSpawner>();
     parts.doubleXP = world.FindComponent<DoubleXPComponent>();
     parts.treasure = world.FindComponent<TreasureHuntHandler>();
+    parts.settings = world.FindComponent<SettingsHandler>();
+    parts.sound = world.FindComponent<SoundMusicHandler>();
     return parts;
 }
 

@@ -24,6 +24,8 @@ class PickaxePropertiesHandler;
 class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
+class SettingsHandler;
+class SoundMusicHandler;
 class StatisticsHandler;
 class TNTHandler;
 class ToolsBrain;
@@ -52,6 +54,8 @@ struct SaveParts {
     PotionSpawner* potions = nullptr;
     DoubleXPComponent* doubleXP = nullptr;
     TreasureHuntHandler* treasure = nullptr;
+    SettingsHandler* settings = nullptr;
+    SoundMusicHandler* sound = nullptr;
 
     static SaveParts Of(const SaveFileHandler& hub);
 

@@ -8,6 +8,7 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/panels/Panels.h"
+#include "scene/services/ServicePanels.h"
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
@@ -60,6 +61,8 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     BuildSessionMuseum(scene);
     BuildSessionMissions(scene);
     BuildSessionStreak(scene);
+    BuildSessionSettings(scene);
+    BuildSessionMusic(scene);
     BuildSessionTutorial(scene);
     WireSessionCamera(scene);
     WireSessionGround(scene);
@@ -75,6 +78,8 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     WireSessionPotions(scene);
     WireSessionTreasure(scene);
     WireSessionTutorial(scene);
+    WireSessionSettings(scene);
+    WireSessionMusic(scene);
     buttons.pickaxe = scene.pickaxe;
 }
 
@@ -100,6 +105,7 @@ void BuildMainScene(pf::World& world) {
     BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildLoop(world, "Classic", true);
     BuildNotifications(top);
+    BuildServices(world);
 }
 
 } // namespace delvari

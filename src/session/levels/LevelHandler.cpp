@@ -9,6 +9,7 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
+#include "session/services/AnalyticsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
@@ -75,6 +76,8 @@ void LevelHandler::FillProgressBar() {
 void LevelHandler::LevelUp() {
     xp -= xpForNextLevel;
     SetPlayerLevel(CoinHandler::Saturate(static_cast<long long>(_playerLevel) + 1));
+    // The level reached, not the one left.
+    if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordPlayerLevel();
     xpForNextLevel = NextRequirement(xpForNextLevel, _playerLevel);
     // Several level-ups in one gain show one panel, for the last level reached.
     if (xp >= xpForNextLevel) return;
