@@ -38,6 +38,7 @@ private:
     void ApplyPickaxe(int state, SaveFileHandler& hub) const;
     void ApplyFeatures(int state, SaveFileHandler& hub, bool caveChange) const;
     void ApplyMissions(const SaveParts& parts) const;
+    void ApplySettings(const SaveParts& parts) const;
     void ApplyBonuses(int state, const SaveParts& parts) const;
     void ApplyCaves(int state, const SaveParts& parts) const;
 

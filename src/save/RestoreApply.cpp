@@ -12,6 +12,8 @@
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/services/AdManager.h"
+#include "session/services/AnalyticsHandler.h"
 
 namespace delvari {
 namespace {
@@ -50,6 +52,12 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
         TutorialGate::tut_currentStep = values_.tut_currentStep;
         TutorialGate::tutGemsCollected = values_.tutGemsCollected;
         if (auto* tutorial = hub.world().FindComponent<TutorialGate>()) tutorial->ShowRestoredStep();
+        // The outside services start once a launch, for a player past the tutorial.
+        if (TutorialGate::Finished() && !caveChange) {
+            if (auto* ads = hub.world().FindComponent<AdManager>()) ads->StartInitializingAds();
+            if (auto* analytics = hub.world().FindComponent<AnalyticsHandler>())
+                analytics->InitializeAnalytics();
+        }
         hub.lastSavedVersion = values_.version;
         hub.timeSinceLastCaveVisit = timeSinceLastCaveVisit;
     }

@@ -8,6 +8,10 @@
 #include "session/missions/DailyMissionController.h"
 #include "session/missions/LocalDay.h"
 #include "session/museum/MuseumManager.h"
+#include "session/services/Links.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/settings/SoundMusicHandler.h"
+#include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tnt/TNTHandler.h"
@@ -18,7 +22,15 @@ namespace delvari {
 namespace {
 
 // The loading states that restore these values.
-enum State { missionPool = 5, statistics = 9, progress = 11, tntFlag = 17 };
+enum State {
+    missionPool = 5,
+    statistics = 9,
+    progress = 11,
+    musicVolume = 12,
+    settings = 13,
+    rating = 15,
+    tntFlag = 17
+};
 
 void RestoreTools(ToolsBrain& brain, const std::vector<SavedTool>& saved) {
     const pf::References names = pf::ScenePaths(brain.world());
@@ -50,7 +62,51 @@ void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveCha
         ApplyMissions(parts);
         if (parts.museum && Has("collectedItems")) parts.museum->collectedItems = values_.collectedItems;
     }
+    if (state == musicVolume && parts.sound && Has("volume_Music")) {
+        parts.sound->volume_Music = values_.volume_Music;
+        parts.sound->Apply();
+    }
+    if (state == settings) ApplySettings(parts);
+    if (state == rating && Has("shownRatingPanel")) RatePanel::shownRatingPanel = values_.shownRatingPanel;
     if (state == tntFlag && parts.tnt && Has("tntIsActive")) parts.tnt->tntIsActive = values_.tntIsActive;
+}
+
+void SessionRestore::ApplySettings(const SaveParts& parts) const {
+    if (parts.sound && Has("volume_Sounds")) {
+        parts.sound->volume_Sounds = values_.volume_Sounds;
+        parts.sound->Apply();
+    }
+    SettingsHandler* s = parts.settings;
+    if (!s) return;
+    const SessionSnapshot& v = values_;
+    if (Has("setting_cameraShake")) {
+        s->setting_cameraShake = v.setting_cameraShake;
+        SettingsHandler::ShowSwitch(s->checkbox_on_cameraShake, s->checkbox_off_cameraShake,
+                                    v.setting_cameraShake);
+        s->ApplyCameraShake();
+    }
+    if (Has("setting_vibrations_UI")) {
+        s->setting_vibrations_UI = v.setting_vibrations_UI;
+        SettingsHandler::ShowSwitch(s->checkbox_on_vibrations_UI, s->checkbox_off_vibrations_UI,
+                                    v.setting_vibrations_UI);
+    }
+    if (Has("setting_vibrations_Mining")) {
+        s->setting_vibrations_Mining = v.setting_vibrations_Mining;
+        SettingsHandler::ShowSwitch(s->checkbox_on_vibrations_Mining, s->checkbox_off_vibrations_Mining,
+                                    v.setting_vibrations_Mining);
+    }
+    if (Has("setting_showTools")) {
+        s->setting_showTools = v.setting_showTools;
+        SettingsHandler::ShowSwitch(s->checkbox_on_showTools, s->checkbox_off_showTools, v.setting_showTools);
+        if (s->toolsComponent) {
+            s->toolsComponent->setting_showTools = v.setting_showTools;
+            s->toolsComponent->UpdateToolUI();
+        }
+    }
+    if (Has("setting_autosave")) {
+        s->setting_autosave = v.setting_autosave;
+        SettingsHandler::ShowSwitch(s->checkbox_on_autosave, s->checkbox_off_autosave, v.setting_autosave);
+    }
 }
 
 void SessionRestore::ApplyMissions(const SaveParts& parts) const {

@@ -8,6 +8,9 @@
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/services/Links.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/settings/SoundMusicHandler.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tnt/TNTHandler.h"
@@ -109,6 +112,18 @@ void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
         into.doubleXP_time_passed = parts.doubleXP->doubleXP_time_passed;
     }
     if (parts.treasure) CopyHunt(*parts.treasure, into);
+    if (parts.sound) {
+        into.volume_Music = parts.sound->volume_Music;
+        into.volume_Sounds = parts.sound->volume_Sounds;
+    }
+    if (const SettingsHandler* s = parts.settings) {
+        into.setting_cameraShake = s->setting_cameraShake;
+        into.setting_showTools = s->setting_showTools;
+        into.setting_autosave = s->setting_autosave;
+        into.setting_vibrations_UI = s->setting_vibrations_UI;
+        into.setting_vibrations_Mining = s->setting_vibrations_Mining;
+    }
+    into.shownRatingPanel = RatePanel::shownRatingPanel;
 }
 
 } // namespace delvari

@@ -45,6 +45,7 @@ inline const char* AtLeastZero(const int& value) { return value < 0 ? "below zer
 // The rows of the features that keep their state in the global file, by where they stand in the table.
 std::vector<SaveKey> StatisticsRows();
 std::vector<SaveKey> MuseumRows();
+std::vector<SaveKey> SettingsRows();
 std::vector<SaveKey> ShopAndMissionRows();
 std::vector<SaveKey> StreakRows();
 std::vector<SaveKey> TntRows();

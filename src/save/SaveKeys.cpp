@@ -125,6 +125,7 @@ std::vector<SaveKey> BuildTable() {
         Field<int>("tutGemsCollected", "int", G, &Snapshot::tutGemsCollected, std::nullopt, AtLeastZero),
     };
     Append(table, rows::MuseumRows());
+    Append(table, rows::SettingsRows());
     Append(table,
            {
                Field<int>("xpForNextLevel", "int", G, &Snapshot::xpForNextLevel, std::nullopt, AboveZero),
@@ -134,6 +135,7 @@ std::vector<SaveKey> BuildTable() {
                Field<float>("durability_level", "float", G, &Snapshot::durability_level),
                Field<float>("flashlight_level", "float", G, &Snapshot::flashlight_level),
                Field<float>("luck_level", "float", G, &Snapshot::luck_level),
+               Field<bool>("shownRatingPanel", "bool", G, &Snapshot::shownRatingPanel),
            });
     Append(table, rows::StatisticsRows());
     Append(table, rows::ShopAndMissionRows());

@@ -144,6 +144,16 @@ std::vector<SaveKey> StreakRows() {
             Field<pf::DateTime>("lastLoginDate", "date-time", G, &Snapshot::lastLoginDate)};
 }
 
+std::vector<SaveKey> SettingsRows() {
+    return {Field<float>("volume_Music", "float", G, &Snapshot::volume_Music),
+            Field<float>("volume_Sounds", "float", G, &Snapshot::volume_Sounds),
+            Field<bool>("setting_cameraShake", "bool", G, &Snapshot::setting_cameraShake),
+            Field<bool>("setting_showTools", "bool", G, &Snapshot::setting_showTools),
+            Field<bool>("setting_autosave", "bool", G, &Snapshot::setting_autosave),
+            Field<bool>("setting_vibrations_UI", "bool", G, &Snapshot::setting_vibrations_UI),
+            Field<bool>("setting_vibrations_Mining", "bool", G, &Snapshot::setting_vibrations_Mining)};
+}
+
 std::vector<SaveKey> TntRows() { return {Field<bool>("tntIsActive", "bool", G, &Snapshot::tntIsActive)}; }
 
 } // namespace delvari::rows

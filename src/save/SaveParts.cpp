@@ -20,6 +20,8 @@
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/settings/SoundMusicHandler.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/streak/DailyStreakTracker.h"
@@ -54,6 +56,8 @@ SaveParts SaveParts::Of(const SaveFileHandler& hub) {
     parts.treasure = world.FindComponent<TreasureHuntHandler>();
     parts.hazards = world.FindComponent<CaveEventManager>();
     parts.unlocks = world.FindComponent<ConfirmationHandler_caveUnlock>();
+    parts.settings = world.FindComponent<SettingsHandler>();
+    parts.sound = world.FindComponent<SoundMusicHandler>();
     return parts;
 }
 

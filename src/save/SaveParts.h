@@ -26,6 +26,8 @@ class PickaxePropertiesHandler;
 class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
+class SettingsHandler;
+class SoundMusicHandler;
 class StatisticsHandler;
 class TNTHandler;
 class ToolsBrain;
@@ -56,6 +58,8 @@ struct SaveParts {
     TreasureHuntHandler* treasure = nullptr;
     CaveEventManager* hazards = nullptr;
     ConfirmationHandler_caveUnlock* unlocks = nullptr;
+    SettingsHandler* settings = nullptr;
+    SoundMusicHandler* sound = nullptr;
 
     static SaveParts Of(const SaveFileHandler& hub);
 

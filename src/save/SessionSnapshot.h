@@ -46,7 +46,12 @@ struct SessionSnapshot {
     int xpForNextLevel = 300;
     int tut_currentStep = 14;
     int tutGemsCollected = 0;
+    // The settings, as the scene starts them.
+    float volume_Music = 0.4f, volume_Sounds = 0.8f;
+    bool setting_cameraShake = true, setting_showTools = true, setting_autosave = true,
+         setting_vibrations_UI = true, setting_vibrations_Mining = true;
     float health = 0;
+    bool shownRatingPanel = false;
     float speed_level = 0, strength_level = 0, durability_level = 0, flashlight_level = 0, luck_level = 0;
     std::vector<StatisticValue> statistics = FreshStatistics(freshCaves); ///< In `StatisticKeys()` order.
     std::map<std::string, int> collectedItems;                            ///< The museum's finds by item.

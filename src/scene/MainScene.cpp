@@ -9,6 +9,7 @@
 #include "scene/Theme.h"
 #include "scene/caves/Caves.h"
 #include "scene/panels/Panels.h"
+#include "scene/services/ServicePanels.h"
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
@@ -62,6 +63,8 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     BuildSessionMuseum(scene);
     BuildSessionMissions(scene);
     BuildSessionStreak(scene);
+    BuildSessionSettings(scene);
+    BuildSessionMusic(scene);
     BuildSessionTutorial(scene);
     WireSessionCamera(scene);
     WireSessionGround(scene);
@@ -78,6 +81,8 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     WireSessionPotions(scene);
     WireSessionTreasure(scene);
     WireSessionTutorial(scene);
+    WireSessionSettings(scene);
+    WireSessionMusic(scene);
     buttons.pickaxe = scene.pickaxe;
 }
 
@@ -105,6 +110,7 @@ void BuildMainScene(pf::World& world) {
     BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildLoop(world, "Classic", true);
     BuildNotifications(top);
+    BuildServices(world);
 }
 
 } // namespace delvari

@@ -5,6 +5,7 @@
 #include "platform/render/Art.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Text.h"
+#include "platform/services/ServiceHub.h"
 #include "platform/services/Services.h"
 
 #include <SDL.h>
@@ -94,7 +95,9 @@ bool Application::Open(std::string& error) {
         error = "The game's font could not be read: " + (o.assetsFolder / FontFile).string();
         return false;
     }
-    services_ = o.window ? Services::Real(&world_->log) : Services::Recording(&world_->log);
+    services_ = o.window ? Services::Real(&world_->log, o.dataFolder)
+                         : Services::Recording(&world_->log, o.dataFolder);
+    world_->AddSystem(std::make_unique<ServiceHub>(*services_));
     AddEngineSystems(*world_, *art_, *font_, o.assetsFolder, o.silent || !o.window);
     if (display_) world_->system<Renderer>()->SetDisplay(display_.get());
     if (o.registerScenes) o.registerScenes(*world_);

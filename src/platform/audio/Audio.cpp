@@ -6,7 +6,7 @@
 
 namespace pf {
 
-Audio::Audio(const std::filesystem::path& clips, bool silent, Log* log) : silent_(silent) {
+Audio::Audio(const std::filesystem::path& clips, bool silent, Log* log) : clips_(clips), silent_(silent) {
     Log& out = log ? *log : ownLog_;
     if (silent) {
         auto recording = std::make_unique<RecordingMixer>(clips, out);
@@ -34,6 +34,36 @@ void Audio::SetVolume(AudioGroup group, float volume) {
 }
 
 bool Audio::Preload(const std::string& clip) { return mixer_->Load(clip); }
+
+Audio::Voice* Audio::Find(VoiceId voice) {
+    if (voice == 0) return nullptr;
+    if (track_ && track_->id == voice) return &*track_;
+    auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    return it == voices_.end() ? nullptr : &*it;
+}
+
+void Audio::SetVoiceVolume(VoiceId voice, float volume) {
+    Voice* v = Find(voice);
+    if (!v) return;
+    v->sound.volume = std::max(volume, 0.0f);
+    if (&*v == (track_ ? &*track_ : nullptr)) {
+        if (v->started) mixer_->SetTrackVolume(FinalVolume(v->sound));
+    } else {
+        mixer_->SetVolume(voice, FinalVolume(v->sound));
+    }
+}
+
+void Audio::SetVoicePaused(VoiceId voice, bool paused) {
+    if (Voice* v = Find(voice)) {
+        v->paused = paused;
+        HoldOrRelease();
+    }
+}
+
+float Audio::ClipLength(const std::string& clip) const {
+    auto file = ClipFile(clips_, clip);
+    return file.empty() ? 0.0f : ClipSeconds(file);
+}
 
 VoiceId Audio::Play(const Sound& sound, Component* owner) {
     Voice voice{nextId_, sound, owner};
@@ -114,7 +144,7 @@ void Audio::SetPaused(bool paused) {
 
 bool Audio::Held(const Voice& voice) const {
     const Component* owner = voice.owner.get();
-    return paused_ || (owner && owner->stage().suspended());
+    return paused_ || voice.paused || (owner && owner->stage().suspended());
 }
 
 void Audio::HoldOrRelease() {

@@ -2,6 +2,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,14 @@ public:
     /// The track playing or about to; empty for none.
     std::string music() const { return track_ ? track_->sound.clip : std::string(); }
 
+    /// A playing voice's (or the track's) gain before its group's volume, at once; above 1 it makes up
+    /// for a low group volume, up to full scale.
+    void SetVoiceVolume(VoiceId voice, float volume);
+    /// Holds a voice (or the track) where it is, or lets it go on.
+    void SetVoicePaused(VoiceId voice, bool paused);
+    /// How long a clip plays, in seconds; 0 when there is no such clip or it cannot be told.
+    float ClipLength(const std::string& clip) const;
+
     void Stop(VoiceId voice);
     void StopAllOf(const Component& owner);
     /// A voice still sounding (or held by its stage), or the track playing or waiting to.
@@ -67,15 +76,19 @@ private:
         Sound sound;
         Ref<Component> owner;
         bool started = true; ///< The track, once it is more than waiting for the last one to fade.
+        bool paused = false; ///< Held by its player.
     };
+    Voice* Find(VoiceId voice);
 
     static std::size_t Index(AudioGroup group) { return static_cast<std::size_t>(group); }
-    float FinalVolume(const Sound& sound) const { return sound.volume * volume(sound.group); }
+    /// Never past full scale, whatever the sound's own gain.
+    float FinalVolume(const Sound& sound) const { return std::min(1.0f, sound.volume * volume(sound.group)); }
     bool Held(const Voice& voice) const;
     void HoldOrRelease();
     void StepTrack();
 
     Log ownLog_;
+    std::filesystem::path clips_;
     std::unique_ptr<Mixer> mixer_;
     RecordingMixer* recording_ = nullptr;
     bool silent_ = false;

@@ -12,11 +12,23 @@ void AudioSource::Play() {
     if (!IsTrack()) audio->Stop(voice_); // a track already playing plays on
     voice_ = IsTrack() ? audio->PlayMusic(clip, volume, this)
                        : audio->Play(Sound{clip, volume, pitch, loop, group}, this);
+    paused_ = false;
+}
+
+void AudioSource::SetVolume(float newVolume) {
+    volume = newVolume;
+    if (Audio* audio = Audio::Of(world())) audio->SetVoiceVolume(voice_, volume);
+}
+
+void AudioSource::SetPaused(bool paused) {
+    paused_ = paused;
+    if (Audio* audio = Audio::Of(world())) audio->SetVoicePaused(voice_, paused);
 }
 
 void AudioSource::Stop() {
     if (Audio* audio = Audio::Of(world())) audio->StopAllOf(*this);
     voice_ = 0;
+    paused_ = false;
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {

@@ -89,12 +89,13 @@ public:
 
 } // namespace
 
-std::unique_ptr<Services> Services::Real(Log* log) {
+std::unique_ptr<Services> Services::Real(Log* log, const std::filesystem::path& data) {
     auto services = std::make_unique<Services>();
     services->clipboard = std::make_unique<SdlClipboard>();
     services->links = std::make_unique<SdlLinks>(services->LogOr(log));
     services->haptics = std::make_unique<SdlHaptics>();
     services->device = std::make_unique<SdlDevice>();
+    services->AddLocalServices(data);
     return services;
 }
 

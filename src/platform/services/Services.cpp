@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/services/ServiceHub.h"
 #include "platform/services/Url.h"
 
 #include <algorithm>
@@ -35,8 +36,20 @@ void AppInfo::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::clamp(framesPerSecond, MinFrameRate, MaxFrameRate);
 }
 
+void ServiceHub::OnInput(World&) { services_->queue.Deliver(); }
+
 Services::Services() = default;
 Services::~Services() = default;
+
+std::filesystem::path Services::AnalyticsFile(const std::filesystem::path& data) {
+    return data / "analytics.jsonl";
+}
+
+void Services::AddLocalServices(const std::filesystem::path& data) {
+    // Without a data folder nothing is kept on disk.
+    ads = std::make_unique<LocalAds>(queue, data.empty() ? data : data / "ad_consent.txt");
+    analytics = std::make_unique<LocalAnalytics>(queue, data.empty() ? data : AnalyticsFile(data));
+}
 
 namespace {
 
@@ -81,7 +94,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<Services> Services::Recording(Log* log) {
+std::unique_ptr<Services> Services::Recording(Log* log, const std::filesystem::path& data) {
     auto services = std::make_unique<Services>();
     services->record_ = std::make_unique<ServiceRecord>();
     ServiceRecord& record = *services->record_;
@@ -89,6 +102,7 @@ std::unique_ptr<Services> Services::Recording(Log* log) {
     services->links = std::make_unique<RecordingLinks>(services->LogOr(log), record);
     services->haptics = std::make_unique<RecordingHaptics>(record);
     services->device = std::make_unique<FixedDevice>();
+    services->AddLocalServices(data);
     return services;
 }
 

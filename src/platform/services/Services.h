@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/core/Log.h"
+#include "platform/services/Ads.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/ServiceQueue.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,10 +93,17 @@ public:
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<DeviceInfo> device;
     AppInfo app;
+    /// Where the answers of the ads and analytics arrive; delivered once a frame.
+    ServiceQueue queue;
+    std::unique_ptr<AdService> ads;
+    std::unique_ptr<AnalyticsService> analytics;
 
-    /// Refused links are logged to `log`, or to standard error without one.
-    static std::unique_ptr<Services> Real(Log* log = nullptr);
-    static std::unique_ptr<Services> Recording(Log* log = nullptr);
+    /// Refused links are logged to `log`, or to standard error without one. The ads and analytics keep
+    /// their files in `data`.
+    static std::unique_ptr<Services> Real(Log* log = nullptr, const std::filesystem::path& data = {});
+    static std::unique_ptr<Services> Recording(Log* log = nullptr, const std::filesystem::path& data = {});
+    /// The analytics' events file in a data folder.
+    static std::filesystem::path AnalyticsFile(const std::filesystem::path& data);
 
     /// What the recording services saw; null for the real ones.
     ServiceRecord* record() const { return record_.get(); }
@@ -104,6 +115,8 @@ public:
 
 private:
     Log& LogOr(Log* log) { return log ? *log : ownLog_; }
+    /// Nothing of the ads or analytics can be reached from here: both run on the device.
+    void AddLocalServices(const std::filesystem::path& data);
 };
 
 } // namespace pf

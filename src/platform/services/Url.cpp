@@ -37,6 +37,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 std::string EscapeUrl(std::string_view text) { return Escape(text, ""); }
 
+std::string EscapeFormValue(std::string_view text) {
+    std::string out = Escape(text, " ");
+    std::replace(out.begin(), out.end(), ' ', '+');
+    return out;
+}
+
 std::string MailtoUrl(std::string_view to, std::string_view subject, std::string_view body) {
     return "mailto:" + Escape(to, "@") + "?subject=" + EscapeUrl(subject) + "&body=" + EscapeUrl(body);
 }

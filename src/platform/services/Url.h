@@ -8,6 +8,9 @@ namespace pf {
 /// byte becomes %XX (so a space is %20, and UTF-8 goes byte by byte).
 std::string EscapeUrl(std::string_view text);
 
+/// Escapes text as a form value: like `EscapeUrl`, except that a space becomes "+".
+std::string EscapeFormValue(std::string_view text);
+
 /// A mailto link to `to` with the subject and body escaped.
 std::string MailtoUrl(std::string_view to, std::string_view subject, std::string_view body);
 

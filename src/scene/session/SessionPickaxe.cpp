@@ -24,6 +24,8 @@
 #include "session/pickaxe/PickaxeRotPointerController.h"
 #include "session/pickaxe/RotButtonManager.h"
 #include "session/pickaxe/not_mining.h"
+#include "session/settings/PlayRandomSound.h"
+#include "session/settings/SoundVolumeControl.h"
 
 namespace delvari {
 namespace {
@@ -146,9 +148,9 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent) {
     bits.sprite = "caves/rockbit_dirt";
     hit.Add<AssignCurrentRockbitMaterial>();
     bits.sortOrder = 20;
-    auto& sound = hit.Add<pf::AudioSource>();
-    sound.clip = "hit";
-    sound.playOnAwake = true;
+    hit.Add<pf::AudioSource>();
+    hit.Add<PlayRandomSound>().audioClips = {"hit", "hit2", "hit3"};
+    hit.Add<SoundVolumeControl>();
     hit.Add<BrkShake>().Shake = hitShake;
     world.Destroy(&hit, hitLifetime);
     return hit;

@@ -11,6 +11,7 @@ class Button;
 class Camera;
 class Canvas;
 class Label;
+class Slider;
 } // namespace pf
 
 namespace delvari {
@@ -34,6 +35,7 @@ class PickaxeMover;
 class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
+class SettingsHandler;
 class TNTHandler;
 class TreasureHuntHandler;
 class ToolsBrain;
@@ -96,6 +98,10 @@ struct SessionScene {
     pf::Object* boosts = nullptr;     ///< The display's column of running bonuses.
     UpgradesMenu* upgrades = nullptr; ///< The upgrades screen's.
     TutorialHandler* tutorial = nullptr;
+    // The settings' and the music's.
+    SettingsHandler* settings = nullptr;
+    pf::Object* settingsPanel = nullptr;
+    pf::Slider *musicSlider = nullptr, *soundsSlider = nullptr;
 };
 
 /// Puts a button on the menu bar: it hides with the bar, gates with the tutorial and never steers.
@@ -118,6 +124,8 @@ void BuildSessionPotions(SessionScene& scene);  ///< Super potions and double ex
 void BuildSessionTreasure(SessionScene& scene); ///< Before the shop.
 void BuildSessionCaves(SessionScene& scene);    ///< Right after the shop: its button is the bar's second.
 void BuildSessionUpgrades(SessionScene& scene); ///< After the menu bar, so its button keeps its place.
+void BuildSessionSettings(SessionScene& scene); ///< The settings, the rating card and the outside links.
+void BuildSessionMusic(SessionScene& scene);    ///< The game tracks and the menu loop.
 void BuildSessionTutorial(SessionScene& scene); ///< Last, so that its panels lie over everything.
 // Then each sets the references its part holds to the others.
 void WireSessionCamera(SessionScene& scene);
@@ -138,6 +146,8 @@ void WireSessionMuseum(SessionScene& scene);
 void WireSessionMissions(SessionScene& scene);
 void WireSessionStreak(SessionScene& scene);
 void WireSessionTutorial(SessionScene& scene);
+void WireSessionSettings(SessionScene& scene);
+void WireSessionMusic(SessionScene& scene);
 void WireSessionPotions(SessionScene& scene);
 void WireSessionTreasure(SessionScene& scene);
 /// The shop's line of bonuses: double experience and the treasure hunt, in the row centred at `y`.

@@ -15,6 +15,7 @@
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 
 namespace delvari {
@@ -126,6 +127,7 @@ void HomeBaseHandler::CancelPlacingHB() {
     SetShown(gridLines, false);
     ShowBars();
     if (notifications) notifications->KillActiveNotification();
+    MiningHaptic(world());
     SetShown(placeBaseText, false);
     placingHB = false;
 }

@@ -8,6 +8,7 @@
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
 #include "session/pickups/GemDetector.h"
+#include "session/settings/SettingsHandler.h"
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
 void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     --coinsInFlight;
     if (textUpdater) textUpdater->animationProgress_coinsFinishedTweening += 1;
+    UiHaptic(world());
     if (auto* sound = object().Get<pf::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
     world().Destroy(&coin);
     if (!alreadyAddedCoins && coinHandler) {

@@ -11,8 +11,11 @@
 #include "session/dive/OxygenHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
+#include "session/levels/LevelHandler.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
+#include "session/services/AdManager.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
 
@@ -142,6 +145,16 @@ void SessionHandler::ReleaseCamera() {
 }
 
 void SessionHandler::SuccessfullyEndGameSession() {
+    // A player who has mined a while and reached level 5 gets the video service started.
+    constexpr float adMiningSeconds = 240;
+    constexpr int adLevelAbove = 4;
+    if (auto* ads = world().FindComponent<AdManager>(); ads && !ads->initiatedAdInitialization) {
+        auto* stats = StatisticsHandler::Find(world());
+        auto* levels = world().FindComponent<LevelHandler>();
+        if (stats && levels && stats->stats_totalTimeMining >= adMiningSeconds &&
+            levels->playerLevel() > adLevelAbove)
+            ads->StartInitializingAds();
+    }
     initiatedSession = false;
     if (spawningTweenedSecuredCoins || collectingCoinsFromPocketToCoins) return;
     if (!flightStart || !flightEnd) return;

@@ -12,6 +12,7 @@ class Label;
 
 namespace delvari {
 
+class AnalyticsHandler;
 class CameraMover;
 class GemDetector;
 class CoinHandler;
@@ -20,6 +21,7 @@ class MenuScreenActivationDetector;
 class NotificationManager;
 class OxygenHandler;
 class SaveFileHandler;
+class SettingsHandler;
 class UITextUpdater;
 
 /// Runs the dive around the home base: a dive starts once the pickaxe has been away a while and ends when
@@ -41,6 +43,10 @@ public:
     pf::Ref<NotificationManager> notifications;
     pf::Ref<OxygenHandler> oxygenHandler;
     pf::Ref<pf::Object> pickaxe;
+    pf::Ref<SettingsHandler> settings;   ///< Its autosave switch.
+    pf::Ref<AnalyticsHandler> analytics; ///< Told of the session every second autosave.
+    bool skipAnalytics = false;
+    bool manualSaving = false; ///< The settings' save button is saving.
 
     bool initiatedSession = false; ///< A dive is under way.
     float timeOutsideHomeBase = 0; ///< Seconds away in this absence.
@@ -89,6 +95,8 @@ public:
     /// One autosave after `delay` seconds, the saving itself spread over frames by the save hub. Does
     /// nothing while a save runs, a menu is open or the last save is less than a few seconds old.
     pf::Routine AutosaveProgress(float delay);
+    /// The settings' save: the whole game at once, behind the saving panel. Runs on the caller.
+    pf::Routine ManualSaveProgress();
     /// A gem was taken: autosaves once the autosave interval has passed.
     void AutosaveAfterGemPickup();
     /// A checkpoint was reached: autosaves once its sound has played.

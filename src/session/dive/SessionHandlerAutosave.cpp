@@ -3,6 +3,8 @@
 #include "save/SaveFileHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/services/AnalyticsHandler.h"
+#include "session/settings/SettingsHandler.h"
 
 namespace delvari {
 namespace {
@@ -19,8 +21,9 @@ void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
 } // namespace
 
 bool SessionHandler::AutosaveAllowed() const {
-    return !autosaving && timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive() &&
-           fileAccess && !fileAccess->savingSaveFile;
+    return !autosaving && (!settings || settings->setting_autosave) &&
+           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive() && fileAccess &&
+           !fileAccess->savingSaveFile;
 }
 
 pf::Routine SessionHandler::AutosaveProgress(float delay) {
@@ -37,6 +40,14 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
     // The hub runs its own preparation, so that a pause can finish or drop it.
     if (fileAccess) fileAccess->StartPreparingSave(*this);
     co_await pf::NextFrame();
+
+    // The session's figures go out on every second autosave.
+    if (!skipAnalytics) {
+        if (analytics && AnalyticsHandler::ServiceInitialized(world())) analytics->RecordSessionAnalytics();
+        skipAnalytics = true;
+    } else {
+        skipAnalytics = false;
+    }
     co_await pf::NextFrame();
     co_await pf::NextFrame();
 }
@@ -45,6 +56,20 @@ void SessionHandler::AutosaveAfterGemPickup() {
     if (timePassedSinceLastAutosave >= autosaveEveryXSeconds &&
         TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
         StartRoutine(AutosaveProgress(0));
+}
+
+pf::Routine SessionHandler::ManualSaveProgress() {
+    if (!manualSaving) {
+        manualSaving = true;
+        SetShown(autosavingScreenPanel, true);
+        co_await pf::NextFrame();
+        if (fileAccess) fileAccess->SaveStuff();
+        co_await pf::NextFrame();
+        timePassedSinceLastAutosave = 0;
+        SetShown(autosavingScreenPanel, false);
+    }
+    co_await pf::NextFrame();
+    manualSaving = false;
 }
 
 void SessionHandler::AutosaveAtCheckpoint() { StartRoutine(AutosaveProgress(checkpointDelay)); }

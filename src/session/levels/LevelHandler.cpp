@@ -11,6 +11,7 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
+#include "session/services/AnalyticsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ void LevelHandler::FillProgressBar() {
 void LevelHandler::LevelUp() {
     xp -= xpForNextLevel;
     SetPlayerLevel(CoinHandler::Saturate(static_cast<long long>(_playerLevel) + 1));
+    // The level reached, not the one left.
+    if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordPlayerLevel();
     xpForNextLevel = NextRequirement(xpForNextLevel, _playerLevel);
     if (auto* caves = world().FindComponent<ConfirmationHandler_caveUnlock>())
         caves->CheckIfNewCaveCanBeBought();

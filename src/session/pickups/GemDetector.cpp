@@ -15,6 +15,7 @@
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/services/AnalyticsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 
 namespace delvari {
@@ -78,6 +79,7 @@ void GemDetector::CollectGem(pf::Object& gem) {
         if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
     OnGemFound(gem.name);
     if (auto* stats = StatisticsHandler::Find(world())) stats->stats_totalGemsCollected += 1;
+    if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordGemCollection();
     if (auto* museum = MuseumManager::Find(world())) museum->CountItem(gem.name);
 }
 

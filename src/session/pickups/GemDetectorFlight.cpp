@@ -4,6 +4,7 @@
 #include "session/coins/CoinHandler.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickups/GemDetector.h"
+#include "session/settings/SettingsHandler.h"
 
 namespace delvari {
 namespace {
@@ -55,6 +56,7 @@ bool GemDetector::CoinsMayFly() const {
 
 void GemDetector::CoinArrived(pf::Object& coin, float valueToCollect) {
     ++coinsReachedTheirDestination;
+    UiHaptic(world());
     pocketCoinsInFlight -= valueToCollect;
     scaleIncrement = coinsReachedTheirDestination / totalNumberOfCoinsAcrossAllInstances;
     if (coinComponent) coinComponent->AddPocketCoins(static_cast<long long>(valueToCollect));

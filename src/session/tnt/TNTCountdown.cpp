@@ -7,6 +7,7 @@
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
 #include <fmt/format.h>
@@ -81,6 +82,7 @@ void TNTHandler::HurtPickaxe() {
 void TNTHandler::Blast(pf::Vec3 at) {
     if (auto* blast = world().Instantiate(explosionPrefab, at, 0, pickaxe ? pickaxe->parent() : nullptr))
         blast->name = WithoutCloneSuffix(blast->name);
+    MiningHaptic(world());
     SetShown(countDownIndicator, false);
     if (auto* missions = DailyMissionController::Find(world())) missions->TntUsed();
 }

@@ -11,6 +11,7 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
+#include "session/settings/SettingsHandler.h"
 
 namespace delvari {
 namespace {
@@ -90,6 +91,7 @@ void TNTHandler::CancelSpawningTNT() {
     SetShown(gridLines, false);
     SetShown(placeTNTText, false);
     if (notifications) notifications->KillActiveNotification();
+    MiningHaptic(world());
     SetBuyUI(true);
     placingTNT = false;
 }

@@ -11,6 +11,7 @@
 #include "session/missions/DailyMissionController.h"
 #include "session/missions/DailyMissionManager.h"
 #include "session/pickaxe/PickaxeMover.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
 
@@ -115,6 +116,7 @@ void TreasureHuntHandler::LaunchCoin(const Reward& reward) {
 
 void TreasureHuntHandler::ShowerCoinArrived(pf::Object& coin, const Reward& reward) {
     if (textUpdater) textUpdater->animationProgress_coinsFinishedTweening += 1;
+    UiHaptic(world());
     if (!rewardPaid_) {
         rewardPaid_ = true;
         if (coinComponent) coinComponent->AddCoins(reward.coins);

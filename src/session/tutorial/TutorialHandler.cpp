@@ -8,6 +8,7 @@
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/services/AnalyticsHandler.h"
 #include "session/tutorial/TutorialObjects.h"
 
 #include <glm/geometric.hpp>
@@ -47,6 +48,10 @@ void TutorialHandler::Start() {
 void TutorialHandler::NextTutorialStep() {
     ++tut_currentStep;
     stepEnteredThisFrame_ = true;
+    if (auto* analytics = AnalyticsHandler::Recording(world())) {
+        log().Info("Recording tutorial event information...");
+        analytics->RecordTutorial();
+    }
     const int step = tut_currentStep;
     const int panels = static_cast<int>(allTutorialPanels.size());
     if (step >= 1 && step - 1 < panels) Show(allTutorialPanels[static_cast<std::size_t>(step - 1)], false);

@@ -1,0 +1,82 @@
+#include "scene/services/AdForms.h"
+
+#include "platform/core/World.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+#include <cmath>
+
+namespace delvari {
+namespace {
+
+constexpr float spinDegreesPerSecond = 90;
+
+pf::AdService* AdsOf(pf::World& world) {
+    auto* services = pf::ServiceHub::Of(world);
+    return services ? services->ads.get() : nullptr;
+}
+
+const char* Describe(pf::AdConsent consent) {
+    switch (consent) {
+    case pf::AdConsent::Granted:
+        return "Now: reward videos allowed.";
+    case pf::AdConsent::Denied:
+        return "Now: no reward videos.";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+void AdForms::OnEnable() {
+    if (auto* ads = AdsOf(world())) ads->SetPresenter(this);
+}
+
+void AdForms::OnDisable() {
+    if (auto* ads = AdsOf(world())) ads->SetPresenter(nullptr);
+}
+
+void AdForms::ShowConsentForm(pf::AdConsent current, std::function<void(pf::AdConsent)> answer) {
+    answer_ = std::move(answer);
+    if (consentState) consentState->SetText(Describe(current));
+    if (consentForm) consentForm->SetActive(true);
+}
+
+void AdForms::Answer(pf::AdConsent answer) {
+    if (consentForm) consentForm->SetActive(false);
+    if (auto call = std::exchange(answer_, nullptr)) call(answer);
+}
+
+void AdForms::ShowVideo(std::function<void(bool earned)> closed) {
+    closed_ = std::move(closed);
+    remaining_ = videoSeconds;
+    earned_ = false;
+    if (closeText) closeText->SetText("Close");
+    if (intermission) intermission->SetActive(true);
+}
+
+void AdForms::CloseVideo() {
+    if (intermission) intermission->SetActive(false);
+    if (auto call = std::exchange(closed_, nullptr)) call(earned_);
+}
+
+void AdForms::Update() {
+    if (!intermission || !intermission->activeSelf()) return;
+    const float dt = time().deltaTime;
+    if (spinner) spinner->localRotation -= spinDegreesPerSecond * dt;
+    if (earned_) return;
+    remaining_ -= dt;
+    if (progress) progress->SetValue(1 - std::max(remaining_, 0.0f) / videoSeconds);
+    if (remaining_ > 0) {
+        if (countdown) countdown->SetText(std::to_string(static_cast<int>(std::ceil(remaining_))));
+        return;
+    }
+    earned_ = true;
+    if (countdown) countdown->SetText("Reward earned!");
+    if (closeText) closeText->SetText("Collect");
+}
+
+} // namespace delvari

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/World.h"
+
+#include <functional>
+
+namespace delvari {
+
+class AdHandler;
+
+/// The services that stand outside both loops, on a stage of their own: the volumes, the buttons' click,
+/// the video service with its consent form and its intermission (over either loop), and the analytics
+/// consent.
+void BuildServices(pf::World& world);
+
+/// The first-time consent screen on a loop's canvas, hidden until shown. Its accept button runs
+/// `accepted` (by default the video start-up and the analytics consent of `AdHandler::Instance`), then
+/// either button closes it; declining changes nothing and the game plays on in full.
+pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepted = nullptr);
+
+/// The revive offer of a failed run, on its game-over panel, hidden until the video service has a video.
+pf::Object& BuildReviveButton(pf::Object& parent, AdHandler& ads);
+
+} // namespace delvari

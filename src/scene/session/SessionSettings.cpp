@@ -1,0 +1,341 @@
+// The settings: switches, volumes, the save button, the TNT refund, links out, privacy and credits, on a
+// scrolled card; and the rating card it opens.
+#include "classic/AdHandler.h"
+#include "classic/AnalyticsManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "scene/Theme.h"
+#include "scene/session/SessionScene.h"
+#include "session/camera/CameraMover.h"
+#include "session/coins/PlayOnShow.h"
+#include "session/dive/SessionHandler.h"
+#include "session/ground/BrkCameraShake.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/services/AdManager.h"
+#include "session/services/AnalyticsHandler.h"
+#include "session/services/Links.h"
+#include "session/services/ServiceSettings.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/settings/SoundMusicHandler.h"
+#include "session/settings/SoundVolumeControl.h"
+#include "session/settings/music_mainMusicHandler.h"
+#include "session/shop/ToolsBrain.h"
+#include "session/stats/StatisticsHandler.h"
+#include "session/tnt/TNTHandler.h"
+
+namespace delvari {
+namespace {
+
+constexpr pf::Vec2 cardSize{340, 700}, ribbonSize{250, 68}, closeSize{200, 56};
+constexpr float ribbonTextSize = 26, headingSize = 17, rowTextSize = 15, smallTextSize = 12;
+constexpr float inset = 14, rowHeight = 48, buttonHeight = 50, gap = 8, headingHeight = 30;
+constexpr float switchSize = 44, sliderWidth = 150, sliderHeight = 22, knobSize = 30;
+constexpr float cardIn = 0.3f, closedScale = 0.6f;
+
+using SettingsRef = pf::Ref<SettingsHandler>;
+
+/// Lays rows down the scrolled content, top to bottom.
+struct Column {
+    pf::Object& content;
+    float y = 0;
+    pf::Object& Row(const std::string& name, float height) {
+        auto& row = theme::Node(content, name, theme::Row(1, -y - height / 2, height, inset));
+        y += height + gap;
+        return row;
+    }
+    void Heading(const std::string& text) {
+        theme::Text(Row(text + "Heading", headingHeight), "Text", text, theme::Fill(), headingSize,
+                    theme::gold, pf::HAlign::Left);
+    }
+    pf::Button& Button(const std::string& name, const std::string& text,
+                       theme::ButtonStyle style = theme::ButtonStyle::Secondary) {
+        return theme::TextButton(Row(name + "Row", buttonHeight), name, text, theme::Fill(), style);
+    }
+};
+
+pf::Label& RowLabel(pf::Object& row, const std::string& text) {
+    return theme::Text(row, "Label", text, {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-switchSize - gap, 0}},
+                       rowTextSize, theme::deep, pf::HAlign::Left);
+}
+
+/// A switch: its label and a button showing the on or the off picture. Returns the two pictures.
+std::pair<pf::Object*, pf::Object*> Switch(Column& column, const std::string& name, const std::string& text,
+                                           std::function<void()> toggle) {
+    auto& row = column.Row(name + "Row", rowHeight);
+    RowLabel(row, text);
+    auto& button =
+        theme::Frame(row, name, "ui/panel", theme::At({1, 0.5f}, {-switchSize / 2, 0}, pf::Vec2{switchSize}))
+            .object()
+            .Add<pf::Button>();
+    button.onClick.Add(std::move(toggle));
+    auto& on = theme::Picture(button.object(), "On", "ui/check_on", theme::Fill(4));
+    auto& off = theme::Picture(button.object(), "Off", "ui/check_off", theme::Fill(4));
+    on.raycastTarget = off.raycastTarget = false;
+    return {&on.object(), &off.object()};
+}
+
+void Bind(std::pair<pf::Object*, pf::Object*> pictures, pf::Ref<pf::Object>& on, pf::Ref<pf::Object>& off) {
+    on = pictures.first;
+    off = pictures.second;
+}
+
+/// A volume: its label and a slider the finger moves.
+pf::Slider& Volume(Column& column, const std::string& name, const std::string& text, pf::Color color) {
+    auto& row = column.Row(name + "Row", rowHeight);
+    theme::Text(row, "Label", text, {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-sliderWidth - gap, 0}}, rowTextSize,
+                theme::deep, pf::HAlign::Left);
+    auto& slider = theme::Bar(
+        row, name, theme::At({1, 0.5f}, {-sliderWidth / 2 - knobSize / 4, 0}, {sliderWidth, sliderHeight}),
+        color);
+    slider.interactable = true;
+    if (auto* track = slider.object().Get<pf::Image>()) track->raycastTarget = true;
+    auto& area = theme::Node(slider.object(), "Handle Slide Area", theme::Fill());
+    auto& knob = theme::Picture(area, "Handle", "ui/knob", theme::At({0, 0.5f}, {0, 0}, pf::Vec2{knobSize}));
+    knob.raycastTarget = false;
+    slider.handleRect = knob.object().Get<pf::RectTransform>();
+    return slider;
+}
+
+void EaseInOnShow(pf::Object& panel) {
+    pf::AnimationClip clip;
+    clip.Add("Card", pf::Property::Scale, {{0, closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
+    panel.Add<pf::Animator>().AddState("show", std::move(clip));
+    panel.Add<PlayOnShow>();
+    auto& sound = panel.Add<pf::AudioSource>();
+    sound.clip = "pop";
+    sound.playOnAwake = true;
+}
+
+/// A dimmed screen with a card, a ribbon title and a close button.
+pf::Object& Card(SessionScene& scene, const std::string& name, const std::string& title, pf::Vec2 size,
+                 pf::Object*& card) {
+    auto& panel = theme::Picture(*scene.canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
+    card = &theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, size)).object();
+    auto& ribbon =
+        theme::Picture(*card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
+    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
+    EaseInOnShow(panel);
+    panel.SetActive(false);
+    return panel;
+}
+
+pf::Button& CloseButton(pf::Object& card, const std::string& name, pf::Object& panel) {
+    auto& close = theme::TextButton(card, name, "Close", theme::At({0.5f, 0}, {0, 44}, closeSize),
+                                    theme::ButtonStyle::Secondary);
+    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] {
+        if (p) p->SetActive(false);
+    });
+    return close;
+}
+
+pf::Object& BuildRatingPanel(SessionScene& scene, pf::Object& holder) {
+    pf::Object* card = nullptr;
+    auto& panel = Card(scene, "RatePanel", "RATE US", {320, 380}, card);
+    theme::Text(*card, "Text", "Enjoying Delvari?\nA rating on the store helps\nother miners find the game.",
+                theme::Row(1, -150, 110, 20), 17, theme::deep);
+    theme::Picture(*card, "Trophy", "items/trophy", theme::At({0.5f, 1}, {0, -245}, {90, 90}));
+    auto& rate = holder.Add<RatePanel>();
+    rate.rating_panel = &panel;
+    auto& button =
+        theme::TextButton(*card, "rateButton", "Rate Delvari", theme::At({0.5f, 0}, {0, 108}, closeSize));
+    button.onClick.Add([r = pf::Ref<RatePanel>(&rate)] {
+        if (r) r->PressedRate();
+    });
+    CloseButton(*card, "closeRatePanelButton", panel)
+        .object()
+        .Find("Text")
+        ->Get<pf::Label>()
+        ->SetText("Not now");
+    if (scene.menus) scene.menus->panel_ratePanel = &panel;
+    return panel;
+}
+
+/// The analytics switch follows the stored answer, whichever screen changed it.
+struct FollowAnalyticsConsent : pf::Component {
+    pf::Ref<pf::Object> on, off;
+    void Update() override {
+        SettingsHandler::ShowSwitch(
+            on, off, AnalyticsManager::Instance && AnalyticsManager::Instance->playerConsented());
+    }
+};
+
+void BuildPrivacy(Column& column) {
+    column.Heading("Privacy");
+    auto pictures = Switch(column, "analyticsSwitch", "Share anonymous play data", [] {
+        auto* analytics = AnalyticsManager::Instance;
+        if (!analytics) return;
+        if (analytics->playerConsented())
+            analytics->DisableDataCollection();
+        else
+            analytics->OnPlayerConsentGiven();
+    });
+    auto& follow = pictures.first->parent()->Add<FollowAnalyticsConsent>();
+    follow.on = pictures.first;
+    follow.off = pictures.second;
+    column.Button("deleteDataButton", "Delete my play data").onClick.Add([] {
+        if (auto* analytics = AnalyticsManager::Instance) {
+            analytics->DisableDataCollection();
+            analytics->RequestDataDeletion();
+        }
+    });
+    column.Button("privacyOptionsButton", "Video privacy options").onClick.Add([] {
+        if (AdHandler::Instance) AdHandler::Instance->ShowPrivacyOptionsForm();
+    });
+}
+
+} // namespace
+
+void BuildSessionSettings(SessionScene& scene) {
+    auto& holder = scene.world->Create("Settings", scene.root);
+    auto& settings = holder.Add<SettingsHandler>();
+    holder.Add<AdManager>();
+    holder.Add<AnalyticsHandler>();
+    SettingsRef ref(&settings);
+
+    pf::Object* card = nullptr;
+    auto& panel = Card(scene, "SettingsPanel", "SETTINGS", cardSize, card);
+    auto& window = theme::Node(*card, "Rows", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {-16, -156}});
+    auto& view = window.Add<pf::ScrollView>();
+    // Clear, but it catches the finger between the rows, so that the whole card scrolls.
+    theme::Picture(window, "Backdrop", "ui/panel", theme::Fill(), pf::Color{1, 1, 1, 0});
+    auto& content = theme::Node(window, "Content", theme::Row(1, 0, 0));
+    content.Get<pf::RectTransform>()->pivot = {0.5f, 1};
+    view.content = content.Get<pf::RectTransform>();
+    Column column{content, gap};
+
+    column.Heading("Game");
+    Bind(Switch(column, "cameraShakeSwitch", "Camera shake",
+                [ref] {
+                    if (ref) ref->ToggleCameraShake();
+                }),
+         settings.checkbox_on_cameraShake, settings.checkbox_off_cameraShake);
+    Bind(Switch(column, "miningVibrationSwitch", "Vibrate when mining",
+                [ref] {
+                    if (ref) ref->ToggleVibrationsMining();
+                }),
+         settings.checkbox_on_vibrations_Mining, settings.checkbox_off_vibrations_Mining);
+    Bind(Switch(column, "interfaceVibrationSwitch", "Vibrate on buttons",
+                [ref] {
+                    if (ref) ref->ToggleVibrationsUI();
+                }),
+         settings.checkbox_on_vibrations_UI, settings.checkbox_off_vibrations_UI);
+    Bind(Switch(column, "showToolsSwitch", "Show tools",
+                [ref] {
+                    if (ref) ref->ToggleShowTools();
+                }),
+         settings.checkbox_on_showTools, settings.checkbox_off_showTools);
+    Bind(Switch(column, "autosaveSwitch", "Autosave",
+                [ref] {
+                    if (ref) ref->ToggleAutosave();
+                }),
+         settings.checkbox_on_autosave, settings.checkbox_off_autosave);
+
+    column.Heading("Sound");
+    auto& music = Volume(column, "musicVolume", "Music", theme::teal);
+    auto& sounds = Volume(column, "soundsVolume", "Sounds", theme::orange);
+
+    column.Heading("Saving");
+    column.Button("saveButton", "Save now", theme::ButtonStyle::Primary).onClick.Add([ref] {
+        if (ref) ref->ManualSave();
+    });
+    auto& removeTnt = column.Button("removeTntButton", "No active TNT found");
+    settings.removeTNT_Button = &removeTnt;
+    settings.removeTNT_text = removeTnt.object().Find("Text")->Get<pf::Label>();
+
+    column.Heading("Delvari");
+    auto& openRating = column.Button("openRatingButton", "Rate Delvari");
+    auto& support = holder.Add<SupportContacter>();
+    column.Button("supportButton", "Contact support").onClick.Add([s = pf::Ref<SupportContacter>(&support)] {
+        if (s) s->SendSupportEmail();
+    });
+    auto& website = holder.Add<WebsiteVisiter>();
+    website.url = ServiceSettings::website();
+    column.Button("websiteButton", "Visit the website").onClick.Add([w = pf::Ref<WebsiteVisiter>(&website)] {
+        if (w) w->VisitWebsite();
+    });
+    BuildPrivacy(column);
+
+    column.Heading("Credits");
+    auto& credits = column.Row("Credits", 64);
+    theme::Text(credits, "Text", "Made by the Delvari team.\nEvery picture and every tune is our own.",
+                theme::Fill(), smallTextSize, theme::deep);
+    // Ten presses of the version line copy the debug report, for a bug report.
+    auto& version =
+        theme::Text(column.Row("VersionRow", rowHeight), "debugInfoButton",
+                    "Version " + pf::AppInfo::version(), theme::Fill(), smallTextSize, theme::lilac);
+    version.raycastTarget = true;
+    version.object().Add<pf::Button>().onClick.Add([ref] {
+        if (ref) ref->PressedDebugInfoButton();
+    });
+    content.Get<pf::RectTransform>()->sizeDelta.y = column.y;
+    theme::Node(*scene.canvas, "DebugReport", theme::Fill()).SetActive(false);
+
+    CloseButton(*card, "closeSettingsButton", panel);
+    // Over the settings, which open it.
+    auto& rating = BuildRatingPanel(scene, holder);
+    openRating.onClick.Add([p = pf::Ref<pf::Object>(&rating)] {
+        if (!p) return;
+        p->SetActive(true);
+        RatePanel::shownRatingPanel = true;
+    });
+    if (scene.menus) scene.menus->panel_Settings = &panel;
+    AddMenuBarButton(scene, MenuBarButton::Settings, "icons/settings",
+                     [p = pf::Ref<pf::Object>(&panel), ref, v = pf::Ref<pf::ScrollView>(&view),
+                      m = pf::Ref<pf::Slider>(&music), s = pf::Ref<pf::Slider>(&sounds)] {
+                         if (!p) return;
+                         p->SetActive(true);
+                         if (v) v->ScrollToStart();
+                         if (ref) ref->ResetDebugInfoCount();
+                         // The sliders show the volumes as a load left them.
+                         if (auto* volumes = p->world().FindComponent<SoundMusicHandler>()) {
+                             if (m) m->SetValueWithoutNotify(volumes->volume_Music);
+                             if (s) s->SetValueWithoutNotify(volumes->volume_Sounds);
+                         }
+                     });
+    scene.settings = &settings;
+    scene.musicSlider = &music;
+    scene.soundsSlider = &sounds;
+    scene.settingsPanel = &panel;
+}
+
+void WireSessionSettings(SessionScene& scene) {
+    auto& settings = *scene.settings;
+    settings.tntComponent = scene.tnt;
+    settings.toolsComponent = scene.tools;
+    settings.sessionHandler = scene.session;
+    settings.stats = scene.stats;
+    if (scene.camera) settings.cameraShaker = scene.camera->object().Get<BrkCameraShake>();
+    auto* analytics = settings.object().Get<AnalyticsHandler>();
+    analytics->stats = scene.stats;
+    if (scene.session) {
+        scene.session->settings = &settings;
+        scene.session->analytics = analytics;
+        settings.object().Get<AdManager>()->sessionHandler = scene.session;
+    }
+    // The debug report the ten presses copy, kept out of sight.
+    if (scene.stats && !scene.stats->debugStatsText)
+        if (auto* report = scene.canvas->Find("DebugReport")) BuildStatsDebugText(scene, *report);
+    // The volumes stand outside the loop and are built after it: found when a slider moves.
+    auto bindVolume = [&](pf::Slider* slider, float SoundMusicHandler::*field) {
+        if (!slider) return;
+        slider->onValueChanged.Add([w = scene.world, field](float value) {
+            auto* volumes = w->FindComponent<SoundMusicHandler>();
+            if (!volumes) return;
+            volumes->*field = value;
+            volumes->Apply();
+        });
+    };
+    bindVolume(scene.musicSlider, &SoundMusicHandler::volume_Music);
+    bindVolume(scene.soundsSlider, &SoundMusicHandler::volume_Sounds);
+    settings.ShowAll();
+}
+
+} // namespace delvari

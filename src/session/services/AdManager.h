@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace pf {
+class Button;
+}
+
+namespace delvari {
+
+class DoubleXPComponent;
+class SessionHandler;
+
+/// The session's hook to the video service. The session's offers are free, so it shows no video: the
+/// start-up only marks itself done and switches off the privacy button it is given.
+class AdManager : public pf::Component {
+public:
+    static constexpr int MaxAdLoadAttempt = 3;
+    pf::Ref<DoubleXPComponent> doubleXPHandler;
+    pf::Ref<SessionHandler> sessionHandler;
+    bool initiatedAdInitialization = false;
+    /// What the revive offer hides before it asks for a video.
+    std::vector<pf::Ref<pf::Object>> reviveObjectsToHideOnAdShow;
+    pf::Ref<pf::Button> _privacyButton;
+
+    void StartInitializingAds();
+    void ShowRewardedAd() {}
+    void ShowPrivacyOptionsForm();
+    // Kept for the video service's hooks; the session calls none of them.
+    void AppleATTRequest() {}
+    void CheckConsentAndLoadAd() {}
+    void LoadRewardedAd() {}
+    void UpdatePrivacyButtonState() {}
+    static float GetBackoffDelay(int attempt) { return attempt == 1 ? 15.f : attempt == 2 ? 60.f : 0.f; }
+};
+
+/// Holds the store-review request, which asks nothing of the store.
+class InAppReviewManager : public pf::Component {
+public:
+    static InAppReviewManager* Instance;
+    pf::Ref<pf::Object> manualReviewScreen;
+    void RequestInAppReview() {}
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+/// Marks the debugging object, tagged "Debug".
+class GameDebugger : public pf::Component {
+public:
+    static constexpr const char* tag = "Debug";
+};
+
+/// Finds the debugger and hides its own object: debugging aids stay out of a player's game.
+class DebugActivator : public pf::Component {
+public:
+    void Start() override;
+
+private:
+    pf::Ref<GameDebugger> debugger;
+};
+
+} // namespace delvari

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace pf {
+class AnalyticsService;
+class World;
+} // namespace pf
+
+namespace delvari {
+
+/// The player's answer on analytics, kept as "AnalyticsConsent" in the save library's default file. A
+/// missing key is no consent.
+struct AnalyticsConsent {
+    static constexpr const char* key = "AnalyticsConsent";
+    /// Throws `pf::StorageError` when the file cannot be read.
+    static bool Stored(pf::World& world);
+    /// Writes the answer, and backs the file up. Throws `pf::StorageError` when it cannot.
+    static void Store(pf::World& world, bool consent);
+};
+
+/// The game-services and analytics service of the device; null where there is none.
+pf::AnalyticsService* AnalyticsOf(pf::World& world);
+
+} // namespace delvari

@@ -1,0 +1,96 @@
+#include "session/services/AnalyticsHandler.h"
+
+#include "platform/core/World.h"
+#include "platform/services/Analytics.h"
+#include "platform/storage/StorageError.h"
+#include "session/levels/LevelHandler.h"
+#include "session/services/AnalyticsConsent.h"
+#include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
+
+namespace delvari {
+
+bool AnalyticsHandler::ServiceInitialized(pf::World& world) {
+    auto* analytics = AnalyticsOf(world);
+    return analytics && analytics->initialized();
+}
+
+AnalyticsHandler* AnalyticsHandler::Recording(pf::World& world) {
+    return ServiceInitialized(world) ? world.FindComponent<AnalyticsHandler>() : nullptr;
+}
+
+void AnalyticsHandler::InitializeAnalytics() {
+    auto* analytics = AnalyticsOf(world());
+    if (!analytics) return;
+    analytics->Initialize([self = pf::Ref<AnalyticsHandler>(this)](const pf::ServiceError& error) {
+        if (!self) return;
+        auto& log = self->log();
+        if (!error.empty()) {
+            log.Error("Initializing the analytics services failed: {}", error);
+            return;
+        }
+        log.Info("Game services initialized.");
+        // Only a player who said yes is counted; a read failure counts as no.
+        bool consent = false;
+        try {
+            consent = AnalyticsConsent::Stored(self->world());
+        } catch (const pf::StorageError& failure) {
+            log.Warning("Failed to load consent: {}", failure.what());
+        }
+        if (!consent) return;
+        auto* service = AnalyticsOf(self->world());
+        if (auto failure = service ? service->StartDataCollection() : "no analytics service";
+            !failure.empty()) {
+            log.Error("Initializing the analytics services failed: {}", failure);
+            return;
+        }
+        log.Info("Analytics Data Collection Started.");
+    });
+}
+
+void AnalyticsHandler::Record(const std::string& event, const std::string& parameter, double value,
+                              bool integer) {
+    if (auto* analytics = AnalyticsOf(world())) analytics->RecordEvent(event, {{parameter, value, integer}});
+}
+
+void AnalyticsHandler::RecordSessionAnalytics() {
+    RecordAvgSessionLength();
+    RecordTotalSpawnedGemsPerMinute();
+    RecordTotalCollectedGemsPerMinute();
+    RecordTotalCollectedCoins();
+    RecordPlayerLevel();
+}
+
+void AnalyticsHandler::RecordAvgSessionLength() {
+    Record("avgSessionLength", "avg_session_length", StatisticsHandler::stats_averageSessionLength, false);
+}
+
+void AnalyticsHandler::RecordTotalSpawnedGemsPerMinute() {
+    if (stats)
+        Record("TotalSpawnedGemsPerMinute", "spawnedGemsPerMinute", stats->stats_overallGemSpawnSpeed, false);
+}
+
+void AnalyticsHandler::RecordTotalCollectedGemsPerMinute() {
+    if (stats)
+        Record("TotalCollectedGemsPerMinute", "collectedGemsPerMinute",
+               stats->stats_overallGemCollectionSpeed, false);
+}
+
+void AnalyticsHandler::RecordTotalCollectedCoins() {
+    if (stats) Record("TotalCollectedCoins", "total_coins_collected", stats->stats_totalCoinsCollected, true);
+}
+
+void AnalyticsHandler::RecordPlayerLevel() {
+    if (stats && stats->levelHandler)
+        Record("PlayerLevel", "current_player_level", stats->levelHandler->playerLevel(), true);
+}
+
+void AnalyticsHandler::RecordGemCollection() {
+    if (stats) Record("GemCollection", "gem_collected", stats->stats_totalGemsCollected, false);
+}
+
+void AnalyticsHandler::RecordTutorial() {
+    Record("Tutorial", "nowTutStep", TutorialHandler::tut_currentStep, true);
+}
+
+} // namespace delvari

@@ -1,0 +1,95 @@
+#include "session/settings/SettingsHandler.h"
+
+#include "platform/core/World.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "session/dive/SessionHandler.h"
+#include "session/ground/BrkCameraShake.h"
+#include "session/settings/SoundMusicHandler.h"
+#include "session/shop/ToolsBrain.h"
+#include "session/stats/StatisticsHandler.h"
+#include "session/tnt/TNTHandler.h"
+
+namespace delvari {
+
+void UiHaptic(pf::World& world) {
+    if (auto* settings = world.FindComponent<SettingsHandler>(); settings && settings->setting_vibrations_UI)
+        LightHaptic(world);
+}
+
+void MiningHaptic(pf::World& world) {
+    if (auto* settings = world.FindComponent<SettingsHandler>();
+        settings && settings->setting_vibrations_Mining)
+        LightHaptic(world);
+}
+
+void SettingsHandler::ShowSwitch(const pf::Ref<pf::Object>& on, const pf::Ref<pf::Object>& off, bool value) {
+    if (on) on->SetActive(value);
+    if (off) off->SetActive(!value);
+}
+
+void SettingsHandler::ApplyCameraShake() {
+    if (cameraShaker) cameraShaker->SetEnabled(setting_cameraShake);
+}
+
+void SettingsHandler::ShowAll() {
+    ShowSwitch(checkbox_on_cameraShake, checkbox_off_cameraShake, setting_cameraShake);
+    ShowSwitch(checkbox_on_vibrations_Mining, checkbox_off_vibrations_Mining, setting_vibrations_Mining);
+    ShowSwitch(checkbox_on_vibrations_UI, checkbox_off_vibrations_UI, setting_vibrations_UI);
+    ShowSwitch(checkbox_on_showTools, checkbox_off_showTools, setting_showTools);
+    ShowSwitch(checkbox_on_autosave, checkbox_off_autosave, setting_autosave);
+    ApplyCameraShake();
+}
+
+void SettingsHandler::ToggleCameraShake() {
+    setting_cameraShake = !setting_cameraShake;
+    ApplyCameraShake();
+    ShowSwitch(checkbox_on_cameraShake, checkbox_off_cameraShake, setting_cameraShake);
+}
+
+void SettingsHandler::ToggleVibrationsMining() {
+    setting_vibrations_Mining = !setting_vibrations_Mining;
+    ShowSwitch(checkbox_on_vibrations_Mining, checkbox_off_vibrations_Mining, setting_vibrations_Mining);
+}
+
+void SettingsHandler::ToggleVibrationsUI() {
+    setting_vibrations_UI = !setting_vibrations_UI;
+    ShowSwitch(checkbox_on_vibrations_UI, checkbox_off_vibrations_UI, setting_vibrations_UI);
+}
+
+void SettingsHandler::ToggleShowTools() {
+    setting_showTools = !setting_showTools;
+    ShowSwitch(checkbox_on_showTools, checkbox_off_showTools, setting_showTools);
+    if (toolsComponent) {
+        toolsComponent->setting_showTools = setting_showTools;
+        toolsComponent->UpdateToolUI();
+    }
+}
+
+void SettingsHandler::ToggleAutosave() {
+    setting_autosave = !setting_autosave;
+    ShowSwitch(checkbox_on_autosave, checkbox_off_autosave, setting_autosave);
+}
+
+void SettingsHandler::ManualSave() {
+    if (sessionHandler) StartRoutine(sessionHandler->ManualSaveProgress());
+}
+
+void SettingsHandler::PressedDebugInfoButton() {
+    if (++pressedDebugInfoTimes < debugCopyPresses) return;
+    pressedDebugInfoTimes = 0;
+    auto* services = pf::ServiceHub::Of(world());
+    if (services && services->clipboard && stats && stats->debugStatsText)
+        services->clipboard->SetText(stats->debugStatsText->text());
+}
+
+void SettingsHandler::Update() {
+    const bool active = tntComponent && tntComponent->tntIsActive;
+    if (removeTNT_Button) removeTNT_Button->interactable = active;
+    if (removeTNT_text)
+        removeTNT_text->SetText(active ? "Remove active TNT (full refund)" : "No active TNT found");
+}
+
+} // namespace delvari

@@ -1,0 +1,25 @@
+#include "session/settings/UIVibrationAndSound.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "session/hud/MenuScreenActivationDetector.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/settings/SoundMusicHandler.h"
+
+namespace delvari {
+
+void UIVibrationAndSound::VibratePhone() {
+    if (menuScreen && menuScreen->panel_Loading && menuScreen->panel_Loading->activeInHierarchy()) return;
+    if (settings && settings->setting_vibrations_UI) LightHaptic(world());
+    if (buttonSounds_source) buttonSounds_source->PlayOneShot(clip_buttonPress);
+}
+
+void UIVibrationAndSound::OnEnable() {
+    pf::Button::clickSound = [self = pf::Ref<UIVibrationAndSound>(this)] {
+        if (self) self->VibratePhone();
+    };
+}
+
+void UIVibrationAndSound::OnDisable() { pf::Button::clickSound = nullptr; }
+
+} // namespace delvari
