@@ -1,4 +1,5 @@
 // The debug report: the machine, then every statistic, in a fixed order that bug reports are read by.
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
 #include "session/coins/CoinHandler.h"
@@ -142,6 +143,9 @@ std::string StatisticsHandler::DebugText() const {
               {"\n#_h5#_: ", stats_upgrades_flashlightLevel}});
     t += fmt::format("\n\n#_h6#_: {}", coinHandler ? coinHandler->pocketCoins() : 0);
     t += fmt::format("\n#_h7#_: {}", coinHandler ? coinHandler->coins() : 0);
+    if (const auto* hazards = world().FindComponent<CaveEventManager>())
+        t += fmt::format("\n\n#_h8#_ {}",
+                         hazards->spawnCaveEventApproxEveryXSeconds - hazards->caveEventTimer);
     t += "\n";
     PerCave(t, stats_enemies_hitsPerCave, "\n#_h9#_ ", ": ", [](int hits) { return std::to_string(hits); });
     t += "\n#_h10#_" + (validVersionText ? validVersionText->text() : std::string());
