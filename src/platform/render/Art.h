@@ -33,12 +33,21 @@ public:
     /// The sprite of one white pixel block, for flat colour (trails, panels).
     const Sprite& White();
 
+    /// A picture placed into a page whose pixels are on the GPU alone, waiting to be copied there.
+    struct Block {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
     struct Page {
         int width = 0, height = 0;
+        /// The pixels until the GPU has them; then empty, and later pictures wait in `blocks`, so that
+        /// each page is held once and not twice.
         std::vector<std::uint8_t> rgba;
+        std::vector<Block> blocks;
         bool dirty = true;              ///< Pixels changed since the last upload.
         int dirtyFrom = 0, dirtyTo = 0; ///< The rows [from, to) that changed.
         void Touch(int fromRow, int toRow);
+        /// The GPU has every pixel: the page's own copy and the blocks go.
         void Uploaded();
     };
     /// Where a picture went in the pages.

@@ -7,15 +7,23 @@ namespace pf {
 
 namespace {
 
-/// Copies the picture into the page, repeating its outermost pixels into the padding around it.
+/// Copies the picture into the page, repeating its outermost pixels into the padding around it; into a
+/// block of its own when the page's pixels are on the GPU alone.
 void BlitExtruded(Art::Page& page, ShelfPacker::Spot spot, int width, int height, const std::uint8_t* rgba,
                   std::size_t pitch) {
     constexpr int pad = Art::Padding;
+    const bool onGpu = page.rgba.empty();
+    if (onGpu)
+        page.blocks.push_back({spot.x, spot.y, width + 2 * pad, height + 2 * pad,
+                               std::vector<std::uint8_t>(static_cast<std::size_t>(width + 2 * pad) *
+                                                         (height + 2 * pad) * BytesPerPixel)});
     for (int row = -pad; row < height + pad; ++row) {
         const std::uint8_t* source = rgba + static_cast<std::size_t>(std::clamp(row, 0, height - 1)) * pitch;
         std::uint8_t* target =
-            page.rgba.data() +
-            (static_cast<std::size_t>(spot.y + pad + row) * page.width + spot.x) * BytesPerPixel;
+            onGpu ? page.blocks.back().rgba.data() +
+                        static_cast<std::size_t>(row + pad) * (width + 2 * pad) * BytesPerPixel
+                  : page.rgba.data() +
+                        (static_cast<std::size_t>(spot.y + pad + row) * page.width + spot.x) * BytesPerPixel;
         for (int col = 0; col < pad; ++col)
             std::memcpy(target + col * BytesPerPixel, source, BytesPerPixel);
         std::memcpy(target + pad * BytesPerPixel, source, static_cast<std::size_t>(width) * BytesPerPixel);
@@ -38,6 +46,8 @@ void Art::Page::Touch(int fromRow, int toRow) {
 void Art::Page::Uploaded() {
     dirty = false;
     dirtyFrom = dirtyTo = 0;
+    std::vector<std::uint8_t>().swap(rgba);
+    blocks.clear();
 }
 
 std::uint32_t Art::ReservePage() {

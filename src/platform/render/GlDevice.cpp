@@ -57,8 +57,11 @@ void GlDevice::SyncPages(std::vector<Art::Page>& pages) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Art::Page& page = pages[i];
         if (!page.dirty && impl_->pages[i].texture) continue;
-        gl::UploadRows(impl_->pages[i], page.width, page.height, page.rgba.data(), page.dirtyFrom,
-                       page.dirtyTo);
+        if (!page.rgba.empty())
+            gl::UploadRows(impl_->pages[i], page.width, page.height, page.rgba.data(), page.dirtyFrom,
+                           page.dirtyTo);
+        for (const Art::Block& block : page.blocks)
+            gl::UploadRect(impl_->pages[i], block.x, block.y, block.width, block.height, block.rgba.data());
         page.Uploaded();
     }
 }

@@ -78,6 +78,12 @@ inline void UploadBlock(SizedTexture& target, int width, int height, const void*
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RGBA, GL_UNSIGNED_BYTE, rows);
 }
 
+/// A `width` x `height` block of RGBA pixels at (x, y) of a texture that exists.
+inline void UploadRect(SizedTexture& target, int x, int y, int width, int height, const void* rgba) {
+    glBindTexture(GL_TEXTURE_2D, target.texture.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 inline void UploadRows(SizedTexture& target, int width, int height, const void* pixels, int from, int to) {
     if (!target.texture || target.width != width || target.height != height) {
         target = {gl::NewTexture(), width, height};
