@@ -7,6 +7,7 @@
 #include "save/SaveFileHandler.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
+#include "scene/classic/ClassicScene.h"
 #include "scene/panels/Panels.h"
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
@@ -37,7 +38,8 @@ Loop BuildLoop(pf::World& world, const std::string& name, bool suspended) {
     return {&root, &canvas.object(), &rig, &camera};
 }
 
-void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& hub, CaveHandler& caves) {
+SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& hub,
+                          CaveHandler& caves) {
     Loop session = BuildLoop(world, "Session", false);
     auto& managers = world.Create("SessionManagers", session.root);
     auto& menus = managers.Add<MenuScreenActivationDetector>();
@@ -76,6 +78,24 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     WireSessionTreasure(scene);
     WireSessionTutorial(scene);
     buttons.pickaxe = scene.pickaxe;
+    return scene;
+}
+
+void BuildClassic(ClassicScene& classic, SessionScene& session) {
+    Loop loop = BuildLoop(*classic.world, "Classic", true);
+    classic.root = loop.root;
+    classic.canvas = loop.canvas;
+    classic.cameraRig = loop.rig;
+    classic.camera = loop.camera;
+    BuildClassicStage(classic);
+    BuildClassicPickups(classic);
+    BuildClassicHud(classic);
+    BuildClassicUpgrades(classic);
+    BuildClassicSkins(classic);
+    BuildClassicCaves(classic);
+    BuildClassicMenu(classic);
+    BuildClassicHints(classic);
+    BuildLoopSwitch(classic, session);
 }
 
 } // namespace
@@ -97,8 +117,12 @@ void BuildMainScene(pf::World& world) {
     auto& percentage = managers.Add<LoadingPercentage>();
     percentage.caveHandler = &caves;
 
-    BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
-    BuildLoop(world, "Classic", true);
+    ClassicScene classic{&world};
+    classic.hub = &hub;
+    classic.skins = &skins;
+    BuildClassicManagers(classic);
+    SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
+    BuildClassic(classic, session);
     BuildNotifications(top);
 }
 

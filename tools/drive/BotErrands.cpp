@@ -15,9 +15,11 @@ namespace delvari {
 namespace {
 
 /// The buttons that dismiss what stops play, in the order a player would choose them: a free breath
-/// before heading home.
-constexpr std::array<std::string_view, 5> panelButtons = {"close", "reviveButton", "giveUpButton",
-                                                          "returnButton", "closeTreasureButton"};
+/// before heading home; in a classic run, the chest opened and the next run begun.
+constexpr std::array<std::string_view, 7> panelButtons = {
+    "close",        "reviveButton",        "giveUpButton",
+    "returnButton", "closeTreasureButton", "openTreasureButton",
+    "restartButton"};
 /// The way back through its own tunnel, slower than it is for a careful margin.
 constexpr float homewardSpeed = 1.2f; ///< Units a second.
 constexpr float spareSeconds = 8;     ///< Air kept over the way back.
@@ -44,7 +46,7 @@ bool Bot::ClosePanel(pf::World& world, pf::Input& input) {
         return true;
     }
     for (std::string_view name : panelButtons)
-        if (Tap(world, input, name)) {
+        if ((habits_.restartsRuns || name != "restartButton") && Tap(world, input, name)) {
             ++tally_->panelsClosed;
             return true;
         }
