@@ -8,6 +8,7 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/caves/Caves.h"
+#include "scene/classic/ClassicScene.h"
 #include "scene/panels/Panels.h"
 #include "scene/services/ServicePanels.h"
 #include "scene/session/SessionScene.h"
@@ -39,7 +40,8 @@ Loop BuildLoop(pf::World& world, const std::string& name, bool suspended) {
     return {&root, &canvas.object(), &rig, &camera};
 }
 
-void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& hub, CaveHandler& caves) {
+SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& hub,
+                          CaveHandler& caves) {
     Loop session = BuildLoop(world, "Session", false);
     auto& managers = world.Create("SessionManagers", session.root);
     auto& menus = managers.Add<MenuScreenActivationDetector>();
@@ -84,6 +86,24 @@ void BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& 
     WireSessionSettings(scene);
     WireSessionMusic(scene);
     buttons.pickaxe = scene.pickaxe;
+    return scene;
+}
+
+void BuildClassic(ClassicScene& classic, SessionScene& session) {
+    Loop loop = BuildLoop(*classic.world, "Classic", true);
+    classic.root = loop.root;
+    classic.canvas = loop.canvas;
+    classic.cameraRig = loop.rig;
+    classic.camera = loop.camera;
+    BuildClassicStage(classic);
+    BuildClassicPickups(classic);
+    BuildClassicHud(classic);
+    BuildClassicUpgrades(classic);
+    BuildClassicSkins(classic);
+    BuildClassicCaves(classic);
+    BuildClassicMenu(classic);
+    BuildClassicHints(classic);
+    BuildLoopSwitch(classic, session);
 }
 
 } // namespace
@@ -107,8 +127,12 @@ void BuildMainScene(pf::World& world) {
     caves.skinComponent = &skins;
     caves.caveEvents = &BuildCaveEvents(world, managers);
 
-    BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
-    BuildLoop(world, "Classic", true);
+    ClassicScene classic{&world};
+    classic.hub = &hub;
+    classic.skins = &skins;
+    BuildClassicManagers(classic);
+    SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
+    BuildClassic(classic, session);
     BuildNotifications(top);
     BuildServices(world);
 }

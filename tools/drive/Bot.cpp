@@ -1,5 +1,6 @@
 #include "drive/Bot.h"
 
+#include "classic/PickaxeMoving.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
@@ -15,6 +16,11 @@ namespace {
 constexpr float frameSeconds = Bot::frameSeconds;
 // The bot digs at a depth of its own, above the thumbs' controls and below the top of the view.
 constexpr float lowestDig = -1.2f, highestDig = 3.5f;
+constexpr float classicLean = 0.45f;
+constexpr float classicDepthPull = 0.35f;
+constexpr float gemReachBehind = 0.2f,
+                gemReachAhead =
+                    3; ///< Units along the tunnel. ///< Joystick height, well clear of the stick's dead zone.
 constexpr float maxClimb = 0.6f;  ///< Joystick height at most, against its forward push.
 constexpr float steerGain = 0.5f; ///< Joystick height a unit off the bot's depth.
 constexpr float slowestSwing = 350, fastestSwing = 450; ///< Degrees a second.
@@ -24,6 +30,18 @@ constexpr float windUp = 0.5f;        ///< Seconds after a hit before the next s
 constexpr float progressStep = 0.05f; ///< Ground gained that counts as getting further.
 constexpr float returningSlack = 1;   ///< Behind its best by more, it is walking back to the face.
 constexpr float trailStep = 0.25f;    ///< Ground between the remembered points of its tunnel.
+
+/// The nearest gem a little ahead of the pickaxe that is still to be taken, if any.
+const pf::Object* GemAhead(const pf::World& world, const pf::Object& pickaxe) {
+    const pf::Vec3 at = pickaxe.position();
+    const pf::Object* nearest = nullptr;
+    for (const pf::Object* gem : world.FindAllWithTag("Gem")) {
+        const float ahead = gem->position().x - at.x;
+        if (ahead < gemReachBehind || ahead > gemReachAhead) continue;
+        if (!nearest || ahead < nearest->position().x - at.x) nearest = gem;
+    }
+    return nearest;
+}
 
 /// Whether the control under a thumb holds that thumb: a stick that was covered when the thumb landed
 /// never took it.
@@ -55,6 +73,7 @@ void Bot::Act(pf::World& world, pf::Input& input) {
     if (!started_) {
         started_ = true;
         tally_->startX = bestX_ = pickaxe->position().x;
+
         if (auto* spawner = pickaxe->Get<BrkImpactSpawner>())
             spawner->onImpact.Add([tally = std::weak_ptr<Tally>(tally_)] {
                 if (auto t = tally.lock()) ++t->hits;
@@ -98,7 +117,15 @@ void Bot::Steer(pf::World& world, pf::Input& input, const pf::Object& pickaxe) {
     float width = 0;
     const pf::Vec2 centre = ScreenCentre(world, "joystick", &width);
     if (width <= 0) return;
-    const float up = std::clamp((depth_ - pickaxe.position().y) * steerGain, -maxClimb, maxClimb);
+    float up = std::clamp((depth_ - pickaxe.position().y) * steerGain, -maxClimb, maxClimb);
+    // The classic pickaxe spins only while the stick leans both ways; the bot leans it toward the side
+    // its head swings to, so that each hit opens the way it goes.
+    if (auto* hits = pickaxe.Get<PickaxeMoving>() ? pickaxe.Get<BrkImpactSpawner>() : nullptr) {
+        // A gem just ahead draws it, as it would a player.
+        if (const pf::Object* gem = GemAhead(world, pickaxe))
+            up = std::clamp((gem->position().y - pickaxe.position().y) * steerGain * 2, -maxClimb, maxClimb);
+        up = static_cast<float>(hits->rotatingDirection) * classicLean + up * classicDepthPull;
+    }
     pf::Vec2 aim = glm::normalize(pf::Vec2(1, up));
     // Screen y runs down.
     const pf::Vec2 at = centre + pf::Vec2(aim.x, -aim.y) * width * 0.5f;

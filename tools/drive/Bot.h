@@ -25,6 +25,7 @@ public:
     struct Habits {
         bool goesHomeForAir = true; ///< A careless player digs on until the air runs out.
         bool skipsWelcome = false;  ///< Closes the tutorial's welcome instead of following its button.
+        bool restartsRuns = true;   ///< Begins the next classic run at once from the game-over panel.
     };
     struct Tally {
         int hits = 0;            ///< Counted mining hits.

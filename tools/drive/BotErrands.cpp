@@ -15,12 +15,17 @@ namespace delvari {
 namespace {
 
 /// The buttons that dismiss what stops play, in the order a player would choose them: a free breath
-/// before heading home.
-/// The new-cave prompt's button opens the caves, which the bot then closes.
-constexpr std::array<std::string_view, 7> panelButtons = {
-    "close",           "reviveButton",        "giveUpButton",
-    "returnButton",    "closeTreasureButton", "tutorialCavesButton",
-    "closeCavesButton"};
+/// before heading home; in a classic run, the chest opened and the next run begun. The new-cave prompt's
+/// button opens the caves, which the bot then closes.
+constexpr std::array<std::string_view, 9> panelButtons = {"close",
+                                                          "reviveButton",
+                                                          "giveUpButton",
+                                                          "returnButton",
+                                                          "closeTreasureButton",
+                                                          "tutorialCavesButton",
+                                                          "closeCavesButton",
+                                                          "openTreasureButton",
+                                                          "restartButton"};
 /// The way back through its own tunnel, slower than it is for a careful margin.
 constexpr float homewardSpeed = 1.2f; ///< Units a second.
 constexpr float spareSeconds = 8;     ///< Air kept over the way back.
@@ -47,7 +52,7 @@ bool Bot::ClosePanel(pf::World& world, pf::Input& input) {
         return true;
     }
     for (std::string_view name : panelButtons)
-        if (Tap(world, input, name)) {
+        if ((habits_.restartsRuns || name != "restartButton") && Tap(world, input, name)) {
             ++tally_->panelsClosed;
             return true;
         }

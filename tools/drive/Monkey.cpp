@@ -14,7 +14,8 @@ using Json = nlohmann::json;
 constexpr int framesPerSecond = 60;
 constexpr int longestLoadFrames = 30 * framesPerSecond;
 constexpr int settleSeconds = 30;
-constexpr int mostReports = 20; ///< Of each kind; a fault that repeats says no more after that.
+constexpr int classicRunSeconds = 120; ///< Bot play at a time to end a classic run.
+constexpr int mostReports = 20;        ///< Of each kind; a fault that repeats says no more after that.
 
 class Monkey {
 public:
@@ -147,10 +148,26 @@ private:
             Step(40);
         }
     }
+    /// Back from a classic run to the mine, as its player would: the run is played to its end, then its
+    /// menu leads back.
+    void ReturnToTheMine() {
+        for (int round = 0; round < 4; ++round) {
+            const Json state = Run("state");
+            if (state.value("loop", std::string()) != "classic") return;
+            if (state.contains("classic") && state["classic"].value("ingame", false)) {
+                Dig(classicRunSeconds);
+                continue;
+            }
+            for (const char* button : {"menuButton", "backToMineButton"})
+                if (game_.Run(std::string("tap ") + button)["ok"].get<bool>()) Step(60);
+        }
+    }
     /// The game must still play once the monkey lets go.
     void Settle() {
         for (int f = 20; f < 23; ++f)
             game_.Run("up " + std::to_string(f));
+        ClosePanels();
+        ReturnToTheMine();
         ClosePanels();
         const Json dug = Dig(settleSeconds);
         const bool moved = dug.value("metres", 0.0) > 0.5 || dug.value("hits", 0) > 0;

@@ -1,6 +1,8 @@
 #include "drive/State.h"
 
 #include "caves/CaveHandler.h"
+#include "classic/GameManager.h"
+#include "classic/GemSpawning.h"
 #include "save/SaveFileHandler.h"
 #include "scene/Game.h"
 #include "session/coins/CoinHandler.h"
@@ -38,6 +40,12 @@ nlohmann::json QueryState(pf::World& world) {
     if (auto* levels = world.FindComponent<LevelHandler>()) state["level"] = levels->playerLevel();
     if (auto* hits = world.FindComponent<BrkImpactSpawner>()) state["hits"] = hits->hitsCount;
     state["objects"] = world.objectCount();
+    // The classic loop's state is class-level; its cave is on its spawner.
+    nlohmann::json classicState{
+        {"ingame", GameManager::ingame}, {"health", GameManager::health}, {"coins", GameManager::coins}};
+    if (auto* game = world.FindComponent<GameManager>(); game && game->gemSpawning)
+        classicState["cave"] = game->gemSpawning->currentCaveID;
+    state["classic"] = classicState;
     return state;
 }
 

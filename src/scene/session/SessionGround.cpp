@@ -2,6 +2,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MaskedGround.h"
+#include "scene/session/GroundParts.h"
 #include "scene/session/SessionScene.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/ground/BrkDestructibleRenderer.h"
@@ -62,8 +63,9 @@ void BuildTunnelWall(pf::World& world, pf::Object& chunk, pf::Vec2 corner, pf::V
     picture.SetMaskSize(1, 1);
 }
 
-/// A chunk of solid rock whose left edge is `left` units from its origin.
-pf::Object& BuildChunk(pf::World& world, pf::Object* parent, float left, float length) {
+} // namespace
+
+pf::Object& BuildGroundChunk(pf::World& world, pf::Object* parent, float left, float length) {
     auto& chunk = world.Create("Ground", parent);
     chunk.SetTag(groundTag);
     if (auto* physics = pf::Physics::Of(world))
@@ -82,22 +84,24 @@ pf::Object& BuildChunk(pf::World& world, pf::Object* parent, float left, float l
     return chunk;
 }
 
-void CarveRoom(BrkDestructible& rock, const Room& room) {
+void CarveGroundRoom(BrkDestructible& rock, pf::Vec2 centre, float radius) {
     for (int y = 0; y < rock.alphaHeight; ++y)
         for (int x = 0; x < rock.alphaWidth; ++x) {
             const pf::Vec2 world = rock.PixelToLocal(pf::Vec2(x, y)) + pf::Vec2(0, chunkY);
-            const float r = glm::distance(world, room.centre) / room.radius;
+            const float r = glm::distance(world, centre) / radius;
             const float open = pf::Clamp01((1 - r) / cavernRim);
             auto& pixel = rock.alphaData[rock.Index(x, y)];
             pixel.a = static_cast<std::uint8_t>(std::min<int>(pixel.a, std::lround((1 - open) * 255)));
         }
 }
 
+namespace {
+
 pf::Object& BuildStartingChunk(pf::World& world, pf::Object* parent) {
-    auto& chunk = BuildChunk(world, parent, -startingReach, chunkLength + startingReach);
+    auto& chunk = BuildGroundChunk(world, parent, -startingReach, chunkLength + startingReach);
     auto& rock = *chunk.Get<BrkDestructible>();
     for (const Room& room : startingCavern)
-        CarveRoom(rock, room);
+        CarveGroundRoom(rock, room.centre, room.radius);
     rock.alphaCount = -1;
     rock.originalAlphaCount = rock.AlphaCount();
     return chunk;
@@ -114,7 +118,7 @@ void BuildSessionGround(SessionScene& scene) {
             physics->SetGravity(scene.root->stage(), gravity);
     }
     world.RegisterTemplate(scene.groundTemplate, [](pf::World& w, pf::Object* parent) -> pf::Object& {
-        return BuildChunk(w, parent, 0, chunkLength);
+        return BuildGroundChunk(w, parent, 0, chunkLength);
     });
     world.RegisterTemplate(scene.startingGroundTemplate, BuildStartingChunk);
     BrkDestructible::copyForSplit = BrkSplitPiece::Copy;

@@ -53,7 +53,7 @@ void Register(SessionScene& scene, MenuBarButton place, pf::Button& button) {
                                                  &buttons->upgradeButton,     &buttons->museumButton,
                                                  &buttons->missionButton,     &buttons->settingsButton,
                                                  &buttons->rewardButton,      &buttons->skinShortcutButton,
-                                                 &buttons->tntShortcutButton, nullptr};
+                                                 &buttons->tntShortcutButton, &buttons->classicButton};
         if (auto* slot = slots[static_cast<int>(place)]) *slot = behaviour;
     }
     if (auto* texts = scene.texts) {

@@ -1,4 +1,5 @@
 #include "caves/SkinHandler.h"
+#include "classic/PickaxeProperties_miningHitSizeAssigner.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/Theme.h"
+#include "scene/session/PickaxeParts.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/HudMotions.h"
@@ -65,7 +67,9 @@ pf::Object& Sprite(pf::Object& parent, const std::string& name, const std::strin
     return o;
 }
 
-void AddBody(pf::Object& pickaxe) {
+} // namespace
+
+void AddPickaxeBody(pf::Object& pickaxe) {
     auto& body = pickaxe.Add<pf::Rigidbody>();
     body.SetGravityScale(0);
     body.SetAngularDamping(bodyAngularDamping);
@@ -80,7 +84,7 @@ void AddBody(pf::Object& pickaxe) {
 }
 
 /// The drawn pickaxe and its two circles: the core that never lets go, and one about the head.
-pf::Object& AddSprite(pf::Object& pickaxe) {
+pf::Object& AddPickaxeSprite(pf::Object& pickaxe) {
     auto& world = pickaxe.world();
     auto& sprite = world.Create("PickaxeSprite", &pickaxe);
     sprite.SetTag("pickaxeCollider");
@@ -93,7 +97,7 @@ pf::Object& AddSprite(pf::Object& pickaxe) {
     return sprite;
 }
 
-pf::Object& AddLight(pf::Object& parent, const std::string& name, pf::Color color, float size) {
+pf::Object& AddPickaxeLight(pf::Object& parent, const std::string& name, pf::Color color, float size) {
     auto& light = parent.world().Create(name, &parent);
     auto& sprite = light.Add<pf::SpriteRenderer>();
     sprite.sprite = "world/light";
@@ -103,6 +107,8 @@ pf::Object& AddLight(pf::Object& parent, const std::string& name, pf::Color colo
     sprite.sortOrder = -10;
     return light;
 }
+
+namespace {
 
 pf::TrailRenderer& AddTrail(pf::Object& pickaxe) {
     auto& tip = pickaxe.world().Create("Trail", &pickaxe);
@@ -116,7 +122,9 @@ pf::TrailRenderer& AddTrail(pf::Object& pickaxe) {
     return trail;
 }
 
-pf::LayerMask GroundLayers(const pf::World& world) {
+} // namespace
+
+pf::LayerMask PickaxeGroundLayers(const pf::World& world) {
     auto* physics = pf::Physics::Of(world);
     if (!physics) return {};
     // Chunks stay on the default layer unless the ground names one of its own.
@@ -125,14 +133,14 @@ pf::LayerMask GroundLayers(const pf::World& world) {
 }
 
 /// A hit: the hole, rock bits thrown from it, its sound and a little shake.
-pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent) {
+pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits) {
     static const BrkShape disc = BrkShape::Disc(stampPixels, stampSoftness);
     auto& hit = world.Create(miningHitTemplate, parent);
     hit.SetTag("miningHit");
     auto& blast = hit.Add<BrkExplosion>();
     blast.StampShape = &disc;
     blast.StampSize = {stampSize, stampSize};
-    blast.Mask = GroundLayers(world);
+    blast.Mask = PickaxeGroundLayers(world);
     auto& bits = hit.Add<pf::ParticleSystem>();
     bits.looping = false;
     bits.rate = 0;
@@ -145,16 +153,19 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent) {
     bits.endSize = {0.02f, 0.04f};
     bits.spin = {-360, 360};
     bits.gravity = {0, -7};
-    bits.sprite = "caves/rockbit_dirt";
+    bits.sprite = rockBits;
     hit.Add<AssignCurrentRockbitMaterial>();
     bits.sortOrder = 20;
     hit.Add<pf::AudioSource>();
     hit.Add<PlayRandomSound>().audioClips = {"hit", "hit2", "hit3"};
     hit.Add<SoundVolumeControl>();
     hit.Add<BrkShake>().Shake = hitShake;
+    hit.Add<PickaxeProperties_miningHitSizeAssigner>();
     world.Destroy(&hit, hitLifetime);
     return hit;
 }
+
+namespace {
 
 constexpr pf::Vec2 controlSize{150, 150};
 constexpr float controlInset = 95;   ///< From the side to the control's centre.
@@ -171,15 +182,7 @@ theme::Place Centred(pf::Vec2 anchor, pf::Vec2 position, pf::Vec2 size) {
 }
 
 void BuildJoystick(pf::Object& canvas, PickaxeMover& mover) {
-    auto& base = theme::Picture(canvas, "joystick", "ui/joystick_base",
-                                Centred({0, 0}, {controlInset, controlHeight}, controlSize));
-    auto& knob = theme::Picture(base.object(), "Knob", "ui/joystick_knob",
-                                theme::At({0.5f, 0.5f}, {0, 0}, {knobSize, knobSize}));
-    knob.raycastTarget = false;
-    auto& stick = base.object().Add<pf::Joystick>();
-    stick.knob = knob.object().Get<pf::RectTransform>();
-    stick.range = stickRange;
-    mover.joystick = &stick;
+    mover.joystick = &BuildPickaxeJoystick(canvas);
 }
 
 void BuildRotationControl(pf::Object& canvas, PickaxeMover& mover) {
@@ -201,7 +204,7 @@ void BuildMiningModeButton(pf::Object& canvas, PickaxeMover& mover) {
     auto& toggle = button.object().Add<RotButtonManager>();
     toggle.pickaxe = &mover;
     toggle.pickaxeTrail = &AddTrail(mover.object());
-    toggle.rotatingObject = &AddLight(mover.object(), "MiningGlow", theme::teal.WithAlpha(0.5f), 1.6f);
+    toggle.rotatingObject = &AddPickaxeLight(mover.object(), "MiningGlow", theme::teal.WithAlpha(0.5f), 1.6f);
     button.onClick.Add([ref = pf::Ref<RotButtonManager>(&toggle)] {
         if (ref) ref->ToggleMiningMode();
     });
@@ -220,6 +223,22 @@ void BuildCooldownRing(pf::Object& canvas, PickaxeMover& mover) {
     cooldown.pickaxeIcon = &icon.object();
 }
 
+} // namespace
+
+pf::Joystick& BuildPickaxeJoystick(pf::Object& canvas) {
+    auto& base = theme::Picture(canvas, "joystick", "ui/joystick_base",
+                                Centred({0, 0}, {controlInset, controlHeight}, controlSize));
+    auto& knob = theme::Picture(base.object(), "Knob", "ui/joystick_knob",
+                                theme::At({0.5f, 0.5f}, {0, 0}, {knobSize, knobSize}));
+    knob.raycastTarget = false;
+    auto& stick = base.object().Add<pf::Joystick>();
+    stick.knob = knob.object().Get<pf::RectTransform>();
+    stick.range = stickRange;
+    return stick;
+}
+
+namespace {
+
 void BuildSessionControls(SessionScene& scene) {
     BuildCooldownRing(*scene.canvas, *scene.pickaxe);
     BuildJoystick(*scene.canvas, *scene.pickaxe);
@@ -231,10 +250,12 @@ void BuildSessionControls(SessionScene& scene) {
 
 void BuildSessionPickaxe(SessionScene& scene) {
     pf::World& world = *scene.world;
-    world.RegisterTemplate(miningHitTemplate, BuildMiningHit);
+    world.RegisterTemplate(miningHitTemplate, [](pf::World& w, pf::Object* parent) -> pf::Object& {
+        return BuildMiningHit(w, parent, "caves/rockbit_dirt");
+    });
     auto& pickaxe = world.Create("Pickaxe", scene.root);
     pickaxe.SetTag("pickaxe");
-    AddBody(pickaxe);
+    AddPickaxeBody(pickaxe);
     auto& mover = pickaxe.Add<PickaxeMover>();
     pickaxe.Add<BrkCollisionHandler>();
     auto& spawner = pickaxe.Add<BrkImpactSpawner>();
@@ -245,11 +266,12 @@ void BuildSessionPickaxe(SessionScene& scene) {
 
     mover.impactSpawner = &spawner;
     mover.pickaxeProperties = &properties;
-    mover.pickaxeSprite = &AddSprite(pickaxe);
+    mover.pickaxeSprite = &AddPickaxeSprite(pickaxe);
     mover.centerOfMass = &world.Create("CenterOfMass", &pickaxe);
     mover.impactCol_L2 = &world.Create("ImpactL", &pickaxe);
     mover.impactCol_R2 = &world.Create("ImpactR", &pickaxe);
-    mover.flashlightObject = &AddLight(pickaxe, "Flashlight", pf::Color::Hex(0xfff1c9, 0.45f), lightSize);
+    mover.flashlightObject =
+        &AddPickaxeLight(pickaxe, "Flashlight", pf::Color::Hex(0xfff1c9, 0.45f), lightSize);
     mover.flashlightObject->Add<FixedRotation>();
     scene.pickaxe = &mover;
     BuildSessionControls(scene);
@@ -260,7 +282,7 @@ void WireSessionPickaxe(SessionScene& scene) {
     mover.menuDetector = scene.menus;
     mover.camMover = scene.cameraMover;
     if (scene.cameraMover) scene.cameraMover->pickaxeProperties = mover.pickaxeProperties;
-    mover.groundLayer = GroundLayers(*scene.world);
+    mover.groundLayer = PickaxeGroundLayers(*scene.world);
     mover.impactSpawner->mask = mover.groundLayer;
 }
 

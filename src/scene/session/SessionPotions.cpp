@@ -33,9 +33,9 @@ constexpr float auraSize = 1.7f, auraTurn = 360, auraTurnSeconds = 4;
 constexpr int auraOrder = 3;
 
 /// Under the in-game bonus button at the left edge; the indicators sit 54 above this node's top.
-constexpr pf::Vec2 boostsAt{12, -290};
+constexpr pf::Vec2 boostsAt{76, -290}; ///< Right of the shortcut column.
 constexpr float indicatorSize = 40, indicatorText = 13;
-constexpr pf::Vec2 ingameButtonAt{36, -206};
+constexpr pf::Vec2 ingameButtonAt{80, -206}; ///< Right of the shortcut column.
 constexpr float ingameButtonSize = 48;
 constexpr float spiralSize = 62, spiralTurnSeconds = 1.2f;
 

@@ -18,7 +18,7 @@ constexpr int secondsPerHour = 3600, secondsPerMinute = 60;
 bool Open(const pf::Ref<pf::Object>& panel) { return panel && panel->activeSelf(); }
 } // namespace
 
-std::string UITextUpdater::FormatCoinText(int coins) {
+std::string UITextUpdater::FormatCoinText(std::int64_t coins) {
     const auto value = static_cast<float>(coins);
     if (coins >= billion) return fmt::format("{:.3f}B", value / static_cast<float>(billion));
     if (coins >= million) return fmt::format("{:.2f}M", value / static_cast<float>(million));

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace pf {
@@ -43,7 +44,7 @@ public:
 
     /// Below 1000 the plain number; then thousands with one decimal and "K", millions with two and "M",
     /// billions with three and "B".
-    static std::string FormatCoinText(int coins);
+    static std::string FormatCoinText(std::int64_t coins);
     /// Whole seconds as "1h 2m 5s", zero parts left out; "0s" when nothing is left.
     static std::string FormatTime(float timeInSeconds);
 

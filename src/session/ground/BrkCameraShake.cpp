@@ -63,7 +63,8 @@ void BrkCameraShake::LateUpdate() {
 
 void BrkShake::Awake() {
     for (auto* receiver : BrkCameraShake::All())
-        if (&receiver->world() == &world()) receiver->Shake += Shake;
+        // A loop that stands still does not gather the other loop's shakes.
+        if (&receiver->world() == &world() && !receiver->stage().suspended()) receiver->Shake += Shake;
 }
 
 } // namespace delvari

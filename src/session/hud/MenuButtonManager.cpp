@@ -7,8 +7,9 @@
 namespace delvari {
 
 bool MenuButtonManager::OnAnyButton(pf::Vec2 screen) const {
-    for (const auto* button : {&shopButton, &cavesButton, &upgradeButton, &museumButton, &missionButton,
-                               &settingsButton, &rewardButton, &skinShortcutButton, &tntShortcutButton})
+    for (const auto* button :
+         {&shopButton, &cavesButton, &upgradeButton, &museumButton, &missionButton, &settingsButton,
+          &rewardButton, &skinShortcutButton, &tntShortcutButton, &classicButton})
         if (auto* b = button->get(); b && b->IsPointerInside(screen)) return true;
     return false;
 }

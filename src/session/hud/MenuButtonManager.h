@@ -15,6 +15,7 @@ public:
     pf::Ref<PickaxeMover> pickaxe;
     pf::Ref<ButtonPressBehavior> shopButton, cavesButton, upgradeButton, museumButton, missionButton,
         settingsButton, rewardButton, skinShortcutButton, tntShortcutButton;
+    pf::Ref<ButtonPressBehavior> classicButton; ///< The way to the classic run.
 
     void Update() override;
 

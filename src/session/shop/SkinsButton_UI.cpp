@@ -10,7 +10,7 @@ void SkinsButton_UI::Update() {
     const bool tntAbout = tntComponent && (tntComponent->placingTNT || tntComponent->active_TNT);
     const bool shown = TutorialGate::tut_currentStep >= TutorialGate::finishedStep && !tntAbout &&
                        !SessionHandler::autosaving;
-    for (auto* button : {&skinsButton_UI, &tntButton_UI})
+    for (auto* button : {&skinsButton_UI, &tntButton_UI, &classicButton_UI})
         if (*button) (*button)->SetActive(shown);
 }
 

@@ -5,11 +5,13 @@ namespace delvari {
 
 class TNTHandler;
 
-/// Shows the skins and TNT shortcuts only after the tutorial, with no TNT about and no autosave running.
+/// Shows the skins, TNT and classic shortcuts only after the tutorial, with no TNT about and no autosave
+/// running.
 class SkinsButton_UI : public pf::Component {
 public:
     pf::Ref<TNTHandler> tntComponent;
     pf::Ref<pf::Object> skinsButton_UI, tntButton_UI;
+    pf::Ref<pf::Object> classicButton_UI; ///< The way to the classic run, gated the same way.
 
     void Update() override;
 };

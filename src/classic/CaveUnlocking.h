@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace pf {
+class Button;
+class Label;
+} // namespace pf
+
+namespace delvari {
+
+class FileAccess;
+
+/// The classic cave buttons: one unlocked flag a cave in the default file, locked caves sold for classic
+/// coins, and each cave's locked and unlocked buttons.
+class CaveUnlocking : public pf::Component {
+public:
+    struct Cave {
+        std::string caveName;
+        int price = 0;
+        pf::Ref<pf::Button> lockedButton;
+        pf::Ref<pf::Button> unlockedButton;
+        pf::Ref<pf::Label> priceLabel;
+        bool isUnlocked = false;
+        std::string SaveKey() const { return "caveUnlocked_" + caveName; }
+    };
+
+    std::vector<Cave> caves;
+    /// The failure and the success panels of a purchase.
+    pf::Ref<pf::Object> panel_failScreen, panel_successScreen;
+    pf::Ref<FileAccess> fileAccess; ///< Its access to the data folder holds the default file too.
+
+    void TryUnlockingCave(int caveIndex);
+    void RefreshCaveUI();
+
+    void Awake() override;
+
+private:
+    void LoadFlags();
+};
+
+} // namespace delvari

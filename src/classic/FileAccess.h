@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace pf {
+class Storage;
+}
+
+namespace delvari {
+
+class GemSpawning;
+class PickaxeSkinManager;
+
+/// The classic run's own save file: its coins, upgrade levels, skins, cave and first-time flag. Read as
+/// the scene is built, written at every run start and game over, skin purchase and equip, pause and quit.
+class FileAccess : public pf::Component {
+public:
+    static constexpr const char* SaveFile = "Delvari.save";
+
+    pf::Ref<PickaxeSkinManager> pickaxeSkinManager;
+    pf::Ref<GemSpawning> gemSpawning;
+
+    void LoadGlobalGameData();
+    void LoadOperation();
+    void SaveGlobalGameData();
+
+    FileAccess();
+    ~FileAccess() override;
+
+    void Awake() override { LoadGlobalGameData(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveGlobalGameData(); }
+
+    /// Reads a file with the fallback every classic file shares: a file that cannot be read is set aside
+    /// under another name, its backup is put in its place and read once more; with no backup, or a
+    /// backup that cannot be read either, `fresh` starts the game anew. False when it started fresh.
+    template <class Read, class Fresh>
+    static bool ReadWithBackup(const pf::Storage& storage, pf::Log& log, const std::string& file, Read read,
+                               Fresh fresh);
+
+    /// The classic files' own access to the data folder, apart from the session's saves, which may be
+    /// writing on another thread.
+    const pf::Storage& storage() const;
+
+private:
+    mutable std::unique_ptr<pf::Storage> storage_;
+};
+
+} // namespace delvari

@@ -1,0 +1,215 @@
+#include "classic/GemDetecting.h"
+
+#include "classic/GameManager.h"
+#include "classic/GemCollectionTracker.h"
+#include "classic/GemSpawning.h"
+#include "classic/TreasureSpawning.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiQuery.h"
+#include "session/pickups/GemValueContainer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace delvari {
+namespace {
+
+constexpr float largestSize = 2.2f;
+constexpr float openingWait = 3; ///< Seconds between the panel's open action and the first coin.
+constexpr float shrinkSeconds = 0.02f;
+
+bool IsClusterCoin(const pf::Object& o) { return o.name.find("NormalCoin") != std::string::npos; }
+
+std::int64_t Round(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+
+/// The picture drawn under a pickup's "Sprite" child, by name.
+std::string PictureOf(const pf::Object& pickup) {
+    const pf::Object* sprite = pickup.Find("Sprite");
+    if (!sprite) return {};
+    if (auto* drawn = sprite->GetInChildren<pf::SpriteRenderer>(true)) return drawn->sprite;
+    return {};
+}
+
+} // namespace
+
+std::int64_t GemDetecting::GetCaveMultiplier() const {
+    const int cave = gemSpawning ? gemSpawning->currentCaveID : 1;
+    return (cave - 1) / 4 + 1;
+}
+
+std::string_view GemDetecting::SizeLabel(float size) {
+    return size > largestSize ? "??" : GemValueContainer::SizeName(size);
+}
+
+std::string_view GemDetecting::RarityLabel(int rarityPool) {
+    return GemValueContainer::RarityName(std::clamp(rarityPool, 1, 8));
+}
+
+int GemDetecting::CoinCount(float size, int rarity) {
+    const int s = size <= 0.8f ? 2 : size <= 1.2f ? 4 : size <= 1.6f ? 6 : 8;
+    return s * static_cast<int>(std::ceil(1.5 * rarity));
+}
+
+GemDetecting::CoinShares GemDetecting::Shares(double value, float size, int rarity, bool cluster,
+                                              std::int64_t caveMultiplier) {
+    CoinShares pay;
+    pay.coins = cluster ? 1 : CoinCount(size, rarity);
+    const double total =
+        cluster ? static_cast<double>(Round(value * static_cast<double>(caveMultiplier))) : value;
+    pay.share = std::max<std::int64_t>(Round(total / pay.coins), 1);
+    pay.rest = std::max<std::int64_t>(Round(total) - pay.share * pay.coins, 0);
+    return pay;
+}
+
+void GemDetecting::OnTriggerEnter(pf::Collider& other) {
+    pf::Object& c = other.object();
+    if (c.CompareTag("Treasure")) return HandleTreasurePickup(c);
+    pf::Object* p = c.parent();
+    if (!p) return;
+    auto* worth = p->Get<GemValueContainer>();
+    if (p->CompareTag("caveEvent_showerGem")) {
+        if (!worth || worth->_value <= 0 || (IsBadShowerGem && IsBadShowerGem(*p))) return;
+        StartRoutine(SpawnAndFlyCoins(*p, static_cast<float>(worth->_value)));
+        worth->_value = GemValueContainer::collectedValue;
+        world().Destroy(p);
+        return;
+    }
+    if (!p->CompareTag("Gem") || !worth || worth->_value <= 0) return;
+    if (auto* animator = p->Get<pf::Animator>()) animator->Play("GemFound");
+    if (IsClusterCoin(*p)) {
+        if (auto* sound = object().Get<pf::AudioSource>()) sound->PlayOneShot(coinCollectClip);
+    } else {
+        PlayGemPopAnimation(*p);
+        if (auto* sound = p->GetInChildren<pf::AudioSource>()) sound->Play();
+        ShowGemSummary(*p);
+    }
+    StartRoutine(SpawnAndFlyCoins(*p, static_cast<float>(worth->_value)));
+    worth->_value = GemValueContainer::collectedValue;
+}
+
+void GemDetecting::PlayGemPopAnimation(pf::Object& gem) {
+    pf::Sequence::Create(gem)
+        .Append(pf::Tween::Scale(gem, gemPopScale, gemPopDuration).Ease(pf::Ease::OutBack))
+        .Append(pf::Tween::Scale(gem, pf::Vec3(0), gemPopDuration).Ease(pf::Ease::InBack))
+        .AppendCallback([&world = world(), ref = pf::Ref<pf::Object>(&gem)] {
+            if (ref) world.Destroy(ref.get());
+        });
+}
+
+void GemDetecting::ShowGemSummary(const pf::Object& gem) {
+    const auto* worth = gem.Get<GemValueContainer>();
+    if (!gemSummaryRoot || !worth) return;
+    gemSummaryRoot->SetActive(false);
+    if (gemSummaryName) gemSummaryName->SetText(gem.name);
+    if (gemSummarySize) gemSummarySize->SetText(std::string(SizeLabel(worth->_size)));
+    if (gemSummaryRarity) gemSummaryRarity->SetText(std::string(RarityLabel(worth->_rarityPool)));
+    if (gemSummaryValue) gemSummaryValue->SetText("+" + GameManager::FormatCoinText(worth->_value));
+    gemSummaryRoot->SetActive(true);
+}
+
+pf::Routine GemDetecting::SpawnAndFlyCoins(pf::Object& gem, float value) {
+    // Everything about the pickup is read now: it may be gone before the last coin leaves.
+    const auto* worth = gem.Get<GemValueContainer>();
+    const int rarity = worth ? worth->_rarityPool : 1;
+    const float size = worth ? worth->_size : 1;
+    const bool cluster = IsClusterCoin(gem);
+    if (!cluster && GemCollectionTracker::I) GemCollectionTracker::I->AddGem(PictureOf(gem), rarity);
+    const CoinShares pay = Shares(value, size, rarity, cluster, GetCaveMultiplier());
+    const pf::Vec3 at = gem.position();
+    pf::Ref<pf::Object> pickup = &gem;
+    for (int i = 0; i < pay.coins; ++i) {
+        LaunchCoin(at, !cluster, pay.share, false);
+        if (cluster && pickup) world().Destroy(pickup.get());
+        co_await pf::Seconds(delayBetweenCoins);
+    }
+    GameManager::AddCoins(pay.rest);
+}
+
+void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, bool treasure) {
+    pf::Vec3 from = at;
+    if (scatter) {
+        const float angle = random().Range(0.0f, 2 * pf::Pi);
+        const float r = std::sqrt(random().Value()) * spawnRadius;
+        from += pf::Vec3(std::cos(angle) * r, std::sin(angle) * r, 0);
+    }
+    pf::Object* parent = coinsParent.get();
+    const pf::Vec3 origin = parent ? parent->position() : pf::Vec3(0);
+    pf::Object* coin = world().Instantiate(coinPrefab, {0, 0, 0}, 0, parent);
+    auto pay = [treasure, share, this] {
+        GameManager::AddCoins(share);
+        if (treasure) TreasureCoinLanded();
+    };
+    if (!coin) return pay();
+    coin->localPosition = {from.x - origin.x, from.y - origin.y, 0};
+    coin->localScale = pf::Vec3(0);
+    pf::Vec3 to = coin->localPosition;
+    auto* cam = pf::Camera::Of(stage());
+    if (cam && coinTarget) {
+        const pf::Vec3 target = cam->ScreenToWorld(pf::ScreenCenter(*coinTarget));
+        to = {target.x - origin.x, target.y - origin.y, 0};
+    }
+    pf::Sequence::Create(*coin)
+        .Append(pf::Tween::Scale(*coin, bounceScale, bounceDuration).Ease(pf::Ease::OutBack))
+        .AppendInterval(flyDelay)
+        .Append(pf::Tween::MoveLocal(*coin, to, random().Range(minFlyDuration, maxFlyDuration))
+                    .Ease(pf::Ease::InOutQuad))
+        .Append(pf::Tween::Scale(*coin, pf::Vec3(0), shrinkSeconds).Ease(pf::Ease::InQuad))
+        .AppendCallback([&world = world(), ref = pf::Ref<pf::Object>(coin), pay] {
+            if (ref) world.Destroy(ref.get());
+            pay();
+        });
+}
+
+void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
+    // However many of the pickaxe's colliders touch it, a chest is taken once; and it keeps its pop
+    // although the next chest is placed at once.
+    if (!treasure.CompareTag("Treasure")) return;
+    treasure.SetTag("Untagged");
+    for (auto* collider : treasure.GetAll<pf::Collider>())
+        collider->SetEnabled(false);
+    lastChestPosition = treasure.position();
+    pf::Sequence::Create(treasure)
+        .Append(pf::Tween::Scale(treasure, treasurePopScale, treasurePopDuration).Ease(pf::Ease::OutBack))
+        .Append(pf::Tween::Scale(treasure, pf::Vec3(0), treasurePopDuration).Ease(pf::Ease::InBack))
+        .AppendCallback([&world = world(), ref = pf::Ref<pf::Object>(&treasure)] {
+            if (ref) world.Destroy(ref.get());
+        });
+    if (treasurePanelRoot) {
+        treasurePanelRoot->SetActive(false);
+        treasurePanelRoot->SetActive(true);
+    }
+    if (treasureSpawning) {
+        treasureSpawning->ReleaseTreasure(treasure);
+        treasureSpawning->ResetTreasureHunt();
+    }
+}
+
+void GemDetecting::OpenTreasure(pf::Vec3 chestPosition) { StartRoutine(DelayAndOpenTreasure(chestPosition)); }
+
+pf::Routine GemDetecting::DelayAndOpenTreasure(pf::Vec3 chestPos) {
+    co_await pf::Seconds(openingWait);
+    StartRoutine(SpawnTreasureCoins({chestPos.x, chestPos.y, 0}));
+}
+
+pf::Routine GemDetecting::SpawnTreasureCoins(pf::Vec3 chestPos) {
+    _treasureCoinsInFlight = treasureCoinCount;
+    const std::int64_t share =
+        Round(static_cast<double>(treasureCoinValue) * static_cast<double>(GetCaveMultiplier()));
+    for (int i = 0; i < treasureCoinCount; ++i) {
+        LaunchCoin(chestPos, true, share, true);
+        co_await pf::Seconds(delayBetweenCoins);
+    }
+}
+
+void GemDetecting::TreasureCoinLanded() {
+    if (--_treasureCoinsInFlight == 0 && treasurePanelRoot) treasurePanelRoot->SetActive(false);
+}
+
+} // namespace delvari

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace pf {
+class AudioSource;
+}
+
+namespace delvari {
+
+/// The run's music: a track drawn at random at each run start.
+class RandomTrackPlayer : public pf::Component {
+public:
+    std::vector<std::string> tracks;
+    static constexpr float trackVolume = 0.4f; ///< Of the music volume.
+
+    void AssignRandomTrack();
+    /// Holds the track while the game-over panel is up.
+    void Pause();
+
+    void Awake() override;
+
+private:
+    pf::Ref<pf::AudioSource> _audioSource;
+};
+
+} // namespace delvari

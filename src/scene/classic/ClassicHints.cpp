@@ -1,0 +1,50 @@
+// The first-time hints of the classic run: a bubble at each thing a new player should try.
+#include "classic/GameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/Theme.h"
+#include "scene/classic/ClassicScene.h"
+#include "session/coins/PlayOnShow.h"
+
+namespace delvari {
+namespace {
+
+constexpr pf::Vec2 bubbleSize{230, 54};
+
+/// A bubble that bobs gently so that it catches the eye.
+pf::Ref<pf::Object> Bubble(pf::Object& parent, const std::string& name, const std::string& text,
+                           const theme::Place& place) {
+    auto& bubble = theme::Frame(parent, name, "ui/bubble", place);
+    bubble.raycastTarget = false;
+    theme::Text(bubble.object(), "Text", text, theme::Fill(8), 17, theme::cream);
+    pf::AnimationClip bob;
+    bob.Add("", pf::Property::Scale,
+            {{0, 1, pf::Ease::InOutSine}, {0.6f, 1.06f, pf::Ease::InOutSine}, {1.2f, 1}});
+    bob.loop = true;
+    bubble.object().Add<pf::Animator>().AddState("show", std::move(bob));
+    bubble.object().Add<PlayOnShow>();
+    bubble.object().SetActive(false);
+    return &bubble.object();
+}
+
+pf::Object& CardOf(pf::Object* panel) { return *panel->Find("Card"); }
+
+} // namespace
+
+void BuildClassicHints(ClassicScene& scene) {
+    GameManager& game = *scene.game;
+    game.tutObjects_controls = {Bubble(*scene.hud, "HintControls", "Hold the stick to dig",
+                                       theme::At({0, 0}, {30, 290}, bubbleSize))};
+    game.tutObjects_gameOver = {Bubble(CardOf(game.panel_GameOver.get()), "HintGameOver",
+                                       "Spend your coins on upgrades",
+                                       theme::At({0.5f, 0}, {0, -60}, bubbleSize))};
+    game.tutObjects_upgrades = {Bubble(CardOf(scene.upgradesPanel), "HintUpgrades", "Tap an arrow to upgrade",
+                                       theme::At({0.5f, 1}, {0, 40}, bubbleSize))};
+    game.tutObjects_play = {Bubble(CardOf(scene.menu), "HintPlay", "Now dig deeper!",
+                                   theme::At({0.5f, 1}, {0, -210}, bubbleSize))};
+    game.tutObjects_caves = {Bubble(CardOf(scene.menu), "HintCaves", "New caves to explore",
+                                    theme::At({0.5f, 0}, {0, -56}, bubbleSize))};
+}
+
+} // namespace delvari

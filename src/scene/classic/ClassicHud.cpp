@@ -1,0 +1,150 @@
+// The classic run's display: health, coins, depth, the chest's distance, the gem summary and the
+// treasure banner.
+#include "classic/ClassicDisplays.h"
+#include "classic/GameManager.h"
+#include "classic/GemDetecting.h"
+#include "classic/PickaxeMoving.h"
+#include "classic/TreasureSpawning.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "scene/Theme.h"
+#include "scene/classic/ClassicScene.h"
+#include "session/coins/PlayOnShow.h"
+
+namespace delvari {
+namespace {
+
+constexpr float margin = 10, iconSize = 34, textSize = 22, smallText = 18;
+constexpr pf::Vec2 barSize{150, 26};
+constexpr pf::Vec2 summarySize{210, 96};
+constexpr float summaryTop = -118; ///< Below the counters.
+constexpr float summaryShift = summarySize.x + 14;
+constexpr float summarySlide = 0.3f, summaryHold = 1.8f;
+constexpr pf::Vec2 bannerSize{260, 120};
+
+void BuildHealth(pf::Object& hud, GameManager& game) {
+    auto& heart =
+        theme::Picture(hud, "Heart", "icons/heart", theme::At({0, 1}, {margin, -margin}, pf::Vec2(iconSize)));
+    heart.raycastTarget = false;
+    auto& broken = theme::Picture(heart.object(), "BrokenHeart", "upgrades/broken_heart", theme::Fill());
+    broken.raycastTarget = false;
+    auto& bar = theme::Bar(hud, "HealthBar", theme::At({0, 1}, {margin + iconSize + 6, -margin - 4}, barSize),
+                           theme::red, 100);
+    bar.SetValue(GameManager::health);
+    auto& warning = theme::Frame(bar.object(), "LowHealth", "ui/bar_fill", theme::Fill(4), theme::orange);
+    warning.raycastTarget = false;
+    // Blinks while health is low.
+    pf::AnimationClip blink;
+    blink.Add("", pf::Property::Alpha, {{0, 0.8f}, {0.35f, 0.1f}, {0.7f, 0.8f}});
+    blink.loop = true;
+    warning.object().Add<pf::Animator>().AddState("show", std::move(blink));
+    warning.object().Add<PlayOnShow>();
+    game.healthBar_value =
+        &theme::Text(bar.object(), "HealthText", "100/100", theme::Fill(2), smallText, theme::cream);
+    game.healthBar_slider = &bar;
+    game.healthBarhiding_fillArea = &warning.object();
+    game.healthBarhiding_heart = &broken.object();
+    warning.object().SetActive(false);
+    broken.object().SetActive(false);
+}
+
+pf::Object& BuildCoins(pf::Object& hud, GameManager& game) {
+    auto& icon = theme::Picture(hud, "CoinIcon", "icons/coin",
+                                theme::At({1, 1}, {-margin, -margin}, pf::Vec2(iconSize)));
+    icon.raycastTarget = false;
+    game.coinsDisplay = &theme::Text(hud, "CoinsText", "0",
+                                     theme::At({1, 1}, {-margin - iconSize - 6, -margin}, {130, iconSize}),
+                                     textSize, theme::gold, pf::HAlign::Right);
+    return icon.object();
+}
+
+void BuildDistances(ClassicScene& scene, pf::Object& hud, TreasureSpawning& hunt) {
+    auto& depth = hud.Add<DepthDisplayer>();
+    depth.pickaxe = &scene.pickaxe->object();
+    depth.depthText = &theme::Text(hud, "DepthText", "Depth: 0m", theme::At({0, 1}, {margin, -54}, {170, 26}),
+                                   smallText, theme::cream, pf::HAlign::Left);
+    auto& chest =
+        theme::Picture(hud, "ChestIcon", "icons/chest", theme::At({1, 1}, {-margin, -52}, {28, 28}));
+    chest.raycastTarget = false;
+    hunt.distanceText =
+        &theme::Text(hud, "TreasureDistance", "in --", theme::At({1, 1}, {-margin - 34, -52}, {100, 28}),
+                     smallText, theme::cream, pf::HAlign::Right);
+}
+
+/// It rests just beyond the right edge, slides in when shown and back exactly to its rest.
+void BuildSummary(pf::Object& canvas, GemDetecting& detector) {
+    const theme::Place place{{1, 1}, {1, 1}, {0, 1}, {0, summaryTop}, summarySize};
+    auto& panel = theme::Frame(canvas, "GemSummary", "ui/panel_dark", place);
+    panel.raycastTarget = false;
+    auto& summary = panel.object();
+    detector.gemSummaryName =
+        &theme::Text(summary, "Title", "", theme::Row(1, -22, 30, 10), 22, theme::cream);
+    detector.gemSummaryRarity =
+        &theme::Text(summary, "Rarity", "", theme::Row(1, -50, 22, 10), 16, theme::teal, pf::HAlign::Left);
+    detector.gemSummarySize =
+        &theme::Text(summary, "Size", "", theme::Row(1, -50, 22, 10), 16, theme::lilac, pf::HAlign::Right);
+    detector.gemSummaryValue =
+        &theme::Text(summary, "Value", "", theme::Row(1, -76, 26, 10), 22, theme::gold);
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::PositionX,
+             {{0, -1},
+              {summarySlide, -summaryShift, pf::Ease::OutBack},
+              {summarySlide + summaryHold, -summaryShift},
+              {2 * summarySlide + summaryHold, 0, pf::Ease::InQuad}});
+    summary.Add<pf::Animator>().AddState("show", std::move(clip));
+    summary.Add<PlayOnShow>();
+    summary.SetActive(false);
+    detector.gemSummaryRoot = &summary;
+}
+
+/// The banner of a found chest; its button opens the chest once, and the banner goes when the last of
+/// its coins has landed.
+void BuildTreasureBanner(pf::Object& canvas, GemDetecting& detector) {
+    auto& banner =
+        theme::Frame(canvas, "TreasurePanel", "ui/panel", theme::At({0.5f, 1}, {0, -150}, bannerSize));
+    auto& o = banner.object();
+    theme::Picture(o, "Chest", "items/chest_closed", theme::At({0, 0.5f}, {12, 0}, {70, 70})).raycastTarget =
+        false;
+    theme::Text(o, "Title", "Treasure found!", theme::At({1, 1}, {-12, -12}, {160, 34}), 22, theme::deep);
+    auto& open = theme::TextButton(o, "openTreasureButton", "Open", theme::At({1, 0}, {-14, 12}, {140, 52}));
+    open.onClick.Add([ref = pf::Ref<GemDetecting>(&detector), button = pf::Ref<pf::Object>(&open.object())] {
+        if (button) button->SetActive(false);
+        if (ref) ref->OpenTreasure(ref->lastChestPosition);
+    });
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::Scale, {{0, 0.4f, pf::Ease::OutBack}, {0.3f, 1.0f}});
+    o.Add<pf::Animator>().AddState("show", std::move(clip));
+    o.Add<PlayOnShow>();
+    auto& sound = o.Add<pf::AudioSource>();
+    sound.clip = "chest";
+    sound.playOnAwake = true;
+    // A new chest's banner offers its own open.
+    struct ShowOpen : pf::Component {
+        pf::Ref<pf::Object> button;
+        void OnEnable() override {
+            if (button) button->SetActive(true);
+        }
+    };
+    o.Add<ShowOpen>().button = &open.object();
+    o.SetActive(false);
+    detector.treasurePanelRoot = &o;
+}
+
+} // namespace
+
+void BuildClassicHud(ClassicScene& scene) {
+    auto& hud = theme::Node(*scene.canvas, "ClassicHud", theme::Fill());
+    scene.hud = &hud;
+    BuildHealth(hud, *scene.game);
+    auto& coinIcon = BuildCoins(hud, *scene.game);
+    scene.detector->coinTarget = &coinIcon;
+    BuildDistances(scene, hud, *scene.game->treasureSpawning);
+    BuildSummary(*scene.canvas, *scene.detector);
+    BuildTreasureBanner(*scene.canvas, *scene.detector);
+}
+
+} // namespace delvari

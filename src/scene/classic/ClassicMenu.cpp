@@ -1,0 +1,187 @@
+// The classic menu between runs, and the game-over panel with the run's gems.
+#include "caves/CaveNames.h"
+#include "classic/ClassicDisplays.h"
+#include "classic/GameManager.h"
+#include "classic/GameOverGemsDisplay.h"
+#include "classic/GemSpawning.h"
+#include "classic/PickaxeSkinManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/Theme.h"
+#include "scene/classic/ClassicScene.h"
+#include "session/coins/PlayOnShow.h"
+
+namespace delvari {
+namespace {
+
+constexpr pf::Vec2 ribbonSize{250, 64};
+constexpr float ribbonTextSize = 26, bodyText = 20;
+constexpr pf::Vec2 buttonSize{264, 56};
+constexpr float buttonGap = 64;
+constexpr float cardIn = 0.25f, closedScale = 0.6f;
+constexpr pf::Vec2 menuSize{320, 610}, gameOverSize{320, 470};
+constexpr pf::Vec2 slotSize{40, 40};
+constexpr const char* gemSlotTemplate = "GemSlot";
+
+/// A button under the card's top, one row below the other.
+pf::Button& MenuButton(pf::Object& card, const std::string& name, const std::string& text, int row, float top,
+                       theme::ButtonStyle style = theme::ButtonStyle::Primary) {
+    return theme::TextButton(card, name, text, theme::At({0.5f, 1}, {0, top - buttonGap * row}, buttonSize),
+                             style);
+}
+
+void Shows(pf::Button& button, pf::Object* panel, bool shown) {
+    button.onClick.Add([ref = pf::Ref<pf::Object>(panel), shown] {
+        if (ref) ref->SetActive(shown);
+    });
+}
+
+/// The name of the cave the next run goes into, over the menu's buttons.
+struct CaveTitle : pf::Component {
+    pf::Ref<GemSpawning> gems;
+    pf::Ref<pf::Label> label;
+    void Update() override {
+        if (gems && label)
+            label->SetText("Cave: " + GemSpawning::ReturnSkinShortNameFromCaveNumber(gems->currentCaveID));
+    }
+};
+
+void BuildMenu(ClassicScene& scene) {
+    GameManager& game = *scene.game;
+    auto& card = ClassicCard(*scene.canvas, "ClassicMenu", "CLASSIC", menuSize, false);
+    pf::Object& panel = *card.parent();
+    auto& pickaxe =
+        theme::Picture(card, "MenuPickaxe", "world/pickaxe", theme::At({0.5f, 1}, {0, -56}, {110, 132}));
+    pickaxe.raycastTarget = false;
+    scene.skinShop->pickaxeSpriteRenderer_menu = &pickaxe;
+    auto& coins = theme::Node(card, "Coins", theme::At({0.5f, 1}, {0, -196}, {200, 34}));
+    theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, {30, 30})).raycastTarget = false;
+    auto& menuCoins = panel.Add<PanelManager_Menu>();
+    menuCoins.gameManager = &game;
+    menuCoins.menu_coinsDisplay = &theme::Text(
+        coins, "CoinsText", "0", theme::At({1, 0.5f}, {0, 0}, {160, 34}), 24, theme::gold, pf::HAlign::Left);
+    auto& title = panel.Add<CaveTitle>();
+    title.gems = scene.gems;
+    title.label = &theme::Text(card, "CaveText", "Cave: Dirt", theme::At({0.5f, 1}, {0, -236}, {260, 28}),
+                               bodyText, theme::deep);
+
+    constexpr float top = -276;
+    auto& play = MenuButton(card, "playButton", "Play", 0, top);
+    play.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
+        if (ref) ref->RestartGame();
+    });
+    Shows(MenuButton(card, "classicUpgradesButton", "Upgrades", 1, top, theme::ButtonStyle::Secondary),
+          scene.upgradesPanel, true);
+    auto& upgrades = *card.Find("classicUpgradesButton")->Get<pf::Button>();
+    upgrades.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
+        if (ref) ref->ScrollUpgradesList();
+    });
+    Shows(MenuButton(card, "classicSkinsButton", "Skins", 2, top, theme::ButtonStyle::Secondary),
+          scene.skinsPanel, true);
+    Shows(MenuButton(card, "classicCavesButton", "Caves", 3, top, theme::ButtonStyle::Secondary),
+          scene.cavesPanel, true);
+    // Its way back is wired by the loop switch.
+    MenuButton(card, "backToMineButton", "Back to the mine", 4, top);
+    game.panel_Menu = &panel;
+    scene.menu = &panel;
+}
+
+pf::Object& BuildGemSlot(pf::World& world, pf::Object* parent) {
+    auto& slot = world.Create(gemSlotTemplate, parent);
+    auto& rect = slot.Add<pf::RectTransform>();
+    rect.sizeDelta = slotSize;
+    auto& icon = slot.Add<pf::Image>();
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    slot.Add<GemSlot>().icon = &icon;
+    // Each icon pops in as it is laid.
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::Scale, {{0, 0.2f, pf::Ease::OutBack}, {0.2f, 1.0f}});
+    slot.Add<pf::Animator>().AddState("show", std::move(clip));
+    slot.Add<PlayOnShow>();
+    return slot;
+}
+
+void BuildGameOver(ClassicScene& scene) {
+    GameManager& game = *scene.game;
+    scene.world->RegisterTemplate(gemSlotTemplate, BuildGemSlot);
+    auto& card = ClassicCard(*scene.canvas, "ClassicGameOver", "GAME OVER", gameOverSize, false);
+    pf::Object& panel = *card.parent();
+    theme::Text(card, "GemsTitle", "Gems of this run", theme::At({0.5f, 1}, {0, -50}, {260, 28}), bodyText,
+                theme::deep);
+    auto& slots = theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, -82}, {280, 200}));
+    slots.raycastTarget = false;
+    auto& grid = slots.object().Add<pf::GridLayout>();
+    grid.cellSize = slotSize;
+    grid.spacing = pf::Vec2(4);
+    grid.padding = pf::Vec2(8);
+    grid.columns = 6;
+    auto& display = panel.Add<GameOverGemsDisplay>();
+    display.content = &slots.object();
+    display.gemSlotsContainer = &slots.object();
+    display.slotPrefab = gemSlotTemplate;
+    game.gameOverGemsDisplay = &display;
+
+    // The revive is offered only once rewarded ads exist; until then its button stays hidden.
+    auto& revive =
+        theme::TextButton(card, "reviveButton", "Revive", theme::At({0.5f, 0}, {0, 152}, buttonSize),
+                          theme::ButtonStyle::Secondary);
+    revive.object().SetActive(false);
+    auto& again =
+        theme::TextButton(card, "restartButton", "Play again", theme::At({0.5f, 0}, {0, 88}, buttonSize));
+    again.onClick.Add([ref = pf::Ref<GameManager>(&game), p = pf::Ref<pf::Object>(&panel)] {
+        if (p) p->SetActive(false);
+        if (ref) ref->RestartGame();
+    });
+    auto& menu = theme::TextButton(card, "menuButton", "Menu", theme::At({0.5f, 0}, {0, 24}, buttonSize),
+                                   theme::ButtonStyle::Secondary);
+    Shows(menu, &panel, false);
+    Shows(menu, scene.menu, true);
+    game.panel_GameOver = &panel;
+}
+
+} // namespace
+
+pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,
+                        bool closable) {
+    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
+    panel.Get<pf::Image>()->preserveAspect = false;
+    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, size)).object();
+    auto& ribbon =
+        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
+    ribbon.raycastTarget = false;
+    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
+    if (closable) {
+        auto& close = theme::TextButton(card, "close", "Close", theme::At({0.5f, 0}, {0, 14}, {160, 50}),
+                                        theme::ButtonStyle::Secondary);
+        Shows(close, &panel, false);
+    }
+    pf::AnimationClip clip;
+    clip.Add("Card", pf::Property::Scale, {{0, closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
+    panel.Add<pf::Animator>().AddState("show", std::move(clip));
+    panel.Add<PlayOnShow>();
+    auto& sound = panel.Add<pf::AudioSource>();
+    sound.clip = "pop";
+    sound.playOnAwake = true;
+    panel.SetActive(false);
+    return card;
+}
+
+void BuildClassicMenu(ClassicScene& scene) {
+    BuildMenu(scene);
+    BuildGameOver(scene);
+    // The shops open over the menu.
+    for (pf::Object* shop :
+         {scene.upgradesPanel, scene.skinsPanel, scene.cavesPanel, scene.canvas->Find("CaveUnlockFailed"),
+          scene.canvas->Find("CaveUnlocked"), scene.canvas->Find("SkinConfirmation")})
+        if (shop) shop->SetSiblingIndex(scene.canvas->children().size() - 1);
+    // Between runs the menu is what the classic loop opens on.
+    scene.menu->SetActive(true);
+}
+
+} // namespace delvari

@@ -1,0 +1,70 @@
+#pragma once
+#include "platform/core/World.h"
+
+#include <functional>
+#include <string>
+
+namespace pf {
+class Button;
+class Camera;
+class Label;
+} // namespace pf
+
+namespace delvari {
+
+class CaveUnlocking;
+class FileAccess;
+class GameManager;
+class GemDetecting;
+class GemSpawning;
+class PickaxeMoving;
+class PickaxeSkinManager;
+class SaveFileHandler;
+class SkinHandler;
+struct SessionScene;
+
+/// The classic stage as its builders fill it in, like the session's: each builder adds its part and sets
+/// the references it holds to the parts built before it.
+struct ClassicScene {
+    pf::World* world = nullptr;
+    pf::Object* root = nullptr;      ///< The stage's root.
+    pf::Object* canvas = nullptr;    ///< Its interface canvas.
+    pf::Object* cameraRig = nullptr; ///< The camera's parent.
+    pf::Camera* camera = nullptr;
+    SaveFileHandler* hub = nullptr;
+    SkinHandler* skins = nullptr;
+    // Outside both loops, so that levels and the worn skin hold in both from launch.
+    GameManager* game = nullptr;
+    PickaxeSkinManager* skinShop = nullptr;
+    FileAccess* fileAccess = nullptr;
+
+    PickaxeMoving* pickaxe = nullptr;
+    GemSpawning* gems = nullptr;
+    GemDetecting* detector = nullptr;
+    CaveUnlocking* caveShop = nullptr;
+    pf::Object* hud = nullptr;
+    pf::Object* menu = nullptr;          ///< The menu between runs.
+    pf::Object* upgradesPanel = nullptr; ///< The upgrade shop.
+    pf::Object* skinsPanel = nullptr;    ///< The skin shop.
+    pf::Object* cavesPanel = nullptr;    ///< The cave list.
+};
+
+/// A framed card over a shade, with its title on a ribbon and a "close" button at the bottom when
+/// `closable`; eases in when shown. Answers the card; the panel is its parent.
+pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,
+                        bool closable = true);
+
+/// The managers outside both loops: the run's manager, the skin shop and the classic save file.
+void BuildClassicManagers(ClassicScene& scene);
+void BuildClassicStage(ClassicScene& scene); ///< Camera, ground, pickaxe and its stick.
+void BuildClassicPickups(ClassicScene& scene);
+void BuildClassicHud(ClassicScene& scene);
+void BuildClassicMenu(ClassicScene& scene); ///< The menu between runs and the game-over panel.
+void BuildClassicUpgrades(ClassicScene& scene);
+void BuildClassicSkins(ClassicScene& scene);
+void BuildClassicCaves(ClassicScene& scene);
+void BuildClassicHints(ClassicScene& scene); ///< Last: the first-time hints lie over everything.
+/// The way between the loops: the session's classic and skins buttons, and the menu's way back.
+void BuildLoopSwitch(ClassicScene& classic, SessionScene& session);
+
+} // namespace delvari

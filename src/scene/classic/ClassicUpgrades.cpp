@@ -1,0 +1,111 @@
+// The classic upgrade shop: five rows of pickaxe upgrades, struck by a hammer as they are bought.
+#include "classic/GameManager.h"
+#include "classic/PickaxeUpgradeController.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/Theme.h"
+#include "scene/classic/ClassicScene.h"
+
+#include <array>
+
+namespace delvari {
+namespace {
+
+constexpr pf::Vec2 cardSize{340, 660};
+constexpr float rowHeight = 100, firstRow = -56;
+constexpr pf::Vec2 buyButtonSize{96, 62};
+constexpr float strikeSeconds = 0.5f;
+
+struct Row {
+    UpgradeType type;
+    const char* name;
+    const char* title;
+    const char* icon;
+    pf::Ref<pf::Label> GameManager::*level;
+    pf::Ref<pf::Label> GameManager::*desc;
+    pf::Ref<pf::Label> GameManager::*price;
+    pf::Ref<pf::Button> GameManager::*button;
+    pf::Ref<pf::Image> GameManager::*arrow;
+};
+
+constexpr std::array<Row, 5> rows = {{
+    {UpgradeType::Luck, "Luck", "Luck", "upgrades/luck", &GameManager::luckLevelText,
+     &GameManager::luckDescText, &GameManager::luckPriceText, &GameManager::luckButton,
+     &GameManager::luckArrow},
+    {UpgradeType::Strength, "Strength", "Strength", "upgrades/strength", &GameManager::strengthLevelText,
+     &GameManager::strengthDescText, &GameManager::strengthPriceText, &GameManager::strengthButton,
+     &GameManager::strengthArrow},
+    {UpgradeType::Speed, "Speed", "Speed", "upgrades/speed", &GameManager::speedLevelText,
+     &GameManager::speedDescText, &GameManager::speedPriceText, &GameManager::speedButton,
+     &GameManager::speedArrow},
+    {UpgradeType::Durability, "Durability", "Durability", "upgrades/durability",
+     &GameManager::durabilityLevelText, &GameManager::durabilityDescText, &GameManager::durabilityPriceText,
+     &GameManager::durabilityButton, &GameManager::durabilityArrow},
+    {UpgradeType::Flashlight, "Flashlight", "Flashlight", "upgrades/flashlight",
+     &GameManager::flashlightLevelText, &GameManager::flashlightDescText, &GameManager::flashlightPriceText,
+     &GameManager::flashlightButton, &GameManager::flashlightArrow},
+}};
+
+UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int index) {
+    const float y = firstRow - rowHeight * static_cast<float>(index);
+    auto& o = theme::Frame(card, std::string(row.name) + "Row", "ui/panel_dark",
+                           theme::At({0.5f, 1}, {0, y}, {cardSize.x - 24, rowHeight - 8}))
+                  .object();
+    theme::Picture(o, "Icon", row.icon, theme::At({0, 0.5f}, {8, 0}, {48, 48})).raycastTarget = false;
+    theme::Text(o, "Title", row.title, theme::At({0, 1}, {62, -6}, {140, 26}), 20, theme::cream,
+                pf::HAlign::Left);
+    game.*row.level =
+        &theme::Text(o, "Level", "Level 0", theme::At({1, 1}, {-8, -1}, {96, 18}), 14, theme::teal);
+    auto& desc = theme::Text(o, "Description", "", theme::At({0, 0}, {62, 6}, {150, 54}), 13, theme::cream,
+                             pf::HAlign::Left);
+    game.*row.desc = &desc;
+    auto& buy = theme::TextButton(o, "upgradeButton_" + std::string(row.name), "",
+                                  theme::At({1, 0}, {-8, 6}, buyButtonSize), theme::ButtonStyle::Secondary);
+    auto& arrow =
+        theme::Picture(buy.object(), "Arrow", "icons/upgrade", theme::At({0.5f, 1}, {0, -4}, {26, 26}));
+    arrow.raycastTarget = false;
+    buy.object().Find("Text")->SetActive(false);
+    // The first-time hints move on to the play button with the first upgrade bought.
+    buy.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
+        if (ref) ref->ToggleFingerTutStepUpgrades();
+    });
+    game.*row.price =
+        &theme::Text(buy.object(), "Price", "", theme::At({0.5f, 0}, {0, 4}, {88, 26}), 18, theme::gold);
+    game.*row.button = &buy;
+    game.*row.arrow = &arrow;
+    auto& anchor = theme::Node(o, "HammerAnchor", theme::At({1, 0.5f}, {-56, 10}, {10, 10}));
+    return {row.type, &buy, &anchor};
+}
+
+/// The hammer over the shop that strikes the bought row.
+pf::Object& BuildHammer(pf::Object& card) {
+    auto& hammer =
+        theme::Picture(card, "Hammer", "upgrades/hammer", theme::At({0.5f, 0.5f}, {0, 0}, {64, 64}));
+    hammer.raycastTarget = false;
+    pf::AnimationClip clip;
+    clip.Add("", pf::Property::Rotation,
+             {{0, 40, pf::Ease::OutQuad}, {strikeSeconds * 0.6f, -30, pf::Ease::InQuad}, {strikeSeconds, 0}});
+    clip.Add("", pf::Property::Alpha, {{0, 1}, {strikeSeconds * 0.9f, 1}, {strikeSeconds, 0}});
+    hammer.object().Add<pf::Animator>().AddState(PickaxeUpgradeController::hammerClip, std::move(clip));
+    hammer.color = theme::white.WithAlpha(0);
+    return hammer.object();
+}
+
+} // namespace
+
+void BuildClassicUpgrades(ClassicScene& scene) {
+    GameManager& game = *scene.game;
+    auto& card = ClassicCard(*scene.canvas, "ClassicUpgrades", "UPGRADES", cardSize);
+    auto& controller = card.Add<PickaxeUpgradeController>();
+    controller.gameManager = &game;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        controller.upgrades.push_back(BuildRow(card, game, rows[static_cast<std::size_t>(i)], i));
+    controller.hammerTransform = &BuildHammer(card);
+    controller.upgradeAudioSource = &card.Add<pf::AudioSource>();
+    scene.upgradesPanel = card.parent();
+}
+
+} // namespace delvari

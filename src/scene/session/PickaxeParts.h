@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/World.h"
+#include "platform/physics/Layers.h"
+
+#include <string>
+
+namespace pf {
+class Joystick;
+}
+
+namespace delvari {
+
+// The parts both loops' pickaxes are made of.
+
+/// The light body that a turn swings and rock stops, with its two impact polygons.
+void AddPickaxeBody(pf::Object& pickaxe);
+/// The drawn pickaxe ("Handle" and "Head") and its two circles: the core, and a trigger about the head.
+pf::Object& AddPickaxeSprite(pf::Object& pickaxe);
+pf::Object& AddPickaxeLight(pf::Object& parent, const std::string& name, pf::Color color, float size);
+/// The layers a pickaxe mines: the ground's and the broken-off pieces'.
+pf::LayerMask PickaxeGroundLayers(const pf::World& world);
+/// A hit: the hole, rock bits of the cave's kind thrown from it, its sound and a little shake.
+pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits);
+/// The stick at the bottom left that steers.
+pf::Joystick& BuildPickaxeJoystick(pf::Object& canvas);
+
+} // namespace delvari

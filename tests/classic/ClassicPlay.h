@@ -1,0 +1,30 @@
+#pragma once
+#include "../game/Play.h"
+#include "classic/GameManager.h"
+
+namespace delvari::testing {
+
+/// A launched game with the tutorial done, brought to the classic menu by touch.
+struct ClassicPlay : Play {
+    void OpenClassic() {
+        FinishLoading();
+        ASSERT_TRUE(StepUntil([this] { return Shown("classicButton"); }));
+        Ok("tap classicButton");
+        Ok("step 2");
+        ASSERT_EQ(Ok("state")["loop"], "classic");
+    }
+    bool Shown(const std::string& control) {
+        const auto ui = Ok("ui");
+        for (const auto& c : ui["controls"])
+            if (c["name"] == control) return true;
+        return false;
+    }
+    void StartRun() {
+        ASSERT_TRUE(StepUntil([this] { return Shown("playButton"); }));
+        Ok("tap playButton");
+        Ok("step 2");
+        ASSERT_TRUE(GameManager::ingame);
+    }
+};
+
+} // namespace delvari::testing

@@ -1,0 +1,78 @@
+// Classic pickups in a real run: chests pay once, pops play out, and a restart never loses or breaks a
+// flight.
+#include "ClassicPlay.h"
+#include "classic/GemDetecting.h"
+#include "classic/TreasureSpawning.h"
+#include "platform/physics/Collider.h"
+#include "session/pickups/GemValueContainer.h"
+
+namespace delvari::testing {
+namespace {
+
+struct Pickups : ClassicPlay {
+    GemDetecting& Detector() { return Find<GemDetecting>(); }
+    pf::Object& Chest() { return *Find<TreasureSpawning>().currentTreasureObject(); }
+    void Touch(pf::Object& withCollider) {
+        Detector().OnTriggerEnter(*withCollider.GetInChildren<pf::Collider>());
+    }
+    void Seconds(double s) { Ok("step " + std::to_string(static_cast<int>(s * 60))); }
+    /// A gem of the run, still worth something.
+    pf::Object* AGem() {
+        for (pf::Object* gem : game->world().FindAllWithTag("Gem"))
+            if (auto* worth = gem->Get<GemValueContainer>();
+                worth && worth->_value > 0 && gem->name != "NormalCoin")
+                return gem;
+        return nullptr;
+    }
+};
+
+TEST_F(Pickups, AChestTouchedByManyCollidersPaysOnceAndPopsWhileTheNextIsPlaced) {
+    Launch();
+    OpenClassic();
+    StartRun();
+    pf::Ref<pf::Object> chest = &Chest();
+    const std::int64_t before = GameManager::coins;
+    Touch(*chest);
+    pf::Ref<pf::Object> next = &Chest();
+    Touch(*chest); // the pickaxe's other colliders
+    Touch(*chest);
+    EXPECT_EQ(&Chest(), next.get());
+    EXPECT_NE(next.get(), chest.get());
+    Seconds(0.3);
+    ASSERT_TRUE(chest) << "the pop plays out";
+    EXPECT_GT(chest->localScale.x, 1);
+    Seconds(1);
+    EXPECT_FALSE(chest);
+    Ok("tap openTreasureButton");
+    EXPECT_FALSE(Shown("openTreasureButton"));
+    Seconds(10);
+    EXPECT_EQ(GameManager::coins - before, 6000);
+    EXPECT_FALSE(Find<GemDetecting>().treasurePanelRoot->activeSelf());
+}
+
+TEST_F(Pickups, ARestartDuringAPopAndAFlightKeepsPaying) {
+    Launch();
+    OpenClassic();
+    StartRun();
+    Touch(Chest());
+    Ok("tap openTreasureButton");
+    Seconds(3.5); // the chest's coins are on their way
+    pf::Object* gem = AGem();
+    ASSERT_NE(gem, nullptr);
+    const auto* value = gem->Get<GemValueContainer>();
+    const auto pay =
+        GemDetecting::Shares(static_cast<double>(value->_value), value->_size, value->_rarityPool, false, 1);
+    const std::int64_t before = GameManager::coins;
+    Touch(*gem);
+    Ok("step 5"); // mid-pop, mid-flight
+    GameManager::health = 0;
+    Ok("step 2");
+    Ok("tap restartButton");
+    EXPECT_TRUE(GameManager::ingame);
+    Seconds(10);
+    // None of the chest's coins had landed yet: all of them and all of the gem's land after the restart.
+    EXPECT_EQ(GameManager::coins - before, pay.coins * pay.share + pay.rest + 6000);
+}
+
+} // namespace
+} // namespace delvari::testing
