@@ -135,6 +135,7 @@ void BuildMainScene(pf::World& world) {
     BuildClassic(classic, session);
     BuildNotifications(top);
     BuildServices(world);
+    WireClassicOutside(classic, *caves.caveEvents);
 }
 
 } // namespace delvari

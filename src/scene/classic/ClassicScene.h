@@ -12,6 +12,7 @@ class Label;
 
 namespace delvari {
 
+class CaveEventManager;
 class CaveUnlocking;
 class FileAccess;
 class GameManager;
@@ -66,5 +67,7 @@ void BuildClassicCaves(ClassicScene& scene);
 void BuildClassicHints(ClassicScene& scene); ///< Last: the first-time hints lie over everything.
 /// The way between the loops: the session's classic and skins buttons, and the menu's way back.
 void BuildLoopSwitch(ClassicScene& classic, SessionScene& session);
+/// Once the services stand: the hazards of the run's cave, and the rewarded revive with its consent screen.
+void WireClassicOutside(ClassicScene& classic, CaveEventManager& events);
 
 } // namespace delvari

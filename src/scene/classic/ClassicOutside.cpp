@@ -1,0 +1,99 @@
+// The classic run's ties to what stands outside both loops: the hazards of its cave and the rewarded
+// revive with its consent screen.
+#include "caves/hazards/CaveEventManager.h"
+#include "caves/hazards/FallingHazards.h"
+#include "classic/AdHandler.h"
+#include "classic/GameManager.h"
+#include "classic/GemDetecting.h"
+#include "classic/GemSpawning.h"
+#include "classic/PickaxeMoving.h"
+#include "classic/RandomTrackPlayer.h"
+#include "platform/ui/Button.h"
+#include "scene/caves/Caves.h"
+#include "scene/classic/ClassicScene.h"
+#include "scene/services/ServicePanels.h"
+#include "session/hud/NotificationManager.h"
+
+namespace delvari {
+namespace {
+
+// The scheduler's clock and count at a run's start and after a revive.
+constexpr float runStartTimer = 60, reviveTimer = 40;
+constexpr int countAfterStart = 2;
+
+pf::Object* FindBelow(pf::Object& root, const std::string& name) {
+    if (root.name == name) return &root;
+    for (pf::Object* child : root.children())
+        if (pf::Object* found = FindBelow(*child, name)) return found;
+    return nullptr;
+}
+
+void WireHazards(ClassicScene& classic, CaveEventManager& events) {
+    GameManager& game = *classic.game;
+    BuildHazards(events, *classic.gems, classic.pickaxe->object(),
+                 classic.world->FindComponent<NotificationManager>());
+    const pf::Ref<CaveEventManager> ref(&events);
+    game.caveEventManager.DestroyAllEventObjects = [ref] {
+        if (ref) ref->DestroyAllEventObjects();
+    };
+    game.caveEventManager.ResetSchedule = [ref] {
+        if (!ref) return;
+        ref->caveEventTimer = runStartTimer;
+        ref->spawnCounter = countAfterStart;
+    };
+    classic.gems->caveEventManager_CountGem = [ref] {
+        if (ref) ++ref->spawnCounter;
+    };
+    classic.detector->IsBadShowerGem = [](const pf::Object& pickup) {
+        const auto* gem = pickup.Get<caveEvent_showerGem>();
+        return gem && gem->isBad;
+    };
+}
+
+void WireAds(ClassicScene& classic, CaveEventManager& events) {
+    AdHandler* ads = AdHandler::Instance;
+    GameManager& game = *classic.game;
+    if (!ads || !game.panel_GameOver) return;
+    const pf::Ref<AdHandler> adsRef(ads);
+    game.TryActivatingReviveButton = [adsRef] {
+        if (adsRef) adsRef->TryActivatingReviveButton();
+    };
+    game.StartInitializingAds = [adsRef] {
+        if (adsRef) adsRef->StartInitializingAds();
+    };
+    game.WaitForATTRequestToInitializeAds = [adsRef] {
+        if (adsRef) adsRef->AppleATTRequest();
+    };
+    game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
+    BuildReviveButton(*game.panel_GameOver, *ads);
+    ads->hitCounter = game.impactSpawner;
+    const pf::Ref<GameManager> gameRef(&game);
+    ads->hideGameOverPanel = [gameRef] {
+        if (gameRef && gameRef->panel_GameOver) gameRef->panel_GameOver->SetActive(false);
+    };
+    ads->playIngameMusic = [gameRef] {
+        if (gameRef && gameRef->ingameMusic) gameRef->ingameMusic->AssignRandomTrack();
+    };
+    const pf::Ref<CaveEventManager> eventsRef(&events);
+    ads->resetHazards = [eventsRef] {
+        if (!eventsRef) return;
+        eventsRef->DestroyAllEventObjects();
+        eventsRef->caveEventTimer = reviveTimer;
+        eventsRef->spawnCounter = countAfterStart;
+    };
+    // Each run from the menu may be revived anew.
+    if (classic.menu)
+        if (auto* play = FindBelow(*classic.menu, "playButton"))
+            if (auto* button = play->Get<pf::Button>())
+                button->onClick.Add([] { AdHandler::ResetReviveAmount(); });
+}
+
+} // namespace
+
+void WireClassicOutside(ClassicScene& classic, CaveEventManager& events) {
+    if (!classic.game || !classic.gems || !classic.pickaxe || !classic.detector) return;
+    WireHazards(classic, events);
+    WireAds(classic, events);
+}
+
+} // namespace delvari
