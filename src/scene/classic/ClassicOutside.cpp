@@ -51,7 +51,8 @@ void WireHazards(ClassicScene& classic, CaveEventManager& events) {
 }
 
 void WireAds(ClassicScene& classic, CaveEventManager& events) {
-    AdHandler* ads = AdHandler::Instance;
+    // Built a moment ago: it names itself the instance only when it wakes.
+    AdHandler* ads = classic.world->FindComponent<AdHandler>();
     GameManager& game = *classic.game;
     if (!ads || !game.panel_GameOver) return;
     const pf::Ref<AdHandler> adsRef(ads);

@@ -12,7 +12,7 @@
 namespace delvari {
 namespace {
 
-constexpr float buttonSize = 56, gap = 4, margin = 8;
+constexpr float buttonSize = 52, gap = 4, margin = 8; // six to the row on the narrowest screen
 constexpr float rowHeight = buttonSize + 2 * margin;
 constexpr int rowButtons = 6;
 constexpr float columnTop = 110; ///< Below the two coin counters.
