@@ -9,9 +9,20 @@ struct ClassicPlay : Play {
     void OpenClassic() {
         FinishLoading();
         ASSERT_TRUE(StepUntil([this] { return Shown("classicButton"); }));
+        DeclineForms();
         Ok("tap classicButton");
         Ok("step 2");
         ASSERT_EQ(Ok("state")["loop"], "classic");
+        DeclineForms();
+    }
+    /// A first visit asks about data and videos, and a later launch asks about the videos again while
+    /// they are unanswered; saying no leaves the whole game to play.
+    void DeclineForms() {
+        for (const char* no : {"consentDecline", "videoConsentDeny"})
+            if (Shown(no)) {
+                Ok(std::string("tap ") + no);
+                Ok("step 30");
+            }
     }
     bool Shown(const std::string& control) {
         const auto ui = Ok("ui");

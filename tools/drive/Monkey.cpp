@@ -132,15 +132,17 @@ private:
             Report(coinFaults_, "after a " + how + ": saved " + std::to_string(saved) + ", loaded " +
                                     std::to_string(shown));
     }
-    /// Taps the close and cancel buttons of open menus, panels and placing modes, as a player who is done
-    /// looking around would.
+    /// Taps the close and cancel buttons of open menus, panels and placing modes, and says no to the
+    /// consent forms, as a player who is done looking around would.
     void ClosePanels() {
         for (int round = 0; round < 8; ++round) {
             std::string close;
             const Json ui = Run("ui");
             for (auto& control : ui["controls"]) {
                 const std::string name = control["name"];
-                const bool closes = name.rfind("close", 0) == 0 || name.rfind("cancel", 0) == 0;
+                const bool closes = name.rfind("close", 0) == 0 || name.rfind("cancel", 0) == 0 ||
+                                    name == "consentDecline" || name == "videoConsentDeny" ||
+                                    name == "intermissionClose";
                 if (control["interactable"].get<bool>() && closes) close = name;
             }
             if (close.empty()) return;
@@ -158,7 +160,8 @@ private:
                 Dig(classicRunSeconds);
                 continue;
             }
-            for (const char* button : {"menuButton", "backToMineButton"})
+            for (const char* button :
+                 {"consentDecline", "videoConsentDeny", "menuButton", "backToMineButton"})
                 if (game_.Run(std::string("tap ") + button)["ok"].get<bool>()) Step(60);
         }
     }
