@@ -114,7 +114,7 @@ void BuildGameOver(ClassicScene& scene) {
     pf::Object& panel = *card.parent();
     theme::Text(card, "GemsTitle", "Gems of this run", theme::At({0.5f, 1}, {0, -50}, {260, 28}), bodyText,
                 theme::deep);
-    auto& slots = theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, -82}, {280, 200}));
+    auto& slots = theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, -82}, {280, 176}));
     slots.raycastTarget = false;
     auto& grid = slots.object().Add<pf::GridLayout>();
     grid.cellSize = slotSize;
@@ -127,11 +127,7 @@ void BuildGameOver(ClassicScene& scene) {
     display.slotPrefab = gemSlotTemplate;
     game.gameOverGemsDisplay = &display;
 
-    // The revive is offered only once rewarded ads exist; until then its button stays hidden.
-    auto& revive =
-        theme::TextButton(card, "reviveButton", "Revive", theme::At({0.5f, 0}, {0, 152}, buttonSize),
-                          theme::ButtonStyle::Secondary);
-    revive.object().SetActive(false);
+    // Room above "Play again" for the revive, which the video service puts there when it has a video.
     auto& again =
         theme::TextButton(card, "restartButton", "Play again", theme::At({0.5f, 0}, {0, 88}, buttonSize));
     again.onClick.Add([ref = pf::Ref<GameManager>(&game), p = pf::Ref<pf::Object>(&panel)] {

@@ -66,7 +66,8 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
         if (adsRef) adsRef->AppleATTRequest();
     };
     game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
-    BuildReviveButton(*game.panel_GameOver, *ads);
+    pf::Object* card = game.panel_GameOver->Find("Card");
+    BuildReviveButton(card ? *card : *game.panel_GameOver, *ads);
     ads->hitCounter = game.impactSpawner;
     const pf::Ref<GameManager> gameRef(&game);
     ads->hideGameOverPanel = [gameRef] {

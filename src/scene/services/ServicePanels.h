@@ -17,7 +17,8 @@ void BuildServices(pf::World& world);
 /// either button closes it; declining changes nothing and the game plays on in full.
 pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepted = nullptr);
 
-/// The revive offer of a failed run, on its game-over panel, hidden until the video service has a video.
+/// The revive offer of a failed run, on its game-over card above the button that plays again, hidden until
+/// the video service has a video.
 pf::Object& BuildReviveButton(pf::Object& parent, AdHandler& ads);
 
 } // namespace delvari

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float defaultMusicVolume = 0.4f, defaultSoundsVolume = 0.8f;
 constexpr pf::Vec2 cardSize{330, 460}, ribbonSize{290, 68}, buttonSize{250, 56};
+constexpr pf::Vec2 reviveSize{264, 52}; ///< Over a game-over card's "Play again".
 constexpr float ribbonTextSize = 24, bodyTextSize = 16, smallTextSize = 13, countdownSize = 30;
 
 /// A dimmed screen with a card and a ribbon title.
@@ -137,8 +138,9 @@ pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepte
 }
 
 pf::Object& BuildReviveButton(pf::Object& parent, AdHandler& ads) {
-    auto& button = theme::TextButton(parent, "reviveButton", "Revive (watch a video)",
-                                     theme::At({0.5f, 0}, {0, 120}, buttonSize));
+    auto& button =
+        theme::TextButton(parent, "reviveButton", "Watch to revive",
+                          theme::At({0.5f, 0}, {0, 152}, reviveSize), theme::ButtonStyle::Secondary);
     button.onClick.Add([ref = pf::Ref<AdHandler>(&ads)] {
         if (ref) ref->OnPressedReviveButton();
     });
