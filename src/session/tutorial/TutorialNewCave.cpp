@@ -34,8 +34,9 @@ bool TutorialHandler::QuietForNewCavePrompt() const {
                          levelHandler->waitingToShowLevelUpScreen);
     const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
     // Nor over the other panels that come on their own: the day's streak and a treasure's.
-    const bool hunt = menuScreen && (Shown(menuScreen->panel_treasureStarted) || Shown(menuScreen->panel_dailyStreaks) ||
-                                     Shown(menuScreen->panel_treasureFound));
+    const bool hunt =
+        menuScreen && (Shown(menuScreen->panel_treasureStarted) || Shown(menuScreen->panel_dailyStreaks) ||
+                       Shown(menuScreen->panel_treasureFound));
     return gemShown && coinsLanded && !menus && !levelUp && !saving && !Shown(upgrades_tutText) && !hunt;
 }
 
