@@ -1,5 +1,6 @@
 // Drawing the real scene at 432 x 936 with 96 coins in flight, waited for by reading the picture back, so
 // that a software rasteriser's work counts too.
+#include "BenchGame.h"
 #include "drive/Harness.h"
 #include "platform/app/Application.h"
 #include "platform/render/Camera.h"
@@ -20,8 +21,7 @@ using namespace delvari;
 constexpr int flyingCoins = 96;
 
 void BM_DrawPlayWithFlyingCoins(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "draw-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    const auto pattern = bench::TemporaryFolder("draw-bench");
     TutorialHandler::freshGameStep = TutorialHandler::finishedStep;
     Harness::Options options;
     options.data = pattern;

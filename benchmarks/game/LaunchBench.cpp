@@ -1,6 +1,7 @@
 // Launch to playable: from creating the application to the loading screen's close, drawing every frame.
 // A window shows at most 60 frames a second, so a frame counts as its own cost or a sixtieth of a second,
 // whichever is longer; the loading screen's fixed waits are in that count.
+#include "BenchGame.h"
 #include "CarryDown.h"
 #include "drive/Harness.h"
 #include "drive/State.h"
@@ -24,12 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double frameMs = 1000.0 / 60;
 constexpr int mostFrames = 60 * 30;
 
-std::filesystem::path TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "launch-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
 double Ms(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
@@ -37,16 +32,7 @@ double Ms(Clock::time_point since) {
 /// Seconds from nothing to a game that takes touches, in `folder`.
 double LaunchToPlayable(const std::filesystem::path& folder) {
     const auto begin = Clock::now();
-    pf::Application::Options options;
-    options.dataFolder = folder;
-    options.seed = 1;
-    options.silent = true;
-    options.registerScenes = RegisterScenes;
-    options.firstScene = BootSceneName;
-    std::string error;
-    auto app = pf::Application::Create(std::move(options), error);
-    if (!app) throw std::runtime_error(error);
-    app->world().log.sink = [](const pf::Log::Line&) {};
+    auto app = bench::CreateGame(folder, 1);
     app->Launch();
     double elapsed = Ms(begin);
     for (int frame = 0; frame < mostFrames; ++frame) {
@@ -72,11 +58,11 @@ void SaveAtDepth(const std::filesystem::path& folder, float depth) {
 
 void BM_LaunchToPlayable(benchmark::State& state) {
     TutorialHandler::freshGameStep = state.range(0) ? TutorialHandler::finishedStep : 0;
-    const auto saved = TemporaryFolder();
+    const auto saved = bench::TemporaryFolder("launch-bench");
     if (state.range(0)) SaveAtDepth(saved, static_cast<float>(state.range(0)));
     double worst = 0;
     for (auto _ : state) {
-        const auto folder = TemporaryFolder();
+        const auto folder = bench::TemporaryFolder("launch-bench");
         if (state.range(0)) std::filesystem::copy(saved, folder, std::filesystem::copy_options::recursive);
         const double seconds = LaunchToPlayable(folder);
         worst = std::max(worst, seconds);

@@ -1,5 +1,6 @@
 // Memory: what the game holds above an application with an empty GL surface, after a while of drawn play,
 // and whether that grows over an hour of play.
+#include "BenchGame.h"
 #include "drive/Bot.h"
 #include "drive/State.h"
 #include "platform/app/Application.h"
@@ -29,19 +30,9 @@ double ResidentMb() {
 }
 
 void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "memory-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    const auto folder = bench::TemporaryFolder("memory-bench");
     TutorialHandler::freshGameStep = TutorialHandler::finishedStep;
-    pf::Application::Options options;
-    options.dataFolder = pattern;
-    options.seed = 3;
-    options.silent = true;
-    options.registerScenes = RegisterScenes;
-    options.firstScene = BootSceneName;
-    std::string error;
-    auto app = pf::Application::Create(std::move(options), error);
-    if (!app) throw std::runtime_error(error);
-    app->world().log.sink = [](const pf::Log::Line&) {};
+    auto app = bench::CreateGame(folder, 3);
     if (!app->Draw()) {
         state.SkipWithError("no display to draw into");
         return;
@@ -63,7 +54,7 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
     state.counters["growth_10_to_60_min_MB"] = afterAnHour - afterTenMinutes;
     state.counters["metres"] = bot.tally().x - bot.tally().startX;
     app.reset();
-    std::filesystem::remove_all(pattern);
+    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_MemoryOverAnHourOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,5 +1,6 @@
 // What a frame of play and a save cost near the start and deep in the cave, with the tests' bot playing by
 // touch. Frames are not drawn: drawing is measured on its own.
+#include "BenchGame.h"
 #include "CarryDown.h"
 #include "drive/Bot.h"
 #include "drive/Harness.h"
@@ -28,11 +29,7 @@ constexpr double warmUpSeconds = 20;
 
 /// A game played by the bot at a depth.
 struct DeepGame {
-    std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "play-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        return std::filesystem::path(pattern);
-    }();
+    std::filesystem::path folder = bench::TemporaryFolder("play-bench");
     std::unique_ptr<Harness> game;
     Bot bot{7};
 
