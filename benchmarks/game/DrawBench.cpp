@@ -1,4 +1,4 @@
-// Drawing the real scene at 432 x 936 with 96 coins in flight, waited for by reading the picture back, so
+// Drawing the real scene at 432 x 936 with 96 coins in flight, waited for until the picture is done, so
 // that a software rasteriser's work counts too.
 #include "BenchGame.h"
 #include "drive/Harness.h"
@@ -46,8 +46,8 @@ void BM_DrawPlayWithFlyingCoins(benchmark::State& state) {
     for (auto _ : state) {
         app.Frame(1.0f / 60);
         const auto begin = std::chrono::steady_clock::now();
-        app.Draw();
-        benchmark::DoNotOptimize(app.renderer().Capture(&stats));
+        stats = app.renderer().Draw();
+        app.renderer().Finish();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }

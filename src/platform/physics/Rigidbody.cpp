@@ -88,7 +88,6 @@ void Rigidbody::ApplySettings() {
     b.SetLinearDamping(settings_.linearDamping);
     b.SetAngularDamping(settings_.angularDamping);
     b.SetSleepingAllowed(settings_.sleepingAllowed);
-    b.SetBullet(settings_.bullet);
     b.SetFixedRotation(settings_.constraints.freezeRotation);
     b.SetLinearVelocity(ToSolver{settings_.velocity});
     b.SetAngularVelocity(settings_.angularVelocity * Deg2Rad);

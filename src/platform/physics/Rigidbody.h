@@ -95,9 +95,6 @@ public:
     void SetSleepingAllowed(bool allowed);
     bool IsSleeping() const;
     void WakeUp();
-    bool bullet() const { return settings_.bullet; }
-    /// A bullet is swept against other moving bodies too, so it cannot pass through them in one step.
-    void SetBullet(bool bullet);
 
     /// Rebuilds the body and its colliders in the object's current stage and placement.
     void Refresh();
@@ -118,7 +115,6 @@ private:
         Constraints constraints;
         bool simulated = true;
         bool sleepingAllowed = true;
-        bool bullet = false;
         Vec2 velocity{0};
         float angularVelocity = 0; ///< Degrees per second.
         std::optional<float> mass, inertia;

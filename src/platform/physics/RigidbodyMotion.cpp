@@ -41,11 +41,6 @@ void Rigidbody::WakeUp() {
     if (solver()) solver()->SetAwake(true);
 }
 
-void Rigidbody::SetBullet(bool bullet) {
-    settings_.bullet = bullet;
-    if (solver()) solver()->SetBullet(bullet);
-}
-
 void Rigidbody::SetConstraints(Constraints constraints) {
     settings_.constraints = constraints;
     if (!solver()) return;

@@ -161,6 +161,8 @@ int GlDevice::Flush(const DrawList& list, Rect view, Vec4 transform, const Masks
     return calls;
 }
 
+void GlDevice::Finish() { glFinish(); }
+
 std::vector<std::uint8_t> GlDevice::Read(int width, int height) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * height), topDown(rowBytes * height);

@@ -33,6 +33,8 @@ public:
     /// Draws the list into `view`; `transform` takes its space to clip space (scale xy, then offset zw).
     /// Returns the draw calls made.
     int Flush(const DrawList& list, Rect view, Vec4 transform, const Masks& masks);
+    /// Returns once everything asked of the GPU is drawn.
+    void Finish();
     /// The window's pixels, straight RGBA with row 0 at the top.
     std::vector<std::uint8_t> Read(int width, int height);
 

@@ -163,6 +163,10 @@ void Renderer::Unregister(GroundMask& mask) {
     if (impl_->device) impl_->device->ForgetMask(mask.id());
 }
 
+void Renderer::Finish() {
+    if (impl_->device) impl_->device->Finish();
+}
+
 Pixels Renderer::Capture(Stats* stats) {
     const Stats drawn = Draw();
     if (stats) *stats = drawn;

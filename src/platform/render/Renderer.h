@@ -52,6 +52,8 @@ public:
         double ms = 0;
     };
     Stats Draw();
+    /// Waits until the display holds everything drawn so far.
+    void Finish();
     /// Draws a frame and reads it back; empty without a display.
     Pixels Capture(Stats* stats = nullptr);
     /// Draws a frame and writes it as a PNG file.

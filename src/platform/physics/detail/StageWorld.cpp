@@ -77,6 +77,10 @@ StageWorld::StageWorld(Stage& stage, const LayerTable& layers)
       world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
     world_->SetContactListener(relay_.get());
     world_->SetContactFilter(relay_.get());
+    // Bodies move by discrete steps. Nothing here is fast enough to pass through solid rock in a step (the
+    // pickaxe moves at most a pixel of ground), and sweeping a broken-off piece of hundreds of pixel-sized
+    // shapes that the pickaxe wedges against the rock costs the solver seconds a step.
+    world_->SetContinuousPhysics(false);
 }
 
 StageWorld::~StageWorld() = default;
