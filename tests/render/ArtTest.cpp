@@ -74,6 +74,15 @@ TEST(ShelfPacker, PlacesRectanglesApartAndInsideUntilFull) {
     EXPECT_FALSE(packer.Insert(257, 1));
 }
 
+TEST(ShelfPacker, ShortPicturesFillTheRestOfATallShelfOnceThePageHasNoHeightLeft) {
+    ShelfPacker packer(256);
+    ASSERT_TRUE(packer.Insert(100, 240));
+    ASSERT_TRUE(packer.Insert(50, 16)) << "a snug shelf of its own below";
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(packer.Insert(20, 20)) << i << ": beside the tall one";
+    EXPECT_FALSE(packer.Insert(20, 20)) << "and then the page is full";
+}
+
 TEST(Art, LoadsAnSvgAtItsSizeTimesTheDensityWithItsSlices) {
     Art art(TestArt, 2.0f);
     const Sprite* probe = art.Get("probe");

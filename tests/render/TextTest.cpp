@@ -175,7 +175,7 @@ TEST_F(FontTest, LaysOutTheSameTextAlikeAndDrawsEveryGlyph) {
 }
 
 TEST_F(FontTest, StartsAFreshPageWhenItsPageIsFull) {
-    style.size = 300; // 600-pixel glyphs: a handful fill a page
+    style.size = 150; // 300-pixel glyphs: a handful fill a page
     const std::uint32_t first = font.Layout("A", style, {0, 0}).atlas;
     std::uint32_t last = first;
     for (char letter = 'B'; letter <= 'Z' && last == first; ++letter) {

@@ -9,9 +9,11 @@
 #include "scene/Game.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <unistd.h>
 
 namespace delvari {
 namespace {
@@ -76,7 +78,13 @@ std::optional<Harness::Options> Harness::ParseArguments(int argc, char** argv, s
 
 Harness::Options Harness::ForTest(const std::string& name) {
     Options options;
-    options.data = std::filesystem::temp_directory_path() / ("delvari-test-" + name);
+    // One folder a process, so that two test runs on one machine never play in each other's files; it goes
+    // when the process ends well, and stays to be looked at after a crash.
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("delvari-tests-{}", static_cast<long>(getpid()));
+    static const bool removedAtExit = (std::atexit([] { std::filesystem::remove_all(folder); }), true);
+    (void)removedAtExit;
+    options.data = folder / name;
     std::filesystem::remove_all(options.data);
     std::filesystem::create_directories(options.data);
     options.clock = *ParseDate("2026-03-01T12:00:00");

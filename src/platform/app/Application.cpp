@@ -12,6 +12,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace pf {
 namespace {
@@ -23,6 +26,16 @@ constexpr const char* FontFile = "fonts/Quicksand-Bold.ttf";
 struct SdlDeleter {
     void operator()(char* p) const { SDL_free(p); }
 };
+
+/// Every autosave copies the carved masks of the whole mine, some hundred kilobytes a chunk, and lets them
+/// go. Left to itself the allocator would keep such blocks in the heap after the first was freed, where they
+/// scatter and hold the memory of the largest save for good; given back at once, they cost a page mapping.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
 
 std::filesystem::path ProgramFolder() {
     std::unique_ptr<char, SdlDeleter> base(SDL_GetBasePath());
@@ -39,6 +52,7 @@ std::filesystem::path Application::FindAssets() {
 }
 
 std::unique_ptr<Application> Application::Create(Options options, std::string& error) {
+    ReturnLargeBlocks();
     std::unique_ptr<Application> app(new Application());
     app->options_ = std::move(options);
     if (!app->Open(error)) return nullptr;

@@ -60,8 +60,8 @@ public:
     /// glyphs on one); otherwise into the first shared page with room. Empty when it does not fit.
     std::optional<Placed> Place(int width, int height, const std::uint8_t* rgba, std::size_t pitch,
                                 std::optional<std::uint32_t> page = {});
-    /// A new empty page that Place fills only when asked for it by index.
-    std::uint32_t ReservePage();
+    /// A new empty page `size` pixels square that Place fills only when asked for it by index.
+    std::uint32_t ReservePage(int size = PageSize);
     static constexpr int PageSize = 2048;
     static constexpr int Padding = 2;
 

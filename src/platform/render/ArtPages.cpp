@@ -50,11 +50,12 @@ void Art::Page::Uploaded() {
     blocks.clear();
 }
 
-std::uint32_t Art::ReservePage() {
-    Page page{PageSize, PageSize, std::vector<std::uint8_t>(PageSize * PageSize * BytesPerPixel, 0)};
-    page.Touch(0, PageSize);
+std::uint32_t Art::ReservePage(int size) {
+    Page page{size, size,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * BytesPerPixel, 0)};
+    page.Touch(0, size);
     pages_.push_back(std::move(page));
-    impl_->packers.emplace_back(PageSize);
+    impl_->packers.emplace_back(size);
     impl_->shared.push_back(false);
     return static_cast<std::uint32_t>(pages_.size() - 1);
 }
@@ -62,7 +63,7 @@ std::uint32_t Art::ReservePage() {
 std::optional<Art::Placed> Art::Place(int width, int height, const std::uint8_t* rgba, std::size_t pitch,
                                       std::optional<std::uint32_t> page) {
     const int paddedWidth = width + 2 * Padding, paddedHeight = height + 2 * Padding;
-    if (width <= 0 || height <= 0 || paddedWidth > PageSize || paddedHeight > PageSize) return std::nullopt;
+    if (width <= 0 || height <= 0) return std::nullopt;
     std::optional<ShelfPacker::Spot> spot;
     if (page) {
         if (*page < pages_.size()) spot = impl_->packers[*page].Insert(paddedWidth, paddedHeight);
@@ -77,8 +78,9 @@ std::optional<Art::Placed> Art::Place(int width, int height, const std::uint8_t*
     }
     if (!spot) return std::nullopt;
     BlitExtruded(pages_[*page], *spot, width, height, rgba, pitch);
-    const Vec2 topLeft = Vec2(spot->x + Padding, spot->y + Padding) / static_cast<float>(PageSize);
-    return Placed{*page, topLeft, topLeft + Vec2(width, height) / static_cast<float>(PageSize)};
+    const auto size = static_cast<float>(pages_[*page].width);
+    const Vec2 topLeft = Vec2(spot->x + Padding, spot->y + Padding) / size;
+    return Placed{*page, topLeft, topLeft + Vec2(width, height) / size};
 }
 
 } // namespace pf

@@ -21,7 +21,8 @@ private:
     // A picture joins a shelf no taller than this times its height, so short ones do not waste tall rows.
     static constexpr float TallestFit = 1.4f;
 
-    Shelf* BestShelf(int width, int height);
+    /// The lowest shelf with room, and with `snugOnly` no taller than `TallestFit` times `height`.
+    Shelf* BestShelf(int width, int height, bool snugOnly);
 
     int size_;
     int top_ = 0;

@@ -13,6 +13,9 @@ namespace pf {
 
 namespace {
 
+/// The glyphs of every size the game shows take about a quarter of a page this big.
+constexpr int GlyphPageSize = 1024;
+
 std::uint64_t GlyphKey(char32_t cp, int px, int outline) {
     return static_cast<std::uint64_t>(cp) | static_cast<std::uint64_t>(px) << 21 |
            static_cast<std::uint64_t>(outline) << 40;
@@ -112,13 +115,13 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t cp, int px, int outline) {
 }
 
 std::uint32_t GlyphAtlas::page() {
-    if (!impl_->page) impl_->page = impl_->art->ReservePage();
+    if (!impl_->page) impl_->page = impl_->art->ReservePage(GlyphPageSize);
     return *impl_->page;
 }
 
 void GlyphAtlas::NewPage() {
     impl_->glyphs.clear();
-    impl_->page = impl_->art->ReservePage();
+    impl_->page = impl_->art->ReservePage(GlyphPageSize);
 }
 
 } // namespace pf

@@ -22,7 +22,6 @@ void BrkDestructibleRenderer::Awake() {
     ground_->rock = rock;
     ground_->tileSize = tileSize;
     ground_->sortOrder = sortOrder;
-    if (ready) UploadWholeMask();
 }
 
 void BrkDestructibleRenderer::CopyLook(const BrkDestructibleRenderer& other) {
@@ -57,16 +56,28 @@ void BrkDestructibleRenderer::UploadMask(const BrkRect& changed) {
         Write(changed);
 }
 
+void BrkDestructibleRenderer::OnEnable() {
+    BrkDestructible::OnEnable();
+    if (ready) UploadWholeMask();
+}
+
+void BrkDestructibleRenderer::OnDisable() {
+    BrkDestructible::OnDisable();
+    // Rock out of play (a chunk far behind) keeps its own mask for the save, but not the drawing's copy.
+    if (ground_) ground_->SetMaskSize(1, 1, pf::GroundMask::Empty);
+}
+
 void BrkDestructibleRenderer::Write(const BrkRect& rect) {
-    // The drawing's rows run from the top, the mask's from the bottom.
-    rows_.resize(static_cast<std::size_t>(rect.Width()) * rect.Height());
+    // One buffer for every chunk: the drawing's rows run from the top, the mask's from the bottom.
+    static std::vector<std::uint32_t> rows;
+    rows.resize(static_cast<std::size_t>(rect.Width()) * rect.Height());
     for (int row = 0; row < rect.Height(); ++row) {
         const int y = rect.MaxY - 1 - row;
         for (int x = rect.MinX; x < rect.MaxX; ++x)
-            rows_[static_cast<std::size_t>(row) * rect.Width() + (x - rect.MinX)] =
+            rows[static_cast<std::size_t>(row) * rect.Width() + (x - rect.MinX)] =
                 Pack(alphaData[Index(x, y)]);
     }
-    ground_->mask().Write(rect.MinX, alphaHeight - rect.MaxY, rect.Width(), rect.Height(), rows_);
+    ground_->mask().Write(rect.MinX, alphaHeight - rect.MaxY, rect.Width(), rect.Height(), rows);
 }
 
 } // namespace delvari

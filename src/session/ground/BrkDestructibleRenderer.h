@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace pf {
 class MaskedGround;
@@ -25,6 +24,8 @@ public:
     void CopyLook(const BrkDestructibleRenderer& other);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void UploadMask(const BrkRect& changed) override;
@@ -34,7 +35,6 @@ private:
     void Write(const BrkRect& rect);
 
     pf::Ref<pf::MaskedGround> ground_;
-    std::vector<std::uint32_t> rows_;
 };
 
 } // namespace delvari
