@@ -202,7 +202,8 @@ void BuildSessionSettings(SessionScene& scene) {
 
     pf::Object* card = nullptr;
     auto& panel = Card(scene, "SettingsPanel", "SETTINGS", cardSize, card);
-    auto& window = theme::Node(*card, "Rows", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {-16, -156}});
+    // The rows end clear of the close button, so that none is cut off across it.
+    auto& window = theme::Node(*card, "Rows", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 22}, {-16, -176}});
     auto& view = window.Add<pf::ScrollView>();
     // Clear, but it catches the finger between the rows, so that the whole card scrolls.
     theme::Picture(window, "Backdrop", "ui/panel", theme::Fill(), pf::Color{1, 1, 1, 0});

@@ -93,10 +93,12 @@ pf::Button& Row(pf::Object& card, int index, const std::string& name, const std:
     const float y = rowsTop - index * (rowHeight + rowGap) - rowHeight / 2;
     auto& row = theme::Frame(card, name, "ui/panel_dark", theme::Row(1, y, rowHeight, rowInset)).object();
     theme::Picture(row, "Picture", art, theme::At({0, 0.5f}, {30, 0}, {46, 46})).raycastTarget = false;
-    theme::Text(row, "Name", name, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {60, 0}, {-160, 0}}, nameSize, theme::cream,
-                pf::HAlign::Left);
-    theme::Text(row, "Line", line, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {60, 0}, {-64, 0}}, lineSize, theme::gold,
-                pf::HAlign::Left);
+    // The words start clear of the picture.
+    constexpr float wordsLeft = 68;
+    theme::Text(row, "Name", name, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {wordsLeft, 0}, {-wordsLeft - 100, 0}},
+                nameSize, theme::cream, pf::HAlign::Left);
+    theme::Text(row, "Line", line, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {wordsLeft, 0}, {-wordsLeft - 4, 0}},
+                lineSize, theme::gold, pf::HAlign::Left);
     return row.Add<pf::Button>();
 }
 

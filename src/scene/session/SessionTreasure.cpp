@@ -243,7 +243,7 @@ void BuildShopHunt(SessionScene& scene, pf::Object& card) {
     strip.raycastTarget = false;
     theme::Picture(strip.object(), "Chest", "icons/chest", theme::At({0, 0.5f}, {24, 0}, {32, 32}))
         .raycastTarget = false;
-    const theme::Place text{{0, 0}, {1, 1}, {0, 0.5f}, {46, 0}, {-54, -4}};
+    const theme::Place text{{0, 0}, {1, 1}, {0, 0.5f}, {54, 0}, {-62, -4}};
     const auto state = [&](const char* name, const std::string& words, pf::Color color) -> pf::Label& {
         auto& label = theme::Text(strip.object(), name, words, text, 13, color, pf::HAlign::Left);
         label.object().SetActive(false);
