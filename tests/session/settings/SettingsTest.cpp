@@ -142,6 +142,7 @@ TEST_F(Settings, TheLinksGoToTheOpenerAndOnlyTheRatingPanelRaisesItsFlag) {
     EXPECT_EQ(SupportContacter::MyEscapeURL("a b+c"), "a%20b%2Bc");
 
     EXPECT_FALSE(RatePanel::shownRatingPanel);
+    ScrollSettingsBy(-120); // the rating row, above the links
     Ok("tap openRatingButton");
     Ok("step 30");
     EXPECT_TRUE(RatePanel::shownRatingPanel);
