@@ -46,7 +46,7 @@ std::filesystem::path ProgramFolder() {
 
 std::filesystem::path Application::FindAssets() {
     auto program = ProgramFolder();
-    for (auto candidate : {program / "assets", program / ".." / "share" / "delvari" / "assets"})
+    for (const auto& candidate : {program / "assets", program / ".." / "share" / "delvari" / "assets"})
         if (std::filesystem::is_directory(candidate)) return std::filesystem::weakly_canonical(candidate);
     return {};
 }
