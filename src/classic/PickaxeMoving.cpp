@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Joystick.h"
 #include "session/ground/BrkImpactSpawner.h"
+#include "session/pickaxe/PickaxeGround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@
 namespace delvari {
 namespace {
 
-constexpr float overlapShare = 0.35f; ///< Of a circle's radius: how deep in ground counts as blocked.
 constexpr float baseSpeed = 2.8f, speedGain = 2.2f;
 constexpr float blockedSpeed = 0.3f; ///< Through rock while mining.
 constexpr float baseTorque = 2.7f, torqueGain = 1.5f;
@@ -24,11 +24,6 @@ constexpr float counterSpin = 500; ///< Degrees a second that contacts may turn 
 
 float SpeedFraction(int level) {
     return std::clamp(static_cast<float>(level) / static_cast<float>(GameManager::maxLevel), 0.0f, 1.0f);
-}
-
-bool IsGround(const pf::Collider& collider) {
-    const pf::Object* parent = collider.object().parent();
-    return parent && (parent->CompareTag("Ground") || parent->CompareTag("SplitGround"));
 }
 
 } // namespace
@@ -116,20 +111,11 @@ void PickaxeMoving::Update() {
     previousRotation = angle;
 }
 
-bool PickaxeMoving::OverlapsGround(const pf::CircleCollider* circle) const {
-    auto* physics = pf::Physics::Of(world());
-    if (!circle || !physics) return false;
-    const float radius = overlapShare * circle->radius() * std::max(circle->object().lossyScale().x, 1e-6f);
-    for (auto* found : physics->OverlapCircle(stage(), circle->bounds().center(), radius, groundLayer))
-        if (IsGround(*found)) return true;
-    return false;
-}
-
 void PickaxeMoving::FixedUpdate() {
     if (!r) return;
     isBlockedByCollision =
         Touched() && rotatePickaxe &&
-        (OverlapsGround(circleCollider.get()) || OverlapsGround(circleCollider_small.get()));
+        PickaxeInGround(stage(), circleCollider.get(), circleCollider_small.get(), groundLayer);
     const float t = SpeedFraction(GameManager::speedLevel);
     const bool stick = joystick && joystick->object().activeInHierarchy();
     if (moveToTarget && stick) {

@@ -62,7 +62,6 @@ private:
     bool Touched() const;
     void StopPickaxe();
     void SwitchImpact(bool on);
-    bool OverlapsGround(const pf::CircleCollider* circle) const;
 };
 
 } // namespace delvari

@@ -19,15 +19,8 @@
 namespace delvari {
 namespace {
 
-struct Loop {
-    pf::Object* root;
-    pf::Object* canvas;
-    pf::Object* rig;
-    pf::Camera* camera;
-};
-
 /// One of the two loops: a stage with its camera rig and its interface canvas.
-Loop BuildLoop(pf::World& world, const std::string& name, bool suspended) {
+LoopScene BuildLoop(pf::World& world, const std::string& name, bool suspended) {
     auto& root = world.Create(name);
     auto& stage = world.CreateStage(name, root);
     stage.SetSuspended(suspended);
@@ -37,19 +30,19 @@ Loop BuildLoop(pf::World& world, const std::string& name, bool suspended) {
     camera.background = theme::night;
     cameraObject.localPosition = {0, 0, -10};
     auto& canvas = theme::MakeCanvas(world, &root, name + "Canvas");
-    return {&root, &canvas.object(), &rig, &camera};
+    return {&world, &root, &canvas.object(), &rig, &camera};
 }
 
 SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileHandler& hub,
                           CaveHandler& caves) {
-    Loop session = BuildLoop(world, "Session", false);
+    LoopScene session = BuildLoop(world, "Session", false);
+    session.hub = &hub;
     auto& managers = world.Create("SessionManagers", session.root);
     auto& menus = managers.Add<MenuScreenActivationDetector>();
     menus.panel_Loading = &loadingScreen;
     auto& buttons = managers.Add<MenuButtonManager>();
 
-    SessionScene scene{&world,         session.root, session.canvas, session.rig,
-                       session.camera, &hub,         &caves,         &menus};
+    SessionScene scene{session, &caves, &menus};
     BuildSessionCamera(scene);
     BuildSessionGround(scene);
     BuildSessionPickaxe(scene);
@@ -90,11 +83,9 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
 }
 
 void BuildClassic(ClassicScene& classic, SessionScene& session) {
-    Loop loop = BuildLoop(*classic.world, "Classic", true);
-    classic.root = loop.root;
-    classic.canvas = loop.canvas;
-    classic.cameraRig = loop.rig;
-    classic.camera = loop.camera;
+    LoopScene loop = BuildLoop(*classic.world, "Classic", true);
+    loop.hub = classic.hub;
+    static_cast<LoopScene&>(classic) = loop;
     BuildClassicStage(classic);
     BuildClassicPickups(classic);
     BuildClassicHud(classic);
@@ -127,8 +118,7 @@ void BuildMainScene(pf::World& world) {
     caves.skinComponent = &skins;
     caves.caveEvents = &BuildCaveEvents(world, managers);
 
-    ClassicScene classic{&world};
-    classic.hub = &hub;
+    ClassicScene classic{{.world = &world, .hub = &hub}};
     classic.skins = &skins;
     BuildClassicManagers(classic);
     SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);

@@ -1,11 +1,14 @@
 #include "scene/Theme.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "session/coins/PlayOnShow.h"
 
 namespace delvari::theme {
 namespace {
@@ -97,6 +100,27 @@ pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::s
     auto& frame = Picture(parent, name, "ui/button_round", place);
     Picture(frame.object(), "Icon", icon, Fill(place.size.x * 0.18f)).raycastTarget = false;
     return frame.object().Add<pf::Button>();
+}
+
+pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::string& title, pf::Vec2 size,
+                       float y, const Ribbon& ribbon) {
+    auto& shade = Picture(parent, name, "ui/panel_dark", Fill(), theme::shade).object();
+    auto& card = Frame(shade, "Card", "ui/panel", At({0.5f, 0.5f}, {0, y}, size)).object();
+    auto& band = Picture(card, "Ribbon", "ui/header_ribbon", At({0.5f, 1}, {0, 10}, ribbon.size));
+    Text(band.object(), "Title", title, Fill(10), ribbon.textSize);
+    return card;
+}
+
+void EaseInOnShow(pf::Object& panel, float seconds, float from, const std::string& sound,
+                  const std::string& card) {
+    pf::AnimationClip clip;
+    clip.Add(card, pf::Property::Scale, {{0, from, pf::Ease::OutBack}, {seconds, 1.0f}});
+    panel.Add<pf::Animator>().AddState("show", std::move(clip));
+    panel.Add<PlayOnShow>();
+    if (sound.empty()) return;
+    auto& source = panel.Add<pf::AudioSource>();
+    source.clip = sound;
+    source.playOnAwake = true;
 }
 
 pf::Slider& Bar(pf::Object& parent, const std::string& name, const Place& place, pf::Color fill, float max) {

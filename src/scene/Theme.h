@@ -56,6 +56,19 @@ pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::s
                        const Place& place, ButtonStyle style = ButtonStyle::Primary);
 pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon,
                        const Place& place);
+/// A card's title: the ribbon over its top edge.
+struct Ribbon {
+    pf::Vec2 size{250, 68};
+    float textSize = 26;
+};
+/// A card of `size` over a shade across the whole of `parent`, `y` above the middle, with `title` on its
+/// ribbon; the shade is named `name`, the card "Card". Answers the card; the shade is its parent.
+pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::string& title, pf::Vec2 size,
+                       float y = 0, const Ribbon& ribbon = {});
+/// Each time `panel` is shown its child `card` grows from `from` to full size over `seconds`, with the
+/// `sound` clip when one is named: how every card opens.
+void EaseInOnShow(pf::Object& panel, float seconds, float from, const std::string& sound = "",
+                  const std::string& card = "Card");
 /// A progress bar: a track with a tinted fill, as a slider the finger cannot move.
 pf::Slider& Bar(pf::Object& parent, const std::string& name, const Place& place, pf::Color fill,
                 float max = 1);

@@ -18,7 +18,6 @@ using namespace delvari;
 namespace {
 
 constexpr int caves = 14;
-constexpr int stick = 1, swing = 2;
 
 /// What a player would know a cave by when coming back: its tunnels, its pickups and its base.
 struct CaveAsLeft {
@@ -36,52 +35,19 @@ struct Caves : delvari::testing::Dive {
         coins->SetCoins(5'000'000);
         Find<LevelHandler>().SetPlayerLevel(40);
     }
-    pf::Vec2 Centre(const std::string& control, float* width) {
-        const auto controls = Ok("ui")["controls"];
-        for (auto& c : controls)
-            if (c["name"] == control) {
-                const auto r = c["rect"].get<std::vector<float>>();
-                *width = r[2];
-                return {r[0] + r[2] / 2, r[1] + r[3] / 2};
-            }
-        ADD_FAILURE() << control << " is not on screen";
-        return {};
-    }
-    void Finger(int id, pf::Vec2 at, bool first) {
-        Ok((first ? "down " : "move ") + std::to_string(id) + " " + std::to_string(at.x) + " " +
-           std::to_string(at.y));
-    }
-    /// Two thumbs: the stick toward `target`, and, when `mining`, circling on the rotation control.
-    bool Steer(pf::Vec2 target, bool mining, const std::function<bool()>& done, float seconds) {
-        float stickWidth = 0, swingWidth = 0;
-        const pf::Vec2 stickAt = Centre("joystick", &stickWidth),
-                       swingAt = Centre("rotationControl", &swingWidth);
-        float angle = 0;
-        bool ended = false;
-        for (int frame = 0; frame < seconds * 60 && !(ended = done()); ++frame) {
-            const pf::Vec2 to = target - pf::Vec2(pickaxe->position());
-            const pf::Vec2 aim = glm::length(to) > 0 ? glm::normalize(to) : pf::Vec2(0);
-            Finger(stick, stickAt + pf::Vec2(aim.x, -aim.y) * stickWidth * 0.5f, frame == 0);
-            if (mining) {
-                angle += 400.0f / 60 * pf::Deg2Rad;
-                Finger(swing, swingAt + pf::Vec2(std::cos(angle), -std::sin(angle)) * swingWidth * 0.35f,
-                       frame == 0);
-            }
-            Ok("step 1");
-        }
-        Ok("up " + std::to_string(stick));
-        if (mining) Ok("up " + std::to_string(swing));
-        Ok("step 1");
-        return ended;
+    /// Steers toward a fixed spot, the circling thumb starting afresh at the control's right.
+    bool SteerTo(pf::Vec2 target, bool mining, const std::function<bool()>& done, float seconds) {
+        swingAngle = 0;
+        return Steer([=] { return target; }, mining, done, seconds);
     }
     /// Digs a short tunnel onward from the base and comes back through it.
     void DigAndComeHome() {
         const pf::Vec2 from(pickaxe->position());
         const int before = Look().carved;
-        Steer(
+        SteerTo(
             from + pf::Vec2(4, -0.8f), true, [] { return false; }, 5);
         EXPECT_GT(Look().carved, before + 150) << "a tunnel was dug in cave " << handler->currentCave;
-        ASSERT_TRUE(Steer(
+        ASSERT_TRUE(SteerTo(
             pf::Vec2(base->HomeBasePosition()), false, [this] { return session->PickaxeIsInHomeBase(); }, 30))
             << "home again in cave " << handler->currentCave;
         Seconds(1);
@@ -148,7 +114,7 @@ TEST_F(Caves, EachOfTheFourteenIsBoughtVisitedAndFoundAgainAsItWasLeft) {
 
 TEST_F(Caves, AwayFromHomeOrMidChangeAButtonChangesNothing) {
     // Away from the base the menu explains itself and the cave stays.
-    Steer(
+    SteerTo(
         pf::Vec2(pickaxe->position()) + pf::Vec2(4, -1), true, [] { return false; }, 2.5f);
     ASSERT_FALSE(session->PickaxeIsInHomeBase());
     ASSERT_TRUE(StepUntil([this] { return game->Run("tap cavesButton")["ok"].get<bool>(); }, 900));
@@ -161,7 +127,7 @@ TEST_F(Caves, AwayFromHomeOrMidChangeAButtonChangesNothing) {
     Seconds(0.5f);
 
     // A second press while a change runs must not save the cave being left under another number.
-    ASSERT_TRUE(Steer(
+    ASSERT_TRUE(SteerTo(
         pf::Vec2(base->HomeBasePosition()), false, [this] { return session->PickaxeIsInHomeBase(); }, 30));
     handler->ChangeCave(6);
     Ok("step 1");

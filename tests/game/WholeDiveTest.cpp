@@ -16,53 +16,9 @@ using namespace delvari;
 
 namespace {
 
-constexpr int stick = 1, swing = 2;
-
 /// A whole dive played by two thumbs: the left one on the joystick, the right one circling on the
 /// rotation control.
 struct WholeDive : delvari::testing::Dive {
-    float swingAngle = 0;
-
-    pf::Vec2 Centre(const std::string& control, float* width = nullptr) {
-        const auto controls = Ok("ui")["controls"];
-        for (auto& c : controls)
-            if (c["name"] == control) {
-                const auto r = c["rect"].get<std::vector<float>>();
-                if (width) *width = r[2];
-                return {r[0] + r[2] / 2, r[1] + r[3] / 2};
-            }
-        ADD_FAILURE() << control << " is not on screen";
-        return {};
-    }
-    void Finger(int id, pf::Vec2 at, bool first) {
-        const std::string where =
-            std::to_string(id) + " " + std::to_string(at.x) + " " + std::to_string(at.y);
-        Ok((first ? "down " : "move ") + where);
-    }
-    /// Holds the joystick toward `toward` (world) and, when `mining`, swings, frame by frame until `done`.
-    bool Steer(const std::function<pf::Vec2()>& toward, bool mining, const std::function<bool()>& done,
-               float seconds) {
-        float stickWidth = 0, swingWidth = 0;
-        const pf::Vec2 stickAt = Centre("joystick", &stickWidth),
-                       swingAt = Centre("rotationControl", &swingWidth);
-        bool ended = false;
-        for (int frame = 0; frame < seconds * 60 && !(ended = done()); ++frame) {
-            const pf::Vec2 to = toward() - pf::Vec2(pickaxe->position());
-            const pf::Vec2 aim = glm::length(to) > 0 ? glm::normalize(to) : pf::Vec2(0);
-            Finger(stick, stickAt + pf::Vec2(aim.x, -aim.y) * stickWidth * 0.5f, frame == 0);
-            if (mining) {
-                swingAngle += 400.0f / 60 * pf::Deg2Rad;
-                Finger(swing,
-                       swingAt + pf::Vec2(std::cos(swingAngle), -std::sin(swingAngle)) * swingWidth * 0.35f,
-                       frame == 0);
-            }
-            Ok("step 1");
-        }
-        Ok("up " + std::to_string(stick));
-        if (mining) Ok("up " + std::to_string(swing));
-        Ok("step 1");
-        return ended;
-    }
     bool DigTo(pf::Vec2 target, const std::function<bool()>& done, float seconds = 60) {
         return Steer([=] { return target; }, true, done, seconds);
     }

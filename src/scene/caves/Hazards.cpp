@@ -5,10 +5,10 @@
 #include "caves/hazards/FallingHazards.h"
 #include "caves/hazards/LaserHazards.h"
 #include "classic/GemSpawning.h"
-#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/Particles.h"
 #include "scene/Theme.h"
 #include "scene/caves/Caves.h"
 #include "session/hud/NotificationManager.h"
@@ -42,19 +42,16 @@ pf::Object& Root(pf::World& world, pf::Object* parent, const char* tag) {
 /// A trail of specks behind the body, hidden with it.
 void Dust(pf::Object& root, pf::Color color, float rate) {
     auto& dust = root.world().Create("Trail", root.Child(0) ? root.Child(0) : &root);
-    auto& bits = dust.Add<pf::ParticleSystem>();
-    bits.playOnAwake = false;
-    bits.rate = rate;
-    bits.lifetime = {0.4f, 0.9f};
-    bits.speed = {0.2f, 0.6f};
-    bits.direction = 90;
-    bits.cone = 60;
-    bits.startSize = {0.06f, 0.14f};
-    bits.endSize = {0.01f, 0.03f};
-    bits.startColor = color;
-    bits.endColor = pf::Color{color.r, color.g, color.b, 0};
-    bits.sprite = "ui/button_round";
-    bits.sortOrder = hazardOrder - 1;
+    AddStream(dust, {.sprite = "ui/button_round",
+                     .rate = rate,
+                     .cone = 60,
+                     .lifetime = {0.4f, 0.9f},
+                     .speed = {0.2f, 0.6f},
+                     .startSize = {0.06f, 0.14f},
+                     .endSize = {0.01f, 0.03f},
+                     .from = color,
+                     .to = pf::Color{color.r, color.g, color.b, 0},
+                     .sortOrder = hazardOrder - 1});
 }
 
 void Sound(pf::Object& root, const char* clip, bool loop, bool now) {
@@ -128,16 +125,12 @@ pf::Object& BuildToxicCrystal(pf::World& world, pf::Object* parent) {
 
 pf::Object& BuildMiniExplosion(pf::World& world, pf::Object* parent) {
     auto& blast = world.Create("miniExplosion", parent);
-    auto& bits = blast.Add<pf::ParticleSystem>();
-    bits.looping = false;
-    bits.rate = 0;
-    bits.duration = 0.6f;
-    bits.bursts = {{0, 18}};
-    bits.lifetime = {0.3f, 0.7f};
-    bits.speed = {1.5f, 4};
-    bits.cone = 360;
-    bits.startSize = {0.1f, 0.2f};
-    bits.endSize = {0.02f, 0.05f};
+    auto& bits = AddBurst(blast, {.count = 18,
+                                  .duration = 0.6f,
+                                  .lifetime = {0.3f, 0.7f},
+                                  .speed = {1.5f, 4},
+                                  .startSize = {0.1f, 0.2f},
+                                  .endSize = {0.02f, 0.05f}});
     bits.startColor = theme::orange;
     bits.endColor = pf::Color{theme::red.r, theme::red.g, theme::red.b, 0};
     bits.sprite = "ui/button_round";

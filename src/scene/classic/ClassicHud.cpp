@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
+#include "scene/panels/Panels.h"
 #include "session/coins/PlayOnShow.h"
 
 namespace delvari {
@@ -20,10 +21,7 @@ namespace {
 
 constexpr float margin = 10, iconSize = 34, textSize = 22, smallText = 18;
 constexpr pf::Vec2 barSize{150, 26};
-constexpr pf::Vec2 summarySize{210, 96};
 constexpr float summaryTop = -118; ///< Below the counters.
-constexpr float summaryShift = summarySize.x + 14;
-constexpr float summarySlide = 0.3f, summaryHold = 1.8f;
 constexpr pf::Vec2 bannerSize{260, 120};
 
 void BuildHealth(pf::Object& hud, GameManager& game) {
@@ -75,30 +73,13 @@ void BuildDistances(ClassicScene& scene, pf::Object& hud, TreasureSpawning& hunt
                      smallText, theme::cream, pf::HAlign::Right);
 }
 
-/// It rests just beyond the right edge, slides in when shown and back exactly to its rest.
 void BuildSummary(pf::Object& canvas, GemDetecting& detector) {
-    const theme::Place place{{1, 1}, {1, 1}, {0, 1}, {0, summaryTop}, summarySize};
-    auto& panel = theme::Frame(canvas, "GemSummary", "ui/panel_dark", place);
-    panel.raycastTarget = false;
-    auto& summary = panel.object();
-    detector.gemSummaryName =
-        &theme::Text(summary, "Title", "", theme::Row(1, -22, 30, 10), 22, theme::cream);
-    detector.gemSummaryRarity =
-        &theme::Text(summary, "Rarity", "", theme::Row(1, -50, 22, 10), 16, theme::teal, pf::HAlign::Left);
-    detector.gemSummarySize =
-        &theme::Text(summary, "Size", "", theme::Row(1, -50, 22, 10), 16, theme::lilac, pf::HAlign::Right);
-    detector.gemSummaryValue =
-        &theme::Text(summary, "Value", "", theme::Row(1, -76, 26, 10), 22, theme::gold);
-    pf::AnimationClip clip;
-    clip.Add("", pf::Property::PositionX,
-             {{0, -1},
-              {summarySlide, -summaryShift, pf::Ease::OutBack},
-              {summarySlide + summaryHold, -summaryShift},
-              {2 * summarySlide + summaryHold, 0, pf::Ease::InQuad}});
-    summary.Add<pf::Animator>().AddState("show", std::move(clip));
-    summary.Add<PlayOnShow>();
-    summary.SetActive(false);
-    detector.gemSummaryRoot = &summary;
+    const GemSummary summary = BuildGemSummary(canvas, summaryTop);
+    detector.gemSummaryName = summary.title;
+    detector.gemSummaryRarity = summary.rarity;
+    detector.gemSummarySize = summary.size;
+    detector.gemSummaryValue = summary.value;
+    detector.gemSummaryRoot = summary.root;
 }
 
 /// The banner of a found chest; its button opens the chest once, and the banner goes when the last of

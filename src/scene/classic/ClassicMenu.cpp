@@ -5,8 +5,6 @@
 #include "classic/GameOverGemsDisplay.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -14,7 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
-#include "session/coins/PlayOnShow.h"
 
 namespace delvari {
 namespace {
@@ -100,10 +97,7 @@ pf::Object& BuildGemSlot(pf::World& world, pf::Object* parent) {
     icon.raycastTarget = false;
     slot.Add<GemSlot>().icon = &icon;
     // Each icon pops in as it is laid.
-    pf::AnimationClip clip;
-    clip.Add("", pf::Property::Scale, {{0, 0.2f, pf::Ease::OutBack}, {0.2f, 1.0f}});
-    slot.Add<pf::Animator>().AddState("show", std::move(clip));
-    slot.Add<PlayOnShow>();
+    theme::EaseInOnShow(slot, 0.2f, 0.2f, "", "");
     return slot;
 }
 
@@ -145,25 +139,16 @@ void BuildGameOver(ClassicScene& scene) {
 
 pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,
                         bool closable) {
-    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
+    auto& card = theme::ShadedCard(canvas, name, title, size, -6, {ribbonSize, ribbonTextSize});
+    auto& panel = *card.parent();
     panel.Get<pf::Image>()->preserveAspect = false;
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, size)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    ribbon.raycastTarget = false;
-    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
+    card.Find("Ribbon")->Get<pf::Image>()->raycastTarget = false;
     if (closable) {
         auto& close = theme::TextButton(card, "close", "Close", theme::At({0.5f, 0}, {0, 14}, {160, 50}),
                                         theme::ButtonStyle::Secondary);
         Shows(close, &panel, false);
     }
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale, {{0, closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "pop";
-    sound.playOnAwake = true;
+    theme::EaseInOnShow(panel, cardIn, closedScale, "pop");
     panel.SetActive(false);
     return card;
 }

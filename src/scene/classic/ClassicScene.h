@@ -1,14 +1,8 @@
 #pragma once
 #include "platform/core/World.h"
+#include "scene/LoopScene.h"
 
-#include <functional>
 #include <string>
-
-namespace pf {
-class Button;
-class Camera;
-class Label;
-} // namespace pf
 
 namespace delvari {
 
@@ -20,19 +14,12 @@ class GemDetecting;
 class GemSpawning;
 class PickaxeMoving;
 class PickaxeSkinManager;
-class SaveFileHandler;
 class SkinHandler;
 struct SessionScene;
 
 /// The classic stage as its builders fill it in, like the session's: each builder adds its part and sets
 /// the references it holds to the parts built before it.
-struct ClassicScene {
-    pf::World* world = nullptr;
-    pf::Object* root = nullptr;      ///< The stage's root.
-    pf::Object* canvas = nullptr;    ///< Its interface canvas.
-    pf::Object* cameraRig = nullptr; ///< The camera's parent.
-    pf::Camera* camera = nullptr;
-    SaveFileHandler* hub = nullptr;
+struct ClassicScene : LoopScene {
     SkinHandler* skins = nullptr;
     // Outside both loops, so that levels and the worn skin hold in both from launch.
     GameManager* game = nullptr;

@@ -27,11 +27,8 @@ constexpr float ribbonTextSize = 24, bodyTextSize = 16, smallTextSize = 13, coun
 /// A dimmed screen with a card and a ribbon title.
 pf::Object& Screen(pf::Object& canvas, const std::string& name, const std::string& title, pf::Object*& card,
                    pf::Vec2 size = cardSize) {
-    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
-    card = &theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, size)).object();
-    auto& ribbon =
-        theme::Picture(*card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
+    card = &theme::ShadedCard(canvas, name, title, size, 0, {ribbonSize, ribbonTextSize});
+    auto& panel = *card->parent();
     panel.SetActive(false);
     return panel;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/World.h"
 #include "platform/physics/Layers.h"
+#include "scene/Particles.h"
 
 #include <string>
 
@@ -19,6 +20,9 @@ pf::Object& AddPickaxeSprite(pf::Object& pickaxe);
 pf::Object& AddPickaxeLight(pf::Object& parent, const std::string& name, pf::Color color, float size);
 /// The layers a pickaxe mines: the ground's and the broken-off pieces'.
 pf::LayerMask PickaxeGroundLayers(const pf::World& world);
+/// Rock bits flung from a hole, `rockBits` their picture unless the cave has bits of its own; over the
+/// ground, falling as they fly.
+pf::ParticleSystem& AddRockBits(pf::Object& o, const Burst& burst, const std::string& rockBits);
 /// A hit: the hole, rock bits of the cave's kind thrown from it, its sound and a little shake.
 pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits);
 /// The stick at the bottom left that steers.

@@ -5,8 +5,6 @@
 #include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -16,7 +14,6 @@
 #include "scene/caves/Caves.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
@@ -33,11 +30,11 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 690}, ribbonSize{250, 68}, closeSize{48, 48};
+constexpr pf::Vec2 cardSize{340, 690}, closeSize{48, 48};
 constexpr pf::Vec2 cellSize{104, 106}, cellSpacing{4, 4}, previewSize{56, 56};
 constexpr int columns = 3;
 constexpr float listTop = 108; ///< Below the ribbon and the coin counter.
-constexpr float ribbonTextSize = 26, nameTextSize = 13, priceTextSize = 12, levelTextSize = 11;
+constexpr float nameTextSize = 13, priceTextSize = 12, levelTextSize = 11;
 constexpr float coinTextSize = 18, titleTextSize = 22, questionPriceSize = 26;
 constexpr pf::Vec2 questionSize{300, 300}, answerSize{124, 56};
 constexpr pf::Color lockedTint = pf::Color::Hex(0x7d7196);
@@ -177,16 +174,6 @@ public:
     }
 };
 
-void EaseInOnShow(pf::Object& panel) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale, {{0, CardMenu::closedScale, pf::Ease::OutBack}, {0.3f, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "pop";
-    sound.playOnAwake = true;
-}
-
 /// A red dot on the caves button: a cave has come within reach.
 pf::Object& NewCaveMarker(pf::Object& button) {
     auto& dot = theme::Picture(button, "NewCave", "ui/button_round", theme::At({1, 1}, {-8, -8}, {22, 22}),
@@ -206,12 +193,8 @@ void BuildSessionCaves(SessionScene& scene) {
     unlock.pricing = &pricing;
     unlock.caveHandler = scene.caves;
 
-    auto& panel =
-        theme::Picture(*scene.canvas, "CavesPanel", "ui/panel_dark", theme::Fill(), theme::shade).object();
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, cardSize)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", "CAVES", theme::Fill(10), ribbonTextSize);
+    auto& card = theme::ShadedCard(*scene.canvas, "CavesPanel", "CAVES", cardSize, -6);
+    auto& panel = *card.parent();
     auto& coins =
         theme::Frame(card, "CoinsPlate", "ui/panel_dark", theme::At({0.5f, 1}, {0, -78}, {160, 32})).object();
     theme::Picture(coins, "Coin", "icons/coin", theme::At({0, 0.5f}, {18, 0}, {24, 24}));
@@ -231,7 +214,7 @@ void BuildSessionCaves(SessionScene& scene) {
         if (ref) ref->SetActive(false);
     });
     BuildQuestion(card, unlock);
-    EaseInOnShow(panel);
+    theme::EaseInOnShow(panel, 0.3f, CardMenu::closedScale, "pop");
     panel.SetActive(false);
     unlock.cavesScrollView = &list;
     unlock.closeButton = &close.object();

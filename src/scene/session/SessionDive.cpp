@@ -1,5 +1,4 @@
 #include "caves/CaveHandler.h"
-#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Physics.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "save/SaveFileHandler.h"
+#include "scene/Particles.h"
 #include "scene/session/SessionDivePanels.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
@@ -62,20 +62,17 @@ pf::Object& Zone(pf::Object& parent, const std::string& name) {
 /// Bubbles that rise from the base while the oxygen refills.
 pf::ParticleSystem& AddBubbles(pf::Object& base) {
     auto& o = base.world().Create("OxygenBubbles", &base);
-    auto& bubbles = o.Add<pf::ParticleSystem>();
-    bubbles.playOnAwake = false;
-    bubbles.rate = 6;
-    bubbles.lifetime = {0.8f, 1.4f};
-    bubbles.speed = {0.6f, 1.1f};
-    bubbles.cone = 50;
-    bubbles.radius = 0.5f;
-    bubbles.startSize = {0.08f, 0.16f};
-    bubbles.endSize = {0.14f, 0.22f};
-    bubbles.startColor = pf::Color::Hex(0x4cc9f0, 0.9f);
-    bubbles.endColor = pf::Color::Hex(0x4cc9f0, 0);
-    bubbles.sprite = "ui/bubble";
-    bubbles.sortOrder = 15;
-    return bubbles;
+    return AddStream(o, {.sprite = "ui/bubble",
+                         .rate = 6,
+                         .cone = 50,
+                         .radius = 0.5f,
+                         .lifetime = {0.8f, 1.4f},
+                         .speed = {0.6f, 1.1f},
+                         .startSize = {0.08f, 0.16f},
+                         .endSize = {0.14f, 0.22f},
+                         .from = pf::Color::Hex(0x4cc9f0, 0.9f),
+                         .to = pf::Color::Hex(0x4cc9f0, 0),
+                         .sortOrder = 15});
 }
 
 void BuildHomeBase(SessionScene& scene, HomeBaseHandler& handler, OxygenHandler& oxygen) {

@@ -1,14 +1,12 @@
 // Out of oxygen: the free revive offer and the failed-dive panel.
 #include "scene/session/SessionDivePanels.h"
 
-#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/dive/checkpointIndicator_Distance.h"
@@ -22,25 +20,14 @@ constexpr pf::Vec2 cardSize{300, 400}, ribbonSize{260, 68}, iconSize{72, 72}, bu
 constexpr float ribbonTextSize = 24, bodyTextSize = 16, coinsTextSize = 32;
 constexpr float cardIn = 0.3f, cardStartScale = 0.6f;
 
-/// The card eases in each time its panel is shown.
-void EaseInOnShow(pf::Object& panel) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale, {{0, cardStartScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-}
-
 /// A shaded panel over the screen with a card, its ribbon title, an icon and a line of text.
 pf::Object& Card(pf::Object& canvas, const std::string& name, const std::string& title,
                  const std::string& icon, const std::string& text) {
-    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, cardSize)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
+    auto& card = theme::ShadedCard(canvas, name, title, cardSize, 0, {ribbonSize, ribbonTextSize});
+    auto& panel = *card.parent();
     theme::Picture(card, "Icon", icon, theme::At({0.5f, 1}, {0, -80}, iconSize));
     theme::Text(card, "Text", text, theme::Row(1, -168, 64, 16), bodyTextSize, theme::deep);
-    EaseInOnShow(panel);
+    theme::EaseInOnShow(panel, cardIn, cardStartScale);
     panel.SetActive(false);
     return panel;
 }

@@ -1,16 +1,14 @@
 #include "caves/CaveHandler.h"
-#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
+#include "scene/panels/Panels.h"
 #include "scene/session/SessionScene.h"
 #include "scene/tables/Gems.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -28,10 +26,7 @@ namespace {
 constexpr std::array<pf::Vec2, 4> startingNodes = {
     {{1.6f, 2.2f}, {2.6f, -2.4f}, {3.8f, 1.0f}, {5.2f, -1.2f}}};
 
-constexpr pf::Vec2 summarySize{210, 96};
-constexpr float summaryTop = -152;                 ///< Below the counters and the checkpoint's distance.
-constexpr float summaryShift = summarySize.x + 14; ///< From its rest beyond the right edge into view.
-constexpr float summarySlide = 0.3f, summaryHold = 1.8f;
+constexpr float summaryTop = -152; ///< Below the counters and the checkpoint's distance.
 
 void BuildStartingNodes(SessionScene& scene) {
     auto& nodes = scene.world->Create("StartingNodes", scene.root);
@@ -43,34 +38,13 @@ void BuildStartingNodes(SessionScene& scene) {
     }
 }
 
-/// It rests just beyond the right edge, slides in when shown and back exactly to its rest.
-void AnimateSummary(pf::Object& summary) {
-    pf::AnimationClip clip;
-    clip.Add("", pf::Property::PositionX,
-             {{0, -1},
-              {summarySlide, -summaryShift, pf::Ease::OutBack},
-              {summarySlide + summaryHold, -summaryShift},
-              {2 * summarySlide + summaryHold, 0, pf::Ease::InQuad}});
-    summary.Add<pf::Animator>().AddState("show", std::move(clip));
-    summary.Add<PlayOnShow>();
-}
-
 void BuildSummary(pf::Object& canvas, GemDetector& detector) {
-    const theme::Place place{{1, 1}, {1, 1}, {0, 1}, {0, summaryTop}, summarySize};
-    auto& panel = theme::Frame(canvas, "GemSummary", "ui/panel_dark", place);
-    panel.raycastTarget = false;
-    auto& summary = panel.object();
-    detector.gem_summary_title =
-        &theme::Text(summary, "Title", "", theme::Row(1, -22, 30, 10), 22, theme::cream);
-    detector.gem_summary_rarity =
-        &theme::Text(summary, "Rarity", "", theme::Row(1, -50, 22, 10), 16, theme::teal, pf::HAlign::Left);
-    detector.gem_summary_size =
-        &theme::Text(summary, "Size", "", theme::Row(1, -50, 22, 10), 16, theme::lilac, pf::HAlign::Right);
-    detector.gem_summary_value =
-        &theme::Text(summary, "Value", "", theme::Row(1, -76, 26, 10), 22, theme::gold);
-    AnimateSummary(summary);
-    summary.SetActive(false);
-    detector.gem_Summary = &summary;
+    const GemSummary summary = BuildGemSummary(canvas, summaryTop);
+    detector.gem_summary_title = summary.title;
+    detector.gem_summary_rarity = summary.rarity;
+    detector.gem_summary_size = summary.size;
+    detector.gem_summary_value = summary.value;
+    detector.gem_Summary = summary.root;
 }
 
 } // namespace

@@ -10,9 +10,8 @@ namespace delvari {
 namespace {
 
 constexpr pf::Vec2 cardSize{280, 330};
-constexpr pf::Vec2 ribbonSize{250, 68};
 constexpr pf::Vec2 trophySize{120, 120};
-constexpr float amountTextSize = 56, titleTextSize = 28, ribbonTextSize = 26;
+constexpr float amountTextSize = 56, titleTextSize = 28;
 constexpr float trophyStartScale = 0.1f;
 // The card eases in, the trophy grows and shines a while, then shrinks away: the panel closes on that.
 constexpr float cardIn = 0.3f, trophyIn = 0.55f, trophyHold = 2.2f, trophyOut = 2.55f;
@@ -29,11 +28,7 @@ pf::AnimationClip CardClip() {
     return clip;
 }
 
-void BuildCard(pf::Object& panel, LevelHandler& levels) {
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, cardSize)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", "LEVEL UP!", theme::Fill(10), ribbonTextSize);
+void FillCard(pf::Object& card, LevelHandler& levels) {
     auto& trophy = theme::Picture(card, "Trophy", "icons/level", theme::At({0.5f, 1}, {0, -70}, trophySize));
     trophy.object().localScale = pf::Vec3(trophyStartScale, trophyStartScale, 1);
     levels.trophy = &trophy.object();
@@ -47,9 +42,9 @@ void BuildCard(pf::Object& panel, LevelHandler& levels) {
 
 /// The level-up panel: it shows the new level and its title while its trophy grows and shrinks.
 pf::Object& BuildLevelUpPanel(pf::Object& canvas, LevelHandler& levels) {
-    auto& panel =
-        theme::Picture(canvas, "LevelUpPanel", "ui/panel_dark", theme::Fill(), theme::shade).object();
-    BuildCard(panel, levels);
+    auto& card = theme::ShadedCard(canvas, "LevelUpPanel", "LEVEL UP!", cardSize);
+    auto& panel = *card.parent();
+    FillCard(card, levels);
     panel.Add<pf::Animator>().AddState("show", CardClip());
     panel.Add<PlayOnShow>();
     auto& fanfare = panel.Add<pf::AudioSource>();

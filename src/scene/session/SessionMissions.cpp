@@ -20,10 +20,10 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 620}, ribbonSize{250, 68}, closeSize{200, 56};
+constexpr pf::Vec2 cardSize{340, 620}, closeSize{200, 56};
 constexpr pf::Vec2 slotSize{316, 136}, markSize{34, 34}, markerSize{22, 22};
 constexpr float slotTop = 96, slotStep = 144;
-constexpr float ribbonTextSize = 26, titleTextSize = 19, bodyTextSize = 13, infoTextSize = 15;
+constexpr float titleTextSize = 19, bodyTextSize = 13, infoTextSize = 15;
 constexpr float cardIn = 0.3f;
 // The banner's sliding part: out at the left, in beside the shortcut column.
 constexpr pf::Vec2 bannerSize{230, 92};
@@ -65,24 +65,9 @@ void BuildHeader(pf::Object& card, SessionScene& scene, DailyMissionController& 
                                                          infoTextSize, theme::deep, pf::HAlign::Right));
 }
 
-void EaseInOnShow(pf::Object& panel, const std::string& sound) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale,
-             {{0, MissionsMenu::closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& source = panel.Add<pf::AudioSource>();
-    source.clip = sound;
-    source.playOnAwake = true;
-}
-
 pf::Object& BuildPanel(SessionScene& scene, DailyMissionController& missions, MissionsMenu& menu) {
-    auto& panel =
-        theme::Picture(*scene.canvas, "MissionsPanel", "ui/panel_dark", theme::Fill(), theme::shade).object();
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, cardSize)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", "DAILY MISSIONS", theme::Fill(10), ribbonTextSize);
+    auto& card = theme::ShadedCard(*scene.canvas, "MissionsPanel", "DAILY MISSIONS", cardSize);
+    auto& panel = *card.parent();
     BuildHeader(card, scene, missions);
     for (int i = 0; i < DailyMissionManager::NumberOfDailyMissions; ++i)
         BuildSlot(card, i, missions);
@@ -91,7 +76,7 @@ pf::Object& BuildPanel(SessionScene& scene, DailyMissionController& missions, Mi
     close.onClick.Add([ref = pf::Ref<MissionsMenu>(&menu)] {
         if (ref) ref->Close();
     });
-    EaseInOnShow(panel, "pop");
+    theme::EaseInOnShow(panel, cardIn, MissionsMenu::closedScale, "pop");
     panel.SetActive(false);
     menu.panel = &panel;
     menu.card = &card;

@@ -1,6 +1,4 @@
 // The museum: one tile for every item a pickup can bring, found or not, on a scrolled card.
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -10,7 +8,6 @@
 #include "platform/ui/Slider.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/museum/MuseumItemUpdater.h"
 #include "session/museum/MuseumManager.h"
@@ -29,12 +26,12 @@ struct Item {
     int rarity;
 };
 
-constexpr pf::Vec2 cardSize{340, 690}, ribbonSize{250, 68}, closeSize{200, 56};
+constexpr pf::Vec2 cardSize{340, 690}, closeSize{200, 56};
 constexpr pf::Vec2 cellSize{98, 124}, cellSpacing{8, 8}, pictureSize{50, 50};
 constexpr int columns = 3;
 constexpr float cardIn = 0.3f;
 constexpr float nameTextSize = 12, rarityTextSize = 10, amountTextSize = 13, questionTextSize = 34;
-constexpr float ribbonTextSize = 26, markerTextSize = 15;
+constexpr float markerTextSize = 15;
 constexpr pf::Vec2 markerSize{22, 22};
 constexpr std::array<pf::Color, 8> rarityColors = {theme::lilac, theme::green,  theme::teal, theme::oxygen,
                                                    theme::red,   theme::orange, theme::gold, theme::night};
@@ -97,16 +94,6 @@ pf::ScrollView& BuildTiles(pf::Object& card, const std::vector<Item>& items) {
     return view;
 }
 
-void EaseInOnShow(pf::Object& panel) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale, {{0, MuseumMenu::closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "pop";
-    sound.playOnAwake = true;
-}
-
 /// A red dot with an exclamation mark on the museum's button.
 pf::Object& NewItemMarker(pf::Object& button) {
     auto& dot = theme::Picture(button, "NewItem", "ui/button_round", theme::At({1, 1}, {-8, -8}, markerSize),
@@ -127,19 +114,15 @@ void BuildSessionMuseum(SessionScene& scene) {
     menu.museum = scene.museum;
     scene.museumMenu = &menu;
 
-    auto& panel =
-        theme::Picture(*scene.canvas, "MuseumPanel", "ui/panel_dark", theme::Fill(), theme::shade).object();
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, cardSize)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", "MUSEUM", theme::Fill(10), ribbonTextSize);
+    auto& card = theme::ShadedCard(*scene.canvas, "MuseumPanel", "MUSEUM", cardSize, -6);
+    auto& panel = *card.parent();
     menu.tiles = &BuildTiles(card, Collectables(scene.gems));
     auto& close = theme::TextButton(card, "closeMuseumButton", "Close",
                                     theme::At({0.5f, 0}, {0, 44}, closeSize), theme::ButtonStyle::Secondary);
     close.onClick.Add([ref = pf::Ref<MuseumMenu>(&menu)] {
         if (ref) ref->Close();
     });
-    EaseInOnShow(panel);
+    theme::EaseInOnShow(panel, cardIn, MuseumMenu::closedScale, "pop");
     panel.SetActive(false);
     menu.panel = &panel;
     menu.card = &card;

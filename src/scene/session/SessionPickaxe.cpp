@@ -132,6 +132,16 @@ pf::LayerMask PickaxeGroundLayers(const pf::World& world) {
     return physics->MaskOf({"SplitGroundLayer"}).With(ground);
 }
 
+pf::ParticleSystem& AddRockBits(pf::Object& o, const Burst& burst, const std::string& rockBits) {
+    auto& bits = AddBurst(o, burst);
+    bits.spin = {-360, 360};
+    bits.gravity = {0, -7};
+    bits.sprite = rockBits;
+    o.Add<AssignCurrentRockbitMaterial>();
+    bits.sortOrder = 20;
+    return bits;
+}
+
 /// A hit: the hole, rock bits thrown from it, its sound and a little shake.
 pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits) {
     static const BrkShape disc = BrkShape::Disc(stampPixels, stampSoftness);
@@ -141,21 +151,14 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::stri
     blast.StampShape = &disc;
     blast.StampSize = {stampSize, stampSize};
     blast.Mask = PickaxeGroundLayers(world);
-    auto& bits = hit.Add<pf::ParticleSystem>();
-    bits.looping = false;
-    bits.rate = 0;
-    bits.duration = 0.6f;
-    bits.bursts = {{0, 9}};
-    bits.lifetime = {0.4f, 0.8f};
-    bits.speed = {1.2f, 3.2f};
-    bits.cone = 360;
-    bits.startSize = {0.08f, 0.16f};
-    bits.endSize = {0.02f, 0.04f};
-    bits.spin = {-360, 360};
-    bits.gravity = {0, -7};
-    bits.sprite = rockBits;
-    hit.Add<AssignCurrentRockbitMaterial>();
-    bits.sortOrder = 20;
+    AddRockBits(hit,
+                {.count = 9,
+                 .duration = 0.6f,
+                 .lifetime = {0.4f, 0.8f},
+                 .speed = {1.2f, 3.2f},
+                 .startSize = {0.08f, 0.16f},
+                 .endSize = {0.02f, 0.04f}},
+                rockBits);
     hit.Add<pf::AudioSource>();
     hit.Add<PlayRandomSound>().audioClips = {"hit", "hit2", "hit3"};
     hit.Add<SoundVolumeControl>();

@@ -1,6 +1,5 @@
 // The super potion with its super mode, and the double-experience bonus: their pickups, looks,
 // display indicators and buttons.
-#include "platform/animation/ParticleSystem.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/Particles.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/doublexp/DoubleXPComponent.h"
@@ -54,19 +54,15 @@ pf::Object& BuildPotion(pf::World& world, pf::Object* parent) {
     picture.sprite = potionArt;
     picture.size = pf::Vec2{potionSize};
     picture.sortOrder = pickupOrder;
-    auto& glint = sprite.Add<pf::ParticleSystem>();
-    glint.sprite = "potions/spark";
-    glint.material = pf::Material::Additive;
-    glint.rate = 5;
-    glint.radius = potionSize * 0.4f;
-    glint.lifetime = {0.4f, 0.8f};
-    glint.speed = {0.05f, 0.2f};
-    glint.cone = 360;
-    glint.startSize = {0.12f, 0.2f};
-    glint.endSize = {0, 0};
-    glint.startColor = theme::white;
-    glint.endColor = theme::lilac.WithAlpha(0);
-    glint.sortOrder = pickupOrder + 1;
+    AddGlint(sprite, {.sprite = "potions/spark",
+                      .rate = 5,
+                      .radius = potionSize * 0.4f,
+                      .lifetime = {0.4f, 0.8f},
+                      .speed = {0.05f, 0.2f},
+                      .startSize = {0.12f, 0.2f},
+                      .from = theme::white,
+                      .to = theme::lilac.WithAlpha(0),
+                      .sortOrder = pickupOrder + 1});
     return potion;
 }
 
@@ -88,19 +84,15 @@ void BuildSuperLook(SessionScene& scene, PotionSpawner& potions) {
     potions.superModeLook = &aura;
 
     auto& sparks = scene.world->Create("SuperParticles", &pickaxe);
-    auto& particles = sparks.Add<pf::ParticleSystem>();
-    particles.sprite = "potions/spark";
-    particles.material = pf::Material::Additive;
-    particles.rate = 24;
-    particles.radius = 0.35f;
-    particles.lifetime = {0.5f, 0.9f};
-    particles.speed = {0.4f, 1.0f};
-    particles.cone = 360;
-    particles.startSize = {0.14f, 0.24f};
-    particles.endSize = {0, 0};
-    particles.startColor = theme::gold;
-    particles.endColor = theme::lilac.WithAlpha(0);
-    particles.sortOrder = 12;
+    AddGlint(sparks, {.sprite = "potions/spark",
+                      .rate = 24,
+                      .radius = 0.35f,
+                      .lifetime = {0.5f, 0.9f},
+                      .speed = {0.4f, 1.0f},
+                      .startSize = {0.14f, 0.24f},
+                      .from = theme::gold,
+                      .to = theme::lilac.WithAlpha(0),
+                      .sortOrder = 12});
     sparks.SetActive(false);
     potions.superParticles = &sparks;
 }

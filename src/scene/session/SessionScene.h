@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/World.h"
+#include "scene/LoopScene.h"
 
 #include <functional>
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace pf {
 class Button;
-class Camera;
 class Canvas;
 class Label;
 class Slider;
@@ -33,7 +33,6 @@ class MuseumMenu;
 class OxygenHandler;
 class PickaxeMover;
 class PotionSpawner;
-class SaveFileHandler;
 class SessionHandler;
 class SettingsHandler;
 class TNTHandler;
@@ -49,13 +48,7 @@ enum class MenuBarButton { Shop, Caves, Upgrades, Museum, Missions, Settings, Re
 
 /// The session's stage as its builders fill it in: each builder adds its part, then every part is wired to
 /// the others it needs.
-struct SessionScene {
-    pf::World* world = nullptr;
-    pf::Object* root = nullptr;      ///< The stage's root.
-    pf::Object* canvas = nullptr;    ///< Its interface canvas.
-    pf::Object* cameraRig = nullptr; ///< The camera's parent.
-    pf::Camera* camera = nullptr;
-    SaveFileHandler* hub = nullptr;
+struct SessionScene : LoopScene {
     CaveHandler* caves = nullptr;
     MenuScreenActivationDetector* menus = nullptr;
 

@@ -2,8 +2,6 @@
 // scrolled card; and the rating card it opens.
 #include "classic/AdHandler.h"
 #include "classic/AnalyticsManager.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -15,7 +13,6 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/dive/SessionHandler.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/hud/MenuScreenActivationDetector.h"
@@ -34,8 +31,8 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 700}, ribbonSize{250, 68}, closeSize{200, 56};
-constexpr float ribbonTextSize = 26, headingSize = 17, rowTextSize = 15, smallTextSize = 12;
+constexpr pf::Vec2 cardSize{340, 700}, closeSize{200, 56};
+constexpr float headingSize = 17, rowTextSize = 15, smallTextSize = 12;
 constexpr float inset = 14, rowHeight = 48, buttonHeight = 50, gap = 8, headingHeight = 30;
 constexpr float switchSize = 44, sliderWidth = 150, sliderHeight = 22, knobSize = 30;
 constexpr float cardIn = 0.3f, closedScale = 0.6f;
@@ -104,25 +101,12 @@ pf::Slider& Volume(Column& column, const std::string& name, const std::string& t
     return slider;
 }
 
-void EaseInOnShow(pf::Object& panel) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale, {{0, closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "pop";
-    sound.playOnAwake = true;
-}
-
 /// A dimmed screen with a card, a ribbon title and a close button.
 pf::Object& Card(SessionScene& scene, const std::string& name, const std::string& title, pf::Vec2 size,
                  pf::Object*& card) {
-    auto& panel = theme::Picture(*scene.canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
-    card = &theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, size)).object();
-    auto& ribbon =
-        theme::Picture(*card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", title, theme::Fill(10), ribbonTextSize);
-    EaseInOnShow(panel);
+    card = &theme::ShadedCard(*scene.canvas, name, title, size, -6);
+    auto& panel = *card->parent();
+    theme::EaseInOnShow(panel, cardIn, closedScale, "pop");
     panel.SetActive(false);
     return panel;
 }

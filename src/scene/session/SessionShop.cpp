@@ -58,14 +58,6 @@ template <class T, class F> void OnClick(pf::Button& button, T& owner, F call) {
     });
 }
 
-/// The card eases in each time its panel is shown.
-void EaseInOnShow(pf::Object& panel) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale, {{0, startScale, pf::Ease::OutBack}, {easeIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-}
-
 /// The card shrinks away, then the panel closes.
 void EaseOut(pf::Object& panel) {
     auto* card = panel.Find("Card");
@@ -80,7 +72,7 @@ void EaseOut(pf::Object& panel) {
 pf::Object& Panel(pf::Object& canvas, const std::string& name, pf::Vec2 size) {
     auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
     theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, size));
-    EaseInOnShow(panel);
+    theme::EaseInOnShow(panel, easeIn, startScale);
     panel.SetActive(false);
     return panel;
 }

@@ -1,7 +1,5 @@
 // The TNT: its template and blast, the placing grid and hint, cancel, detonate and the countdown.
-#include "caves/SkinHandler.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Physics.h"
@@ -10,7 +8,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "scene/Particles.h"
 #include "scene/Theme.h"
+#include "scene/session/PickaxeParts.h"
 #include "scene/session/SessionScene.h"
 #include "session/dive/CheckForObjectsInRadius.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -44,21 +44,6 @@ pf::SpriteRenderer& Sprite(pf::Object& o, const std::string& art, pf::Vec2 size,
     return sprite;
 }
 
-pf::ParticleSystem& Sparks(pf::Object& fuse) {
-    auto& sparks = fuse.Add<pf::ParticleSystem>();
-    sparks.playOnAwake = false;
-    sparks.rate = 30;
-    sparks.lifetime = {0.2f, 0.45f};
-    sparks.speed = {0.6f, 1.4f};
-    sparks.cone = 70;
-    sparks.startSize = {0.05f, 0.1f};
-    sparks.endSize = {0.01f, 0.02f};
-    sparks.startColor = theme::gold;
-    sparks.endColor = theme::red.WithAlpha(0);
-    sparks.sortOrder = sortOverGround + 2;
-    return sparks;
-}
-
 /// The TNT: a stick with a fuse that sparks in the countdown, and a faint ring showing its reach.
 pf::Object& BuildTnt(pf::World& world, pf::Object* parent) {
     auto& tnt = world.Create("TNT", parent);
@@ -68,18 +53,19 @@ pf::Object& BuildTnt(pf::World& world, pf::Object* parent) {
         theme::red.WithAlpha(0.35f);
     auto& fuse = world.Create("Fuse", &tnt);
     fuse.localPosition = {0.12f, tntSize * 0.45f, 0};
-    Sparks(fuse);
+    AddStream(fuse, {.rate = 30,
+                     .cone = 70,
+                     .lifetime = {0.2f, 0.45f},
+                     .speed = {0.6f, 1.4f},
+                     .startSize = {0.05f, 0.1f},
+                     .endSize = {0.01f, 0.02f},
+                     .from = theme::gold,
+                     .to = theme::red.WithAlpha(0),
+                     .sortOrder = sortOverGround + 2});
     auto& zone = world.Create("BlastZone", &tnt);
     zone.Add<pf::CircleCollider>(blastRadius).SetTrigger(true);
     zone.Add<CheckForObjectsInRadius>();
     return tnt;
-}
-
-pf::LayerMask GroundLayers(const pf::World& world) {
-    auto* physics = pf::Physics::Of(world);
-    if (!physics) return {};
-    const int ground = std::max(physics->LayerFromName("Ground"), 0);
-    return physics->MaskOf({"SplitGroundLayer"}).With(ground);
 }
 
 void AddFlash(pf::Object& blast) {
@@ -98,24 +84,17 @@ pf::Object& BuildBlast(pf::World& world, pf::Object* parent) {
     auto& cut = blast.Add<BrkExplosion>();
     cut.StampShape = &disc;
     cut.StampSize = pf::Vec2{holeSize};
-    cut.Mask = GroundLayers(world);
+    cut.Mask = PickaxeGroundLayers(world);
     cut.RaycastRadius = blastRadius;
     cut.ForcePerRay = 4;
-    auto& bits = blast.Add<pf::ParticleSystem>();
-    bits.looping = false;
-    bits.rate = 0;
-    bits.duration = 0.8f;
-    bits.bursts = {{0, 28}};
-    bits.lifetime = {0.5f, 1.0f};
-    bits.speed = {2.5f, 6};
-    bits.cone = 360;
-    bits.startSize = {0.1f, 0.22f};
-    bits.endSize = {0.03f, 0.06f};
-    bits.spin = {-360, 360};
-    bits.gravity = {0, -7};
-    bits.sprite = "caves/rockbit_dirt";
-    blast.Add<AssignCurrentRockbitMaterial>();
-    bits.sortOrder = 20;
+    AddRockBits(blast,
+                {.count = 28,
+                 .duration = 0.8f,
+                 .lifetime = {0.5f, 1.0f},
+                 .speed = {2.5f, 6},
+                 .startSize = {0.1f, 0.22f},
+                 .endSize = {0.03f, 0.06f}},
+                "caves/rockbit_dirt");
     AddFlash(blast);
     auto& sound = blast.Add<pf::AudioSource>();
     sound.clip = "explosion";

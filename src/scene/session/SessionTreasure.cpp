@@ -2,7 +2,6 @@
 // treasure-found panel with its coin shower, and the hunt's line in the shop.
 #include "caves/CaveHandler.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ParticleSystem.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/Particles.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
@@ -71,19 +71,15 @@ pf::Object& BuildChest(pf::World& world, pf::Object* parent, int type) {
     picture.sprite = Closed(kind);
     picture.size = {chestSize, chestSize * 80 / 96};
     picture.sortOrder = pickupOrder;
-    auto& glint = sprite.Add<pf::ParticleSystem>();
-    glint.sprite = "gems/sparkle";
-    glint.material = pf::Material::Additive;
-    glint.rate = 6;
-    glint.radius = chestSize * 0.5f;
-    glint.lifetime = {0.4f, 0.8f};
-    glint.speed = {0, 0.1f};
-    glint.cone = 360;
-    glint.startSize = {0.12f, 0.22f};
-    glint.endSize = {0, 0};
-    glint.startColor = theme::white;
-    glint.endColor = theme::gold.WithAlpha(0);
-    glint.sortOrder = pickupOrder + 1;
+    AddGlint(sprite, {.sprite = "gems/sparkle",
+                      .rate = 6,
+                      .radius = chestSize * 0.5f,
+                      .lifetime = {0.4f, 0.8f},
+                      .speed = {0, 0.1f},
+                      .startSize = {0.12f, 0.22f},
+                      .from = theme::white,
+                      .to = theme::gold.WithAlpha(0),
+                      .sortOrder = pickupOrder + 1});
     return chest;
 }
 

@@ -2,7 +2,6 @@
 // shop prompt, each button wired to the step it belongs to.
 #include "caves/CaveHandler.h"
 #include "caves/CaveUnlock.h"
-#include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,7 +14,6 @@
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/ButtonPressBehavior.h"
@@ -85,16 +83,6 @@ constexpr pf::Vec2 step3Target{0.35f, 0.75f}, step4Target{2.8f, -0.2f};
 constexpr float targetSize = 0.8f, pulse = 1.15f, pulseSeconds = 0.6f;
 constexpr int targetSortOrder = 3;
 
-void EaseInOnShow(pf::Object& panel, pf::Object& grows) {
-    pf::AnimationClip clip;
-    clip.Add(grows.name, pf::Property::Scale, {{0, 0.6f, pf::Ease::OutBack}, {easeIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "pop";
-    sound.playOnAwake = true;
-}
-
 pf::Button& Answering(pf::Button& button, std::function<void()> press) {
     button.object().Add<ButtonPressBehavior>();
     auto& sound = button.object().Add<pf::AudioSource>();
@@ -145,7 +133,7 @@ pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
             if (tut) tut->AdvanceFrom(step);
         });
     }
-    EaseInOnShow(panel, frame.object());
+    theme::EaseInOnShow(panel, easeIn, 0.6f, "pop", frame.object().name);
     panel.SetActive(false);
     return panel;
 }
@@ -255,7 +243,7 @@ void BuildShopPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tu
             if (auto* b = shop->Get<pf::Button>()) b->onClick();
         tut->TappedOpenShop();
     });
-    EaseInOnShow(prompt, frame.object());
+    theme::EaseInOnShow(prompt, easeIn, 0.6f, "pop", frame.object().name);
     prompt.SetActive(false);
     tut.tut_checkShop_panel = &prompt;
 }
@@ -282,7 +270,7 @@ void BuildNewCavePrompt(SessionScene& scene, pf::Object& layer, TutorialHandler&
         if (caves)
             if (auto* b = caves->Get<pf::Button>()) b->onClick();
     });
-    EaseInOnShow(prompt, frame.object());
+    theme::EaseInOnShow(prompt, easeIn, 0.6f, "pop", frame.object().name);
     prompt.SetActive(false);
     tut.tut_newCaveUnlocked_panel = &prompt;
     auto& hand = Shade(*cavesMenu->Find("Card"), "newCavePointer", TutorialShade::Kind::Point, {secondCave});

@@ -24,10 +24,10 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 690}, ribbonSize{250, 68}, closeSize{200, 56};
+constexpr pf::Vec2 cardSize{340, 690}, closeSize{200, 56};
 constexpr pf::Vec2 healthSize{310, 76}, rowSize{310, 74}, iconSize{52, 52};
 constexpr float firstRowTop = -147, rowStep = 82, healthTop = -62, noteY = -554;
-constexpr float cardIn = 0.3f, ribbonTextSize = 26, nameTextSize = 20, detailTextSize = 13;
+constexpr float cardIn = 0.3f, nameTextSize = 20, detailTextSize = 13;
 constexpr float levelTextSize = 18, noteTextSize = 14, iconInset = 14;
 // The hammer turns about the end of its handle: raised, it leans back; struck, its head lies on the anchor.
 constexpr pf::Vec2 hammerSize{64, 96}, hammerPivot{0.5f, 0.08f}, hammerGrip{64, -23}, hitSize{80, 80};
@@ -191,22 +191,7 @@ void BuildHeal(pf::Object& heart, PlayUpgradeAnimation& hammer) {
     hammer.heal_AnimationAnchor = &heart;
 }
 
-void EaseInOnShow(pf::Object& panel) {
-    pf::AnimationClip clip;
-    clip.Add("Card", pf::Property::Scale,
-             {{0, UpgradesMenu::closedScale, pf::Ease::OutBack}, {cardIn, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "pop";
-    sound.playOnAwake = true;
-}
-
-pf::Object& BuildCard(pf::Object& panel, UpgradesMenu& menu) {
-    auto& card = theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, -6}, cardSize)).object();
-    auto& ribbon =
-        theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 10}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", "UPGRADES", theme::Fill(10), ribbonTextSize);
+void FillCard(pf::Object& card, UpgradesMenu& menu) {
     theme::Text(card, "SuperPotionNote", "A super potion raises every property\nto the top for a while.",
                 theme::At({0.5f, 1}, {0, noteY}, {300, 40}), noteTextSize, theme::slate);
     auto& close =
@@ -215,7 +200,6 @@ pf::Object& BuildCard(pf::Object& panel, UpgradesMenu& menu) {
     close.onClick.Add([ref = pf::Ref<UpgradesMenu>(&menu)] {
         if (ref) ref->Close();
     });
-    return card;
 }
 
 /// A pill of the heads-up display with the broken heart and a line of text.
@@ -260,10 +244,10 @@ void BuildRepairSigns(SessionScene& scene, PickaxePropertiesHandler& props) {
 void BuildSessionUpgrades(SessionScene& scene) {
     auto& screen = theme::Node(*scene.canvas, "UpgradesScreen", theme::Fill());
     auto& menu = screen.Add<UpgradesMenu>();
-    auto& panel =
-        theme::Picture(screen, "panel_Upgrades", "ui/panel_dark", theme::Fill(), theme::shade).object();
-    auto& card = BuildCard(panel, menu);
-    EaseInOnShow(panel);
+    auto& card = theme::ShadedCard(screen, "panel_Upgrades", "UPGRADES", cardSize, -6);
+    auto& panel = *card.parent();
+    FillCard(card, menu);
+    theme::EaseInOnShow(panel, cardIn, UpgradesMenu::closedScale, "pop");
     const auto struck = std::make_shared<pf::Ref<pf::Object>>();
     auto& hammer = BuildHammer(screen, struck);
     menu.panel = &panel;

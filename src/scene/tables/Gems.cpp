@@ -1,10 +1,10 @@
 #include "scene/tables/Gems.h"
 
-#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/Particles.h"
 #include "scene/Theme.h"
 #include "session/coins/HudMotions.h"
 #include "session/pickups/GemActivator.h"
@@ -83,20 +83,17 @@ pf::Object& Pickup(pf::World& world, pf::Object* parent, const std::string& name
 
 /// Rarer gems glint more often.
 void AddSparkle(pf::Object& gem, int rarity) {
-    auto& sparkle = gem.Add<pf::ParticleSystem>();
-    sparkle.sprite = "gems/sparkle";
-    sparkle.material = pf::Material::Additive;
-    sparkle.rate = 0.4f + 0.55f * static_cast<float>(rarity);
-    sparkle.radius = gemSize * 0.45f;
-    sparkle.lifetime = {0.35f, 0.7f};
-    sparkle.speed = {0, 0.1f};
-    sparkle.cone = 360;
-    sparkle.startSize = {0.1f, 0.1f + 0.02f * static_cast<float>(rarity)};
-    sparkle.endSize = {0, 0};
-    sparkle.spin = {-90, 90};
-    sparkle.startColor = theme::white;
-    sparkle.endColor = theme::gold.WithAlpha(0);
-    sparkle.sortOrder = pickupOrder + 1;
+    const auto more = static_cast<float>(rarity);
+    AddGlint(gem, {.sprite = "gems/sparkle",
+                   .rate = 0.4f + 0.55f * more,
+                   .radius = gemSize * 0.45f,
+                   .lifetime = {0.35f, 0.7f},
+                   .speed = {0, 0.1f},
+                   .startSize = {0.1f, 0.1f + 0.02f * more},
+                   .spin = {-90, 90},
+                   .from = theme::white,
+                   .to = theme::gold.WithAlpha(0),
+                   .sortOrder = pickupOrder + 1});
 }
 
 pf::Object& BuildGem(pf::World& world, pf::Object* parent, const GemKind& kind, int rarity) {
@@ -143,31 +140,25 @@ void BuildParty(pf::World& world, pf::Object& gem) {
     auto& glow = Picture(party, "Glow", "potions/super_aura", finalGemSize * 2.2f, pickupOrder - 1);
     glow.color = theme::gold.WithAlpha(0.8f);
     glow.object().Add<forceField_constantRotation>();
-    auto& confetti = party.Add<pf::ParticleSystem>();
-    confetti.sprite = "potions/spark";
-    confetti.rate = 40;
-    confetti.radius = 0.2f;
-    confetti.lifetime = {0.9f, 1.6f};
-    confetti.speed = {1.5f, 3.5f};
-    confetti.cone = 360;
-    confetti.startSize = {0.14f, 0.26f};
-    confetti.endSize = {0.05f, 0.1f};
-    confetti.spin = {-360, 360};
-    confetti.startColor = theme::gold;
-    confetti.endColor = theme::red.WithAlpha(0);
-    confetti.sortOrder = pickupOrder + 2;
-    auto& sparkle = world.Create("Sparkle", &party).Add<pf::ParticleSystem>();
-    sparkle.sprite = "gems/sparkle";
-    sparkle.material = pf::Material::Additive;
-    sparkle.rate = 14;
-    sparkle.radius = finalGemSize * 0.5f;
-    sparkle.lifetime = {0.4f, 0.8f};
-    sparkle.cone = 360;
-    sparkle.startSize = {0.25f, 0.4f};
-    sparkle.endSize = {0, 0};
-    sparkle.startColor = theme::white;
-    sparkle.endColor = theme::teal.WithAlpha(0);
-    sparkle.sortOrder = pickupOrder + 3;
+    AddSpecks(party, {.sprite = "potions/spark",
+                      .rate = 40,
+                      .radius = 0.2f,
+                      .lifetime = {0.9f, 1.6f},
+                      .speed = {1.5f, 3.5f},
+                      .startSize = {0.14f, 0.26f},
+                      .endSize = {0.05f, 0.1f},
+                      .spin = {-360, 360},
+                      .from = theme::gold,
+                      .to = theme::red.WithAlpha(0),
+                      .sortOrder = pickupOrder + 2});
+    AddGlint(world.Create("Sparkle", &party), {.sprite = "gems/sparkle",
+                                               .rate = 14,
+                                               .radius = finalGemSize * 0.5f,
+                                               .lifetime = {0.4f, 0.8f},
+                                               .startSize = {0.25f, 0.4f},
+                                               .from = theme::white,
+                                               .to = theme::teal.WithAlpha(0),
+                                               .sortOrder = pickupOrder + 3});
     party.SetActive(false);
 }
 

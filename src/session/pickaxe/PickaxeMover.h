@@ -81,7 +81,6 @@ private:
     bool MenuBarMayShow() const;
     void TrackRotation();
     // Physics steps.
-    bool OverlapsGround(const pf::CircleCollider* circle) const;
     bool MovementAllowed() const;
     float Speed() const;
     void Move();

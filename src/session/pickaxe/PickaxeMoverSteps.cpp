@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Joystick.h"
 #include "session/camera/CameraMover.h"
+#include "session/pickaxe/PickaxeGround.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickaxe/TutorialGate.h"
@@ -14,7 +15,6 @@
 namespace delvari {
 namespace {
 
-constexpr float overlapShare = 0.35f;   ///< Of a circle's radius: how deep in ground counts as blocked.
 constexpr float brokenSpeed = 2.8f;     ///< Units a second at zero health.
 constexpr float baseSpeed = 3;          ///< Units a second at speed level 0...
 constexpr float speedPerLevels = 2;     ///< ...plus this much at the highest level.
@@ -25,11 +25,6 @@ constexpr float gainPerLevels = 0.95f;
 constexpr float maxGain = 20;
 // A longer step would let the pickaxe tunnel into rock between two steps.
 constexpr float maxStepDisplacement = 0.15f;
-
-bool IsGround(const pf::Collider& collider) {
-    const pf::Object* parent = collider.object().parent();
-    return parent && (parent->CompareTag("Ground") || parent->CompareTag("SplitGround"));
-}
 
 } // namespace
 
@@ -44,18 +39,9 @@ void PickaxeMover::FixedUpdate() {
     auto* input = pf::Input::Of(world());
     const bool held = input && input->PointerHeld();
     isBlockedByCollision =
-        held && (OverlapsGround(circleCollider.get()) || OverlapsGround(circleCollider_small.get()));
+        held && PickaxeInGround(stage(), circleCollider.get(), circleCollider_small.get(), groundLayer);
     if (MovementAllowed()) Move();
     Turn();
-}
-
-bool PickaxeMover::OverlapsGround(const pf::CircleCollider* circle) const {
-    auto* physics = pf::Physics::Of(world());
-    if (!circle || !physics) return false;
-    const float radius = overlapShare * circle->radius() * std::max(circle->object().lossyScale().x, 1e-6f);
-    for (auto* found : physics->OverlapCircle(stage(), circle->bounds().center(), radius, groundLayer))
-        if (IsGround(*found)) return true;
-    return false;
 }
 
 bool PickaxeMover::MovementAllowed() const {

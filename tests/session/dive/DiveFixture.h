@@ -8,7 +8,10 @@
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace delvari::testing {
 
@@ -41,6 +44,52 @@ struct Dive : Play {
         Ok("step 2");
     }
     bool Shown(const pf::Ref<pf::Object>& o) const { return o && o->activeInHierarchy(); }
+
+    // Two thumbs, as a player holds the phone: one on the joystick, one circling on the rotation control.
+    static constexpr int stick = 1, swing = 2;
+    float swingAngle = 0; ///< Where the circling thumb is, carried from one steer to the next.
+
+    /// The middle of a control on screen, and its width.
+    pf::Vec2 Centre(const std::string& control, float* width = nullptr) {
+        const auto controls = Ok("ui")["controls"];
+        for (auto& c : controls)
+            if (c["name"] == control) {
+                const auto r = c["rect"].get<std::vector<float>>();
+                if (width) *width = r[2];
+                return {r[0] + r[2] / 2, r[1] + r[3] / 2};
+            }
+        ADD_FAILURE() << control << " is not on screen";
+        return {};
+    }
+    void Finger(int id, pf::Vec2 at, bool first) {
+        Ok((first ? "down " : "move ") + std::to_string(id) + " " + std::to_string(at.x) + " " +
+           std::to_string(at.y));
+    }
+    /// Holds the joystick toward `toward` (world) and, when `mining`, swings, frame by frame until `done`
+    /// or `seconds` have passed; then lifts both thumbs. Answers whether `done` came.
+    bool Steer(const std::function<pf::Vec2()>& toward, bool mining, const std::function<bool()>& done,
+               float seconds) {
+        float stickWidth = 0, swingWidth = 0;
+        const pf::Vec2 stickAt = Centre("joystick", &stickWidth),
+                       swingAt = Centre("rotationControl", &swingWidth);
+        bool ended = false;
+        for (int frame = 0; frame < seconds * 60 && !(ended = done()); ++frame) {
+            const pf::Vec2 to = toward() - pf::Vec2(pickaxe->position());
+            const pf::Vec2 aim = glm::length(to) > 0 ? glm::normalize(to) : pf::Vec2(0);
+            Finger(stick, stickAt + pf::Vec2(aim.x, -aim.y) * stickWidth * 0.5f, frame == 0);
+            if (mining) {
+                swingAngle += 400.0f / 60 * pf::Deg2Rad;
+                Finger(swing,
+                       swingAt + pf::Vec2(std::cos(swingAngle), -std::sin(swingAngle)) * swingWidth * 0.35f,
+                       frame == 0);
+            }
+            Ok("step 1");
+        }
+        Ok("up " + std::to_string(stick));
+        if (mining) Ok("up " + std::to_string(swing));
+        Ok("step 1");
+        return ended;
+    }
     bool OnScreen(const std::string& control) {
         const auto controls = Ok("ui")["controls"];
         for (auto& c : controls)
