@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -45,11 +44,9 @@ void BM_DrawPlayWithFlyingCoins(benchmark::State& state) {
     pf::Renderer::Stats stats;
     for (auto _ : state) {
         app.Frame(1.0f / 60);
-        const auto begin = std::chrono::steady_clock::now();
-        stats = app.renderer().Draw();
-        app.renderer().Finish();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        double seconds = 0;
+        stats = bench::TimedDraw(app, seconds);
+        state.SetIterationTime(seconds);
     }
     state.counters["drawCalls"] = stats.drawCalls;
     game.Run("quit");
