@@ -34,7 +34,8 @@ constexpr const char* startingChunk = "classicStartingGround";
 constexpr const char* normalChunk = "classicGround";
 constexpr const char* miningHit = "ClassicMiningHit";
 constexpr float chunkLength = 10;
-constexpr float startingReach = 11.5f; ///< Left of 0, past the edge of the view.
+constexpr float rockTile = 2.5f;       ///< Four to a chunk, so that the rock runs on across the joins.
+constexpr float startingReach = 12.5f; ///< Whole tiles left of 0, past the edge of the view.
 /// The cavern the pickaxe starts in, at (3.453, -0.555): roomy enough to get free of at once.
 constexpr pf::Vec2 cavernCentre{3.453f, -0.555f};
 constexpr float cavernRadius = 1.3f;
@@ -57,7 +58,7 @@ void DressChunk(pf::Object& chunk, const std::string& skin) {
 }
 
 pf::Object& BuildStartingChunk(pf::World& world, pf::Object* parent) {
-    auto& chunk = BuildGroundChunk(world, parent, -startingReach, chunkLength + startingReach);
+    auto& chunk = BuildGroundChunk(world, parent, -startingReach, chunkLength + startingReach, rockTile);
     auto& rock = *chunk.Get<BrkDestructible>();
     CarveGroundRoom(rock, cavernCentre, cavernRadius);
     rock.alphaCount = -1;
@@ -69,7 +70,7 @@ void RegisterGround(ClassicScene& scene) {
     pf::World& world = *scene.world;
     world.RegisterTemplate(startingChunk, BuildStartingChunk);
     world.RegisterTemplate(normalChunk, [](pf::World& w, pf::Object* parent) -> pf::Object& {
-        return BuildGroundChunk(w, parent, 0, chunkLength);
+        return BuildGroundChunk(w, parent, 0, chunkLength, rockTile);
     });
     // The hit throws bits of the cave it is in.
     world.RegisterTemplate(

@@ -50,13 +50,13 @@ std::string Look(const pf::World& world, std::string SkinHandler::*look, const c
 }
 
 /// What a tunnel shows where the rock is cut away: the cave's wall, behind the whole chunk.
-void BuildTunnelWall(pf::World& world, pf::Object& chunk, pf::Vec2 corner, pf::Vec2 size) {
+void BuildTunnelWall(pf::World& world, pf::Object& chunk, pf::Vec2 corner, pf::Vec2 size, float tile) {
     auto& wall = world.Create("Background", &chunk);
     wall.SetTag(SkinHandler::wallTag);
     wall.localPosition = {corner.x, corner.y, 0};
     auto& picture = wall.Add<pf::MaskedGround>();
     picture.rock = Look(world, &SkinHandler::currentBackground, tunnelPicture);
-    picture.tileSize = rockTile;
+    picture.tileSize = tile;
     picture.size = size;
     picture.rimWidth = 0;
     picture.sortLayer = behindRock;
@@ -65,14 +65,14 @@ void BuildTunnelWall(pf::World& world, pf::Object& chunk, pf::Vec2 corner, pf::V
 
 } // namespace
 
-pf::Object& BuildGroundChunk(pf::World& world, pf::Object* parent, float left, float length) {
+pf::Object& BuildGroundChunk(pf::World& world, pf::Object* parent, float left, float length, float tile) {
     auto& chunk = world.Create("Ground", parent);
     chunk.SetTag(groundTag);
     if (auto* physics = pf::Physics::Of(world))
         chunk.layer = std::max(physics->LayerFromName(groundLayer), 0);
     auto& rock = chunk.Add<BrkDestructibleRenderer>();
     rock.rock = Look(world, &SkinHandler::currentCaveSkin, rockPicture);
-    rock.tileSize = rockTile;
+    rock.tileSize = tile;
     rock.pixelsPerUnit = pixelsPerUnit;
     const pf::Vec2 size(length, solidTop - solidBottom);
     rock.SetMask(static_cast<int>(std::lround(size.x * pixelsPerUnit)),
@@ -80,7 +80,7 @@ pf::Object& BuildGroundChunk(pf::World& world, pf::Object* parent, float left, f
                  BrkPixel{255, 255, 255, 255});
     chunk.Add<BrkPolygonCollider>();
     chunk.Add<BrkSplitter>();
-    BuildTunnelWall(world, chunk, {left, solidBottom - chunkY}, size);
+    BuildTunnelWall(world, chunk, {left, solidBottom - chunkY}, size, tile);
     return chunk;
 }
 
@@ -98,7 +98,7 @@ void CarveGroundRoom(BrkDestructible& rock, pf::Vec2 centre, float radius) {
 namespace {
 
 pf::Object& BuildStartingChunk(pf::World& world, pf::Object* parent) {
-    auto& chunk = BuildGroundChunk(world, parent, -startingReach, chunkLength + startingReach);
+    auto& chunk = BuildGroundChunk(world, parent, -startingReach, chunkLength + startingReach, rockTile);
     auto& rock = *chunk.Get<BrkDestructible>();
     for (const Room& room : startingCavern)
         CarveGroundRoom(rock, room.centre, room.radius);
@@ -118,7 +118,7 @@ void BuildSessionGround(SessionScene& scene) {
             physics->SetGravity(scene.root->stage(), gravity);
     }
     world.RegisterTemplate(scene.groundTemplate, [](pf::World& w, pf::Object* parent) -> pf::Object& {
-        return BuildGroundChunk(w, parent, 0, chunkLength);
+        return BuildGroundChunk(w, parent, 0, chunkLength, rockTile);
     });
     world.RegisterTemplate(scene.startingGroundTemplate, BuildStartingChunk);
     BrkDestructible::copyForSplit = BrkSplitPiece::Copy;
