@@ -30,6 +30,19 @@ void BrkCollider::Awake() {
     if (destructible_->ready) Rebuild();
 }
 
+void BrkCollider::OnEnable() {
+    if (destructible_ && destructible_->ready && cells_.empty()) Rebuild();
+}
+
+void BrkCollider::OnDisable() {
+    // Rock out of play (a chunk far behind) keeps its mask, from which it is traced again when it returns.
+    for (Cell& cell : cells_)
+        KeepColliders(cell, 0);
+    cells_.clear();
+    std::vector<std::uint8_t>().swap(traced_);
+    cellsX_ = cellsY_ = 0;
+}
+
 void BrkCollider::Update() {
     if (!child) Rebuild();
 }

@@ -32,6 +32,8 @@ public:
     void CopySettings(const BrkCollider& other);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "GroundWorld.h"
 
+#include "platform/render/MaskedGround.h"
+
 #include "platform/core/Random.h"
 
 #include <set>
@@ -117,6 +119,31 @@ TEST_F(GroundMask, CollidersAgreeWithTheMaskAfterPartialRebuilds) {
             ++checked;
         }
     EXPECT_GT(checked, 5000);
+}
+
+TEST_F(GroundMask, RockOutOfPlayLetsGoOfItsCopiesAndComesBackAsItWas) {
+    Cut({10, 5}, 1.2f);
+    Step();
+    const auto& builder = *chunk->object().Get<BrkPolygonCollider>();
+    const std::size_t colliders = builder.Colliders().size();
+    const std::vector<std::uint32_t> drawn = chunk->ground()->mask().pixels();
+    ASSERT_GT(colliders, 0u);
+
+    chunk->object().SetActive(false);
+    Step();
+    EXPECT_TRUE(builder.Colliders().empty());
+    EXPECT_EQ(chunk->ground()->mask().pixels().size(), 1u) << "the drawing's copy goes";
+    EXPECT_EQ(chunk->alphaData.size(), static_cast<std::size_t>(chunk->alphaWidth) * chunk->alphaHeight)
+        << "the rock keeps its own mask";
+
+    chunk->object().SetActive(true);
+    Step();
+    EXPECT_EQ(builder.Colliders().size(), colliders);
+    EXPECT_EQ(chunk->ground()->mask().pixels(), drawn);
+    const pf::Vec2 hole = chunk->PixelToLocal(pf::Vec2(100, 50) + pf::Vec2(0.2f, 0.3f));
+    const pf::Vec2 rock = chunk->PixelToLocal(pf::Vec2(300, 50) + pf::Vec2(0.2f, 0.3f));
+    EXPECT_FALSE(InsideCollider(builder, hole));
+    EXPECT_TRUE(InsideCollider(builder, rock));
 }
 
 } // namespace
