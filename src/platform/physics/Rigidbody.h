@@ -95,6 +95,8 @@ public:
     void SetSleepingAllowed(bool allowed);
     bool IsSleeping() const;
     void WakeUp();
+    /// The solver's pairs of one of its shapes and another body's whose bounds overlap, touching or not.
+    int ContactCount() const;
 
     /// Rebuilds the body and its colliders in the object's current stage and placement.
     void Refresh();

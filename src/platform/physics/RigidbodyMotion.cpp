@@ -37,6 +37,14 @@ void Rigidbody::SetSleepingAllowed(bool allowed) {
 
 bool Rigidbody::IsSleeping() const { return solver() && !solver()->IsAwake(); }
 
+int Rigidbody::ContactCount() const {
+    int count = 0;
+    if (solver())
+        for (const b2ContactEdge* edge = solver()->GetContactList(); edge; edge = edge->next)
+            ++count;
+    return count;
+}
+
 void Rigidbody::WakeUp() {
     if (solver()) solver()->SetAwake(true);
 }

@@ -4,6 +4,8 @@
 #include "session/ground/BrkEdgeCollider.h"
 #include "session/ground/DestructionTimer.h"
 
+#include <utility>
+
 namespace delvari::testing {
 namespace {
 
@@ -44,6 +46,22 @@ TEST_F(GroundSplit, AFloatingBlockFallsAsAPieceThatGoesAMinuteLater) {
     for (int i = 0; i < 15; ++i)
         world.Frame(0.1f);
     EXPECT_TRUE(Pieces().empty()) << "gone after 60 s";
+}
+
+TEST_F(GroundSplit, APieceWedgedIntoTheRockCrumblesAtOnce) {
+    // A small piece stands for a large one: the bound comes down with it.
+    const int bound = std::exchange(DestructionTimer::wedgedContacts, 200);
+    CutRing(*this, {20, 5.5f}, 1.5f, 0.8f);
+    Step();
+    ASSERT_EQ(Pieces().size(), 1u);
+    pf::Ref<pf::Object> piece = Pieces()[0];
+    Step(30);
+    EXPECT_TRUE(piece) << "at rest on the floor of its ring it stays";
+    // As when the pickaxe shoves it into the side of its ring, where the cut left the rock in small shapes.
+    if (piece) piece->SetPosition(piece->position() + pf::Vec3(1.5f, 0, 0));
+    Step(5);
+    EXPECT_FALSE(piece);
+    DestructionTimer::wedgedContacts = bound;
 }
 
 TEST_F(GroundSplit, TwoPartsThatBothReachTheBottomStayInTheChunk) {
