@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ public:
 
 private:
     static constexpr int stickFinger = 801, swingFinger = 802, tapFinger = 803;
+    static constexpr float noWayYet = std::numeric_limits<float>::max();
     static constexpr float swingRadius = 0.35f; ///< Of the rotation control's width, from its centre.
     /// A shown control's centre on screen, and its width; (-1, -1) when it is not shown.
     static pf::Vec2 ScreenCentre(pf::World& world, const char* name, float* width);
@@ -79,6 +81,8 @@ private:
     Errand errand_ = Errand::Dig;
     std::vector<pf::Vec2> trail_; ///< Points of its tunnel, left to right: the way home.
     float resting_ = 0;           ///< Seconds at the base.
+    float closestHome_ = noWayYet;  ///< The leftmost x on this way home.
+    float homewardStall_ = 0;     ///< Seconds on the way home without getting closer.
     bool tapping_ = false;        ///< A panel's button is pressed; it lifts next frame.
     pf::Random random_;
     float depth_;       ///< The y the bot digs along.

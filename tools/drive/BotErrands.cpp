@@ -33,6 +33,10 @@ constexpr float lookBack = 0.8f;      ///< How far behind the pickaxe it aims al
 constexpr float fullTank = 100;
 constexpr float longestRest = 30;        ///< Seconds at the base at most, should no banking come.
 constexpr pf::Vec2 intoTheBase{0.4f, 0}; ///< From the base, where its zone takes the pickaxe.
+constexpr float homewardProgress = 0.05f; ///< Ground toward the base that counts as getting closer.
+constexpr float stuckSeconds = 1;         ///< Without getting closer, the way is blocked.
+constexpr float leanSeconds = 1.5f;       ///< Of each lean, up and then down, while it chops free.
+constexpr float lean = 0.8f;              ///< Across the way home, against its push along it.
 
 bool Tappable(const pf::World& world, std::string_view name, pf::Vec2* centre) {
     auto* control = pf::FindShownControl(world, name);
@@ -85,6 +89,8 @@ void Bot::SteerHome(pf::World& world, pf::Input& input, const pf::Object& pickax
         Lift(input);
         errand_ = Errand::Breathe;
         resting_ = 0;
+        closestHome_ = noWayYet;
+        homewardStall_ = 0;
         return;
     }
     const pf::Vec3 at = pickaxe.position();
@@ -96,7 +102,18 @@ void Bot::SteerHome(pf::World& world, pf::Input& input, const pf::Object& pickax
             aim = *it;
             break;
         }
-    Push(world, input, aim - pf::Vec2(at.x, at.y));
+    pf::Vec2 way = glm::normalize(aim - pf::Vec2(at.x, at.y));
+    if (at.x < closestHome_ - homewardProgress) {
+        closestHome_ = at.x;
+        homewardStall_ = 0;
+    } else {
+        homewardStall_ += frameSeconds;
+    }
+    if (homewardStall_ <= stuckSeconds) return Push(world, input, way);
+    // Caught on a ledge or in a bend: as a player would, it leans the stick up, then down, and chops.
+    const float side = std::fmod(homewardStall_ - stuckSeconds, 2 * leanSeconds) < leanSeconds ? 1.0f : -1.0f;
+    Push(world, input, way + pf::Vec2(0, side * lean));
+    Swing(world, input);
 }
 
 bool Bot::Rested(pf::World& world) {

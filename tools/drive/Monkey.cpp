@@ -2,6 +2,7 @@
 
 #include "drive/Harness.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -173,7 +174,7 @@ private:
         ReturnToTheMine();
         ClosePanels();
         const Json dug = Dig(settleSeconds);
-        const bool moved = dug.value("metres", 0.0) > 0.5 || dug.value("hits", 0) > 0;
+        const bool moved = std::abs(dug.value("metres", 0.0)) > 0.5 || dug.value("hits", 0) > 0;
         bool menu = false;
         for (int frame = 0; frame < settleSeconds * framesPerSecond && !menu; frame += 10) {
             menu = game_.Run("tap shopButton")["ok"].get<bool>();
