@@ -45,7 +45,12 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
         for (int frame = 0; frame < 60 * minute; ++frame) {
             bot.Act(app->world(), app->input());
             app->Frame(Bot::frameSeconds);
-            if (frame % drawEvery == 0) app->Draw();
+            // Each picture is finished, as the game's swap of buffers finishes it: a software rasteriser
+            // would otherwise queue up the work of many pictures, and its memory with it.
+            if (frame % drawEvery == 0) {
+                app->Draw();
+                app->renderer().Finish();
+            }
             if (frame == 10 * minute) afterTenMinutes = ResidentMb();
         }
     }

@@ -129,7 +129,7 @@ void Bot::Steer(pf::World& world, pf::Input& input, const pf::Object& pickaxe) {
     pf::Vec2 aim = glm::normalize(pf::Vec2(1, up));
     // Screen y runs down.
     const pf::Vec2 at = centre + pf::Vec2(aim.x, -aim.y) * width * 0.5f;
-    Thumb(world, input, stickFinger, stickDown_, "joystick", centre, at);
+    Thumb(world, input, stickFinger, stick_, "joystick", centre, at);
 }
 
 void Bot::Swing(pf::World& world, pf::Input& input) {
@@ -156,23 +156,27 @@ void Bot::Swing(pf::World& world, pf::Input& input) {
     drawnBack_ = swingAngle_ + std::remainder(drawnBack_ - swingAngle_, 360.0f);
     const float a = swingAngle_ * pf::Deg2Rad;
     const pf::Vec2 at = centre + pf::Vec2(std::cos(a), -std::sin(a)) * width * swingRadius;
-    Thumb(world, input, swingFinger, swingDown_, "rotationControl", at, at);
+    Thumb(world, input, swingFinger, swing_, "rotationControl", at, at);
 }
 
-void Bot::Thumb(pf::World& world, pf::Input& input, int finger, bool& down, std::string_view control,
+void Bot::Thumb(pf::World& world, pf::Input& input, int finger, ThumbState& thumb, std::string_view control,
                 pf::Vec2 landAt, pf::Vec2 moveTo) {
     // A thumb lands only on a control that nothing covers, and one that its control let go of, or that
-    // landed on a panel instead, is lifted to land again.
+    // landed on a panel instead, is lifted to land again. It gives the control a frame or two either way,
+    // as a thumb would: judged at once, a landing whose release was still on its way would be lifted
+    // again and again in step with it.
+    constexpr int patience = 2;
+    ++thumb.frames;
     auto* target = pf::FindShownControl(world, control);
-    if (down && target && !Holds(*target, finger)) {
+    if (thumb.down && target && !Holds(*target, finger) && thumb.frames > patience) {
         input.FingerUp(finger);
-        down = false;
+        thumb = {};
         return;
     }
-    if (!down) {
-        if (!target || pf::IsCovered(world, *target)) return;
+    if (!thumb.down) {
+        if (!target || pf::IsCovered(world, *target) || thumb.frames <= patience) return;
         input.FingerDown(finger, landAt);
-        down = true;
+        thumb = {.down = true};
     }
     input.FingerMove(finger, moveTo);
 }
@@ -191,9 +195,9 @@ void Bot::Watch(pf::World& /*world*/, const pf::Object& pickaxe) {
 }
 
 void Bot::Lift(pf::Input& input) {
-    if (stickDown_) input.FingerUp(stickFinger);
-    if (swingDown_) input.FingerUp(swingFinger);
-    stickDown_ = swingDown_ = false;
+    if (stick_.down) input.FingerUp(stickFinger);
+    if (swing_.down) input.FingerUp(swingFinger);
+    stick_ = swing_ = {};
 }
 
 void Bot::Release(pf::Input& input) {

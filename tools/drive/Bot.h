@@ -72,7 +72,13 @@ private:
     void Lift(pf::Input& input);
     void Steer(pf::World& world, pf::Input& input, const pf::Object& pickaxe);
     void Swing(pf::World& world, pf::Input& input);
-    void Thumb(pf::World& world, pf::Input& input, int finger, bool& down, std::string_view control,
+    /// A thumb on a control: whether it is down, and for how many of the bot's frames it has been so, or
+    /// been up.
+    struct ThumbState {
+        bool down = false;
+        int frames = 0;
+    };
+    void Thumb(pf::World& world, pf::Input& input, int finger, ThumbState& thumb, std::string_view control,
                pf::Vec2 landAt, pf::Vec2 moveTo);
     void Watch(pf::World& world, const pf::Object& pickaxe);
 
@@ -95,7 +101,7 @@ private:
     float sinceHit_ = 0;  ///< Seconds since the last counted hit.
     int hitsSeen_ = 0;
     bool started_ = false;
-    bool stickDown_ = false, swingDown_ = false;
+    ThumbState stick_, swing_;
     float bestX_ = 0, sinceBest_ = 0;
 };
 

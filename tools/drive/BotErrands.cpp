@@ -77,6 +77,8 @@ bool Bot::AirOnlyForTheWayBack(pf::World& world, const pf::Object& pickaxe) cons
     auto* oxygen = world.FindComponent<OxygenHandler>();
     auto* base = world.FindComponent<HomeBaseHandler>();
     if (!oxygen || !base || oxygen->oxygen_substractor <= 0) return false;
+    // The mine's tank waits, held, while a classic run is played: that run has no air to watch.
+    if (&oxygen->stage() != &pickaxe.stage()) return false;
     const float way = pickaxe.position().x - base->HomeBasePosition().x;
     const float seconds = way / homewardSpeed + spareSeconds;
     return oxygen->oxygen <= seconds * oxygen->oxygen_substractor;
@@ -135,10 +137,10 @@ void Bot::Push(pf::World& world, pf::Input& input, pf::Vec2 direction) {
     // Screen y runs down.
     const pf::Vec2 aim = glm::normalize(direction) * pf::Vec2(1, -1);
     const pf::Vec2 to = stick + aim * stickWidth * 0.5f;
-    Thumb(world, input, stickFinger, stickDown_, "joystick", stick, to);
+    Thumb(world, input, stickFinger, stick_, "joystick", stick, to);
     // The head leads along the tunnel: turned across it, the pickaxe would stick at a narrow place.
     const pf::Vec2 point = ring + aim * ringWidth * swingRadius;
-    Thumb(world, input, swingFinger, swingDown_, "rotationControl", point, point);
+    Thumb(world, input, swingFinger, swing_, "rotationControl", point, point);
 }
 
 } // namespace delvari

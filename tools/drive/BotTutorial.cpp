@@ -97,7 +97,7 @@ void Bot::DigToward(pf::World& world, pf::Input& input, const pf::Object& pickax
     const pf::Vec2 aim = glm::normalize(way);
     // Screen y runs down.
     const pf::Vec2 push = centre + pf::Vec2(aim.x, -aim.y) * width * 0.5f;
-    Thumb(world, input, stickFinger, stickDown_, "joystick", centre, push);
+    Thumb(world, input, stickFinger, stick_, "joystick", centre, push);
     depth_ = to.y;
     Swing(world, input);
 }

@@ -151,14 +151,18 @@ private:
             Step(40);
         }
     }
-    /// Back from a classic run to the mine, as its player would: the run is played to its end, then its
-    /// menu leads back.
+    /// Back from a classic run to the mine, as its player would: the run is played on for a while, and
+    /// left by closing the game if it goes on longer (a run with its durability raised lasts for long);
+    /// after a run, its menu leads back.
     void ReturnToTheMine() {
         for (int round = 0; round < 4; ++round) {
             const Json state = Run("state");
             if (state.value("loop", std::string()) != "classic") return;
             if (state.contains("classic") && state["classic"].value("ingame", false)) {
-                Dig(classicRunSeconds);
+                if (round == 0)
+                    Dig(classicRunSeconds);
+                else
+                    Relaunch("quit");
                 continue;
             }
             for (const char* button :

@@ -72,7 +72,17 @@ void GroundInstantiator::HideFarBehind() {
         if (!chunk) continue;
         const bool near = chunk->position().x + static_cast<float>(groundLength) >= reach;
         if (chunk->activeSelf() != near) chunk->SetActive(near);
+        if (!near) LetGoFarBehind(chunk, reach);
     }
+}
+
+void GroundInstantiator::LetGoFarBehind(pf::Ref<pf::Object>& chunk, float reach) {
+    // The starting chunk stays: a cave change replaces it with a fresh one where it stands.
+    if (chunk == startingGround) return;
+    if (chunk->position().x + static_cast<float>(2 * groundLength) >= reach) return;
+    // The list keeps its place, so that chunk names go on counting.
+    world().Destroy(chunk.get());
+    chunk = nullptr;
 }
 
 void GroundInstantiator::LoadGroundData() {

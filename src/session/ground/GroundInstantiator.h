@@ -31,7 +31,9 @@ public:
     bool loadingGroundData = false;    ///< Saved chunks are being rebuilt; saves and loading wait.
     int groundLength = 46;
     bool freshGame = false; ///< The current cave had no saved chunks at this load.
-    /// Chunks whose right edge is this far behind the barrier are hidden.
+    /// Chunks whose right edge is this far behind the barrier are hidden, and those a chunk's length
+    /// further back are let go of: the save keeps none of them, and the barrier never comes back that far
+    /// (the home base steps back, onto a checkpoint, by little more than the barrier's distance).
     float hideBehindBarrier = 46;
 
     /// The loading process's last ground step: starts the rebuild of the saved chunks.
@@ -53,6 +55,7 @@ private:
     void PlacePickaxe();
     void StreamAhead();
     void HideFarBehind();
+    void LetGoFarBehind(pf::Ref<pf::Object>& chunk, float reach);
 };
 
 } // namespace delvari

@@ -140,6 +140,28 @@ TEST_F(Streaming, ChunksFarBehindTheBarrierAreHiddenAndComeBackWhenItDoes) {
     EXPECT_TRUE(Chunks()[0]->activeSelf());
 }
 
+TEST_F(Streaming, ChunksAChunkFurtherBehindAreLetGoButTheStartingChunkStays) {
+    Enter();
+    FinishLoading();
+    Pickaxe().Get<pf::Rigidbody>()->SetSimulated(false);
+    Pickaxe().SetPosition({400, 0, 0});
+    Ok("step 10");
+    ASSERT_EQ(Chunks().size(), 10u);  // 0 to 414, a chunk every 46
+    mover->homeBasePosition.x = 390; // barrier at 380: hidden when ending before 334, gone before 288
+    Ok("step 2");
+    std::vector<float> kept;
+    for (auto& chunk : Chunks())
+        kept.push_back(chunk ? chunk->position().x : -1);
+    EXPECT_EQ(kept, (std::vector<float>{0, -1, -1, -1, -1, -1, 276, 322, 368, 414}));
+    EXPECT_FALSE(Chunks()[0]->activeSelf()) << "the starting chunk is only hidden";
+    EXPECT_FALSE(Chunks()[6]->activeSelf());
+    EXPECT_TRUE(Chunks()[8]->activeSelf()) << "the chunk under the barrier, which the save keeps";
+
+    Pickaxe().SetPosition({440, 0, 0});
+    Ok("step 1");
+    EXPECT_EQ(Chunks().back()->name, "Ground 11") << "names go on counting";
+}
+
 TEST_F(Streaming, ASavedGameRebuildsItsChunksAndMasksThenFliesToThePickaxeInAPocket) {
     Enter();
     Save({0, 46, 92}, true, {100, 1, 0});
