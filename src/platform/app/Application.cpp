@@ -27,13 +27,29 @@ struct SdlDeleter {
     void operator()(char* p) const { SDL_free(p); }
 };
 
-/// Every autosave copies the carved masks of the whole mine, some hundred kilobytes a chunk, and lets them
+/// Every autosave copies the carved masks of the kept chunks, some hundred kilobytes each, and lets them
 /// go. Left to itself the allocator would keep such blocks in the heap after the first was freed, where they
 /// scatter and hold the memory of the largest save for good; given back at once, they cost a page mapping.
 void ReturnLargeBlocks() {
 #if defined(__GLIBC__)
     constexpr int largeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+/// The small blocks that play makes and frees leave whole free pages inside the heap, which the allocator
+/// keeps: over an hour they add up to megabytes. Once a minute of play they go back to the system, a walk
+/// of the heap of well under a millisecond.
+void ReturnFreePages(float dt, float& sinceLast) {
+#if defined(__GLIBC__)
+    constexpr float every = 60;
+    sinceLast += dt;
+    if (sinceLast < every) return;
+    sinceLast = 0;
+    malloc_trim(0);
+#else
+    (void)dt;
+    (void)sinceLast;
 #endif
 }
 
@@ -152,6 +168,7 @@ void Application::Launch() { world_->LoadScene(options_.firstScene); }
 
 void Application::Frame(float dt) {
     world_->Frame(dt);
+    ReturnFreePages(dt, sinceFreePagesReturned_);
     if (options_.startDate) clock_->Advance(dt);
 }
 

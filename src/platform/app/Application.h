@@ -79,6 +79,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<World> world_;
     bool paused_ = false;
+    float sinceFreePagesReturned_ = 0; ///< Seconds of frames.
 };
 
 } // namespace pf

@@ -60,7 +60,9 @@ void GroundInstantiator::Update() {
 
 void GroundInstantiator::StreamAhead() {
     const float x = camMover->pickaxe->position().x;
-    if (x < lastDistanceInstantiated_byCave + static_cast<float>(groundLength / 2)) return;
+    // The middle of the last chunk, halved on whole units as the saved distances expect.
+    const int middle = groundLength / 2;
+    if (x < lastDistanceInstantiated_byCave + static_cast<float>(middle)) return;
     CreateChunk(lastDistanceInstantiated_byCave + static_cast<float>(groundLength));
     lastDistanceInstantiated_byCave += static_cast<float>(groundLength);
 }
