@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -29,6 +30,17 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// What the game holds in the heap, free space and the allocator's own keeping aside: resident memory
+/// also counts the heap's free holes between blocks still held.
+double HeldMb() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
+}
+
 void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
     const auto folder = bench::TemporaryFolder("memory-bench");
     TutorialHandler::freshGameStep = TutorialHandler::finishedStep;
@@ -40,7 +52,7 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
     const double empty = ResidentMb();
     app->Launch();
     Bot bot(3);
-    double afterTenMinutes = 0;
+    double afterTenMinutes = 0, heldAfterTenMinutes = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < 60 * minute; ++frame) {
             bot.Act(app->world(), app->input());
@@ -51,12 +63,16 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
                 app->Draw();
                 app->renderer().Finish();
             }
-            if (frame == 10 * minute) afterTenMinutes = ResidentMb();
+            if (frame == 10 * minute) {
+                afterTenMinutes = ResidentMb();
+                heldAfterTenMinutes = HeldMb();
+            }
         }
     }
     const double afterAnHour = ResidentMb();
     state.counters["above_empty_MB"] = afterAnHour - empty;
     state.counters["growth_10_to_60_min_MB"] = afterAnHour - afterTenMinutes;
+    state.counters["held_growth_10_to_60_min_MB"] = HeldMb() - heldAfterTenMinutes;
     state.counters["metres"] = bot.tally().x - bot.tally().startX;
     app.reset();
     std::filesystem::remove_all(folder);
