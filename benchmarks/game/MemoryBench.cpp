@@ -1,5 +1,5 @@
 // Memory: what the game holds above an application with an empty GL surface, after a while of drawn play,
-// and whether that grows over an hour of play.
+// and whether that grows over an hour of play: readings averaged over minutes 10 to 15 against 55 to 60.
 #include "BenchGame.h"
 #include "drive/Bot.h"
 #include "drive/State.h"
@@ -22,6 +22,23 @@ using namespace delvari;
 
 constexpr int minute = 60 * 60; ///< Frames.
 constexpr int drawEvery = 10;   ///< Frames: often enough that every picture on screen is made.
+constexpr int sampleEvery = 10 * 60; ///< Frames between the readings of memory that are averaged.
+
+/// Readings of memory taken over five minutes of play, averaged: what is alive for a moment (a broken-off
+/// piece of rock and its mask, a sound playing) does not count as growth.
+struct Window {
+    int from; ///< Frame.
+    double resident = 0, held = 0;
+    int readings = 0;
+    void Read(int frame, double residentNow, double heldNow) {
+        if (frame < from || frame >= from + 5 * minute || frame % sampleEvery != 0) return;
+        resident += residentNow;
+        held += heldNow;
+        ++readings;
+    }
+    double Resident() const { return readings ? resident / readings : 0; }
+    double Held() const { return readings ? held / readings : 0; }
+};
 
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -52,7 +69,7 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
     const double empty = ResidentMb();
     app->Launch();
     Bot bot(3);
-    double afterTenMinutes = 0, heldAfterTenMinutes = 0;
+    Window early{10 * minute}, late{55 * minute};
     for (auto _ : state) {
         for (int frame = 0; frame < 60 * minute; ++frame) {
             bot.Act(app->world(), app->input());
@@ -63,16 +80,17 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
                 app->Draw();
                 app->renderer().Finish();
             }
-            if (frame == 10 * minute) {
-                afterTenMinutes = ResidentMb();
-                heldAfterTenMinutes = HeldMb();
+            if (frame % sampleEvery == 0) {
+                const double resident = ResidentMb(), held = HeldMb();
+                early.Read(frame, resident, held);
+                late.Read(frame, resident, held);
             }
         }
     }
     const double afterAnHour = ResidentMb();
     state.counters["above_empty_MB"] = afterAnHour - empty;
-    state.counters["growth_10_to_60_min_MB"] = afterAnHour - afterTenMinutes;
-    state.counters["held_growth_10_to_60_min_MB"] = HeldMb() - heldAfterTenMinutes;
+    state.counters["growth_10_to_60_min_MB"] = late.Resident() - early.Resident();
+    state.counters["held_growth_10_to_60_min_MB"] = late.Held() - early.Held();
     state.counters["metres"] = bot.tally().x - bot.tally().startX;
     app.reset();
     std::filesystem::remove_all(folder);
