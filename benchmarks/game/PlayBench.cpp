@@ -100,6 +100,12 @@ void BM_SaveAtDepth(benchmark::State& state) {
     state.counters["chunks"] = static_cast<double>(hub.numberOfAllGrounds_byCave);
     state.counters["saved"] = !hub.failedSaving;
 }
-BENCHMARK(BM_SaveAtDepth)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+// A save writes files, whose time on disk varies from run to run: the median of five runs is taken.
+BENCHMARK(BM_SaveAtDepth)
+    ->Arg(100)
+    ->Arg(2000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
