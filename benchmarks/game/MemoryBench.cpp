@@ -20,8 +20,8 @@ namespace {
 
 using namespace delvari;
 
-constexpr int minute = 60 * 60; ///< Frames.
-constexpr int drawEvery = 10;   ///< Frames: often enough that every picture on screen is made.
+constexpr int minute = 60 * 60;      ///< Frames.
+constexpr int drawEvery = 10;        ///< Frames: often enough that every picture on screen is made.
 constexpr int sampleEvery = 10 * 60; ///< Frames between the readings of memory that are averaged.
 
 /// Readings of memory taken over five minutes of play, averaged: what is alive for a moment (a broken-off

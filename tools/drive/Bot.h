@@ -85,11 +85,11 @@ private:
     std::shared_ptr<Tally> tally_; ///< Shared with the hit counter's listener.
     Habits habits_;
     Errand errand_ = Errand::Dig;
-    std::vector<pf::Vec2> trail_; ///< Points of its tunnel, left to right: the way home.
-    float resting_ = 0;           ///< Seconds at the base.
-    float closestHome_ = noWayYet;  ///< The leftmost x on this way home.
-    float homewardStall_ = 0;     ///< Seconds on the way home without getting closer.
-    bool tapping_ = false;        ///< A panel's button is pressed; it lifts next frame.
+    std::vector<pf::Vec2> trail_;  ///< Points of its tunnel, left to right: the way home.
+    float resting_ = 0;            ///< Seconds at the base.
+    float closestHome_ = noWayYet; ///< The leftmost x on this way home.
+    float homewardStall_ = 0;      ///< Seconds on the way home without getting closer.
+    bool tapping_ = false;         ///< A panel's button is pressed; it lifts next frame.
     pf::Random random_;
     float depth_;       ///< The y the bot digs along.
     float chosenDepth_; ///< Its own, taken up again after the tutorial.

@@ -31,8 +31,8 @@ constexpr float homewardSpeed = 1.2f; ///< Units a second.
 constexpr float spareSeconds = 8;     ///< Air kept over the way back.
 constexpr float lookBack = 0.8f;      ///< How far behind the pickaxe it aims along the trail.
 constexpr float fullTank = 100;
-constexpr float longestRest = 30;        ///< Seconds at the base at most, should no banking come.
-constexpr pf::Vec2 intoTheBase{0.4f, 0}; ///< From the base, where its zone takes the pickaxe.
+constexpr float longestRest = 30;         ///< Seconds at the base at most, should no banking come.
+constexpr pf::Vec2 intoTheBase{0.4f, 0};  ///< From the base, where its zone takes the pickaxe.
 constexpr float homewardProgress = 0.05f; ///< Ground toward the base that counts as getting closer.
 constexpr float stuckSeconds = 1;         ///< Without getting closer, the way is blocked.
 constexpr float leanSeconds = 1.5f;       ///< Of each lean, up and then down, while it chops free.

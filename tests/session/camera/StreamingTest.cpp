@@ -146,7 +146,7 @@ TEST_F(Streaming, ChunksAChunkFurtherBehindAreLetGoButTheStartingChunkStays) {
     Pickaxe().Get<pf::Rigidbody>()->SetSimulated(false);
     Pickaxe().SetPosition({400, 0, 0});
     Ok("step 10");
-    ASSERT_EQ(Chunks().size(), 10u);  // 0 to 414, a chunk every 46
+    ASSERT_EQ(Chunks().size(), 10u); // 0 to 414, a chunk every 46
     mover->homeBasePosition.x = 390; // barrier at 380: hidden when ending before 334, gone before 288
     Ok("step 2");
     std::vector<float> kept;
