@@ -5,17 +5,26 @@
 #include "session/ground/BrkDestructible.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace delvari {
 
 GatheredMask::GatheredMask(BrkDestructible& mask) : mask_(&mask), record_(StartMaskRecord(mask)) {
-    // Events keep their listeners for good, so these hold the changes only while the gathering lives.
-    mask.OnModified.Add([changes = std::weak_ptr<Changes>(changes_)](const BrkRect& rect) {
-        if (auto c = changes.lock()) c->rect.Add(rect);
-    });
-    mask.OnRebuilt.Add([changes = std::weak_ptr<Changes>(changes_)] {
-        if (auto c = changes.lock()) c->whole = true;
-    });
+    Changes* changes = changes_.get();
+    modified_ = mask.OnModified.Add([changes](const BrkRect& rect) { changes->rect.Add(rect); });
+    rebuilt_ = mask.OnRebuilt.Add([changes] { changes->whole = true; });
+}
+
+GatheredMask::GatheredMask(GatheredMask&& other) noexcept
+    : mask_(std::move(other.mask_)), record_(std::move(other.record_)), next_(other.next_),
+      changes_(std::move(other.changes_)), modified_(std::exchange(other.modified_, 0)),
+      rebuilt_(std::exchange(other.rebuilt_, 0)) {}
+
+GatheredMask::~GatheredMask() {
+    // A mask outlives many gatherings: each takes its listeners away, or they would pile up on it.
+    if (!mask_ || !modified_) return;
+    mask_->OnModified.Remove(modified_);
+    mask_->OnRebuilt.Remove(rebuilt_);
 }
 
 bool GatheredMask::CopyNextSlice() {

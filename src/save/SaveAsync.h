@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Event.h"
 #include "platform/storage/Storage.h"
 #include "save/SaveFileHandler.h"
 #include "save/SessionSnapshot.h"
@@ -19,6 +20,9 @@ public:
     static constexpr std::size_t slice = 500;
 
     explicit GatheredMask(BrkDestructible& mask);
+    GatheredMask(GatheredMask&& other) noexcept;
+    GatheredMask& operator=(GatheredMask&&) = delete;
+    ~GatheredMask();
     /// Copies the next slice; true once every pixel is copied.
     bool CopyNextSlice();
     bool Gathers(const BrkDestructible& mask) const { return mask_.get() == &mask; }
@@ -37,8 +41,9 @@ private:
     pf::Ref<BrkDestructible> mask_;
     GroundDestructionInformation record_;
     std::size_t next_ = 0;
-    /// Shared with the mask's listeners, which outlive this gathering and then do nothing.
-    std::shared_ptr<Changes> changes_ = std::make_shared<Changes>();
+    /// Where the mask's listeners write: it stays in place when the gathering moves.
+    std::unique_ptr<Changes> changes_ = std::make_unique<Changes>();
+    pf::ListenerId modified_ = 0, rebuilt_ = 0;
 };
 
 /// An autosave's worker and what it writes. It touches no world: only its own copies.

@@ -143,5 +143,25 @@ TEST_F(AutosaveConsistency, AGemTakenWhileItIsGatheredIsSavedAsTakenAndPaidOnce)
     EXPECT_EQ(coins().pocketCoins(), pocketBefore + worth) << "and the flight pays it once more in play only";
 }
 
+TEST_F(AutosaveConsistency, EachAutosaveTakesAwayWhatItListensToOnTheMasks) {
+    Launch();
+    const auto kept = KeptNow();
+    ASSERT_FALSE(kept.empty());
+    auto listeners = [&] {
+        std::vector<std::size_t> counts;
+        for (const auto& chunk : kept)
+            counts.push_back(MaskOf(chunk).OnModified.size() + MaskOf(chunk).OnRebuilt.size());
+        return counts;
+    };
+    const auto before = listeners();
+    for (int save = 0; save < 3; ++save) {
+        bool heard = false;
+        AutosaveWhile([&](int) { heard = heard || listeners() != before; });
+        EXPECT_TRUE(heard) << "the gathering listens while it copies";
+        FinishAutosave();
+    }
+    EXPECT_EQ(listeners(), before) << "three autosaves later, the masks have only their own listeners";
+}
+
 } // namespace
 } // namespace delvari::testing
