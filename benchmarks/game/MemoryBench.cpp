@@ -4,6 +4,8 @@
 #include "drive/Bot.h"
 #include "drive/State.h"
 #include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
 #include "scene/Game.h"
 #include "session/tutorial/TutorialHandler.h"
 
@@ -80,6 +82,10 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
                 app->Draw();
                 app->renderer().Finish();
             }
+            // Without a sound device every sound the game plays is kept in a record: the benchmark's,
+            // not the game's.
+            if (frame % minute == 0)
+                if (auto* heard = pf::Audio::Of(app->world())->recording()) heard->Clear();
             if (frame % sampleEvery == 0) {
                 const double resident = ResidentMb(), held = HeldMb();
                 early.Read(frame, resident, held);

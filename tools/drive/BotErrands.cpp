@@ -88,6 +88,8 @@ void Bot::SteerHome(pf::World& world, pf::Input& input, const pf::Object& pickax
     auto* session = world.FindComponent<SessionHandler>();
     auto* base = world.FindComponent<HomeBaseHandler>();
     if (!session || !base || session->PickaxeIsInHomeBase()) {
+        // The base only ever moves on, so the way home never runs behind it.
+        if (base) std::erase_if(trail_, [x = base->HomeBasePosition().x](pf::Vec2 p) { return p.x < x; });
         Lift(input);
         errand_ = Errand::Breathe;
         resting_ = 0;
