@@ -54,6 +54,14 @@ struct Streaming : delvari::testing::Play {
         hub->lastPickaxePos_byCave = pickaxeAt;
         hub->lastPickaxeRot_byCave = 30;
     }
+    /// Past the loading, the pickaxe held still at `x` while `steps` frames stream the ground out to it.
+    void StreamOutTo(float x, const std::string& steps) {
+        Enter();
+        FinishLoading();
+        Pickaxe().Get<pf::Rigidbody>()->SetSimulated(false);
+        Pickaxe().SetPosition({x, 0, 0});
+        Ok(steps);
+    }
     const std::vector<pf::Ref<pf::Object>>& Chunks() { return Find<CaveHandler>().allGrounds_byCave; }
     pf::Object& Pickaxe() { return *mover->pickaxe; }
     bool Logged(const std::string& text) {
@@ -123,11 +131,7 @@ TEST_F(Streaming, AChunkIsLaidAheadWhenThePickaxePassesTheMiddleOfTheLastOneAtMo
 }
 
 TEST_F(Streaming, ChunksFarBehindTheBarrierAreHiddenAndComeBackWhenItDoes) {
-    Enter();
-    FinishLoading();
-    Pickaxe().Get<pf::Rigidbody>()->SetSimulated(false);
-    Pickaxe().SetPosition({200, 0, 0});
-    Ok("step 6");
+    StreamOutTo(200, "step 6");
     ASSERT_EQ(Chunks().size(), 5u);  // 0, 46, 92, 138, 184
     mover->homeBasePosition.x = 190; // barrier at 180: chunks ending before 134 are out of reach
     Ok("step 2");
@@ -141,11 +145,7 @@ TEST_F(Streaming, ChunksFarBehindTheBarrierAreHiddenAndComeBackWhenItDoes) {
 }
 
 TEST_F(Streaming, ChunksAChunkFurtherBehindAreLetGoButTheStartingChunkStays) {
-    Enter();
-    FinishLoading();
-    Pickaxe().Get<pf::Rigidbody>()->SetSimulated(false);
-    Pickaxe().SetPosition({400, 0, 0});
-    Ok("step 10");
+    StreamOutTo(400, "step 10");
     ASSERT_EQ(Chunks().size(), 10u); // 0 to 414, a chunk every 46
     mover->homeBasePosition.x = 390; // barrier at 380: hidden when ending before 334, gone before 288
     Ok("step 2");
