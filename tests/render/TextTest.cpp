@@ -174,6 +174,30 @@ TEST_F(FontTest, LaysOutTheSameTextAlikeAndDrawsEveryGlyph) {
     EXPECT_EQ(list.vertices().size(), 4 * a.glyphs.size());
 }
 
+TEST_F(FontTest, EverySizeLaysOutAsOnItsOwnWhateverSizeCameBefore) {
+    // Sizes and outlines taken in turn, with glyphs already on the page and new ones: each comes out as
+    // it does from a font that has laid out nothing else.
+    struct Case {
+        float size, outline;
+        const char* text;
+    };
+    const Case cases[] = {{20, 0, "Gems"}, {40, 2, "Gems"}, {13, 0, "Air 95%"}, {20, 2, "Gems"},
+                          {40, 0, "Ore"},  {13, 1, "Gems"}, {20, 0, "Gems"},    {40, 2, "Air"}};
+    for (const auto& c : cases) {
+        style.size = c.size;
+        style.outlineWidth = c.outline;
+        Font alone{art, FontFile};
+        const auto expected = alone.Layout(c.text, style, {0, 0});
+        const auto got = font.Layout(c.text, style, {0, 0});
+        EXPECT_EQ(got.size, expected.size) << c.size << " " << c.outline;
+        ASSERT_EQ(got.glyphs.size(), expected.glyphs.size()) << c.size << " " << c.outline;
+        for (std::size_t i = 0; i < got.glyphs.size(); ++i) {
+            EXPECT_EQ(got.glyphs[i].min, expected.glyphs[i].min) << c.size << " " << i;
+            EXPECT_EQ(got.glyphs[i].max, expected.glyphs[i].max) << c.size << " " << i;
+        }
+    }
+}
+
 TEST_F(FontTest, StartsAFreshPageWhenItsPageIsFull) {
     style.size = 150; // 300-pixel glyphs: a handful fill a page
     const std::uint32_t first = font.Layout("A", style, {0, 0}).atlas;

@@ -40,20 +40,31 @@ SDL_Rect InkBounds(const SDL_Surface& s) {
 
 struct GlyphAtlas::Impl {
     Art* art;
-    std::string bytes; ///< The font file, read once; every face reads from it.
-    std::unordered_map<std::uint32_t, sdl::Font> faces;
+    std::string bytes; ///< The font file, read once; both faces read from it.
+    /// One face for fills and one for outlines, set to each size as it is asked for: resizing costs
+    /// less than a microsecond, where a face a size would be opened, and kept, for every size that ever
+    /// shows. Resizing also empties the face's own cache of rendered glyphs, which the page has copied.
+    struct Sized {
+        sdl::Font face;
+        int px = 0, outline = 0;
+    };
+    Sized fill, stroked;
+    std::unordered_map<int, Metrics> metrics;        ///< By size: layouts ask for them every time.
     std::unordered_map<std::uint64_t, Glyph> glyphs; ///< Those on the current page.
     std::optional<std::uint32_t> page;
 
     TTF_Font* Face(int px, int outline) {
-        const auto key = static_cast<std::uint32_t>(px) << 8 | static_cast<std::uint32_t>(outline);
-        auto& face = faces[key];
-        if (!face && !bytes.empty()) {
-            face.reset(
+        Sized& sized = outline > 0 ? stroked : fill;
+        if (!sized.face) {
+            if (bytes.empty()) return nullptr;
+            sized.face.reset(
                 TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, px));
-            if (face && outline > 0) TTF_SetFontOutline(face.get(), outline);
+            if (!sized.face) return nullptr;
+            sized.px = px;
         }
-        return face.get();
+        if (sized.px != px && TTF_SetFontSize(sized.face.get(), px) == 0) sized.px = px;
+        if (sized.outline != outline) TTF_SetFontOutline(sized.face.get(), sized.outline = outline);
+        return sized.px == px ? sized.face.get() : nullptr;
     }
     std::optional<Glyph> Rasterise(char32_t cp, int px, int outline);
 };
@@ -70,9 +81,10 @@ GlyphAtlas::~GlyphAtlas() = default;
 bool GlyphAtlas::ok() const { return impl_->Face(16, 0) != nullptr; }
 
 GlyphAtlas::Metrics GlyphAtlas::FaceMetrics(int px) {
+    if (auto it = impl_->metrics.find(px); it != impl_->metrics.end()) return it->second;
     TTF_Font* face = impl_->Face(px, 0);
     if (!face) return {0, 0, 0};
-    return {TTF_FontAscent(face), TTF_FontHeight(face), TTF_FontLineSkip(face)};
+    return impl_->metrics[px] = {TTF_FontAscent(face), TTF_FontHeight(face), TTF_FontLineSkip(face)};
 }
 
 int GlyphAtlas::Kerning(char32_t previous, char32_t next, int px) {
