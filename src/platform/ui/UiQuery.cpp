@@ -48,8 +48,9 @@ std::vector<ShownLabel> ShownLabels(const World& world) {
 
 Object* FindShownControl(const World& world, std::string_view name) {
     Object* found = nullptr;
-    for (const ShownControl& control : ShownControls(world))
-        if (control.name == name) found = control.object;
+    ForEachShown(world, [&](Object& object, const Rect&) {
+        if (object.name == name && ControlHandler(object)) found = &object;
+    });
     return found;
 }
 
