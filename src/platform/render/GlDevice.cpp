@@ -3,6 +3,7 @@
 #include "platform/render/GlNames.h"
 #include "platform/render/GlPrograms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -21,6 +22,7 @@ bool HasExtension(const char* name) {
 struct GlDevice::Impl {
     Programs programs;
     gl::Buffer vertices = gl::NewBuffer(), indices = gl::NewBuffer();
+    GLsizeiptr vertexBytes = 0, indexBytes = 0; ///< The buffers' sizes: the most a frame has needed.
     std::vector<gl::SizedTexture> pages;
     std::unordered_map<std::uint32_t, gl::SizedTexture> masks;
     std::vector<std::uint32_t> shaded; ///< Rows of a mask on their way to its texture.
@@ -68,20 +70,29 @@ void GlDevice::SyncPages(std::vector<Art::Page>& pages) {
 
 void GlDevice::ForgetMask(std::uint32_t id) { impl_->masks.erase(id); }
 
+namespace {
+
+/// A frame's data into a buffer bound to `target`. The buffer is given fresh storage each frame, so that
+/// no frame waits on the one before, but always of one size, the most any frame has needed: the driver
+/// can hand the same block back every frame instead of one the size of each frame's picture.
+template <class T> void Stream(GLenum target, GLsizeiptr& bytes, const std::vector<T>& data) {
+    const auto needed = static_cast<GLsizeiptr>(data.size() * sizeof(T));
+    if (needed > bytes) bytes = std::max(needed, 2 * bytes);
+    glBufferData(target, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, needed, data.data());
+}
+
+} // namespace
+
 void GlDevice::Impl::Upload(const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
-                 list.vertices().data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, vertexBytes, list.vertices());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
     if (wideIndices) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
-                     list.indices().data(), GL_STREAM_DRAW);
+        Stream(GL_ELEMENT_ARRAY_BUFFER, indexBytes, list.indices());
     } else {
         narrowIndices.assign(list.indices().begin(), list.indices().end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(narrowIndices.size() * sizeof(std::uint16_t)),
-                     narrowIndices.data(), GL_STREAM_DRAW);
+        Stream(GL_ELEMENT_ARRAY_BUFFER, indexBytes, narrowIndices);
     }
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
