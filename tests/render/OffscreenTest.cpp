@@ -42,6 +42,27 @@ TEST_F(Offscreen, BlendsStraightAlphaAndAddsLight) {
                 3.0f / 255);
 }
 
+TEST_F(Offscreen, EachFrameShowsItsOwnSpritesWhateverTheFramesBeforeDrew) {
+    // One sprite a cell of a 5 x 10 grid; each frame shows a run of them, more or fewer than before and
+    // elsewhere.
+    const Sprite* red = scene.Flat("red", Color::Hex(0xff0000));
+    const auto cell = [](int i) { return Vec2(-2 + i % 5, 4.5f - static_cast<float>(i / 5)); };
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 50; ++i)
+        sprites.push_back(&Place(red, cell(i)));
+    struct Run {
+        int from, to;
+    };
+    for (const Run run : {Run{0, 30}, Run{45, 47}, Run{0, 50}, Run{20, 21}}) {
+        const auto shown = [&](int i) { return i >= run.from && i < run.to; };
+        for (int i = 0; i < 50; ++i)
+            sprites[i]->SetEnabled(shown(i));
+        const Pixels image = scene.renderer->Capture();
+        for (int i = 0; i < 50; ++i)
+            ExpectColor(image, scene.PixelOf(cell(i)), shown(i) ? Color::Hex(0xff0000) : Background);
+    }
+}
+
 TEST_F(Offscreen, SizesAndFlipsAnSvgPictureAboutItsPivot) {
     auto& flag = scene.world.Create("flag").Add<SpriteRenderer>();
     flag.sprite = "probe"; // red left half, blue right half
