@@ -50,5 +50,29 @@ TEST_F(NewCave, TheLevelOfTheSecondCavePointsThePlayerAtIt) {
     EXPECT_FALSE(tut.NewCaveMenuShown()) << "the cave change ends the pointer";
 }
 
+/// The prompt's button puts the pickaxe beside the base, wherever the base was set down: in untouched rock
+/// it is given room there, as everywhere the pickaxe is put, and can be steered on.
+TEST_F(NewCave, ThePickaxePutBesideABaseSetDownInRockCanMoveOn) {
+    auto& levels = Find<LevelHandler>();
+    auto& tut = Find<TutorialHandler>();
+    const pf::Vec3 home = base->HomeBasePosition();
+    base->SpawnHB({home.x + 30, home.y, home.z});
+    Teleport({home.x + 30, home.y});
+    levels.SetPlayerLevel(3);
+    levels.gemFoundAnimationOver = true;
+    levels.AddXP(levels.xpForNextLevel);
+    ASSERT_TRUE(StepUntil([&] { return tut.NewCavePromptShown(); }, 1500));
+    Ok("tap tutorialCavesButton");
+    Ok("step 30");
+    Ok("tap closeCavesButton");
+    Ok("step 30");
+    const pf::Vec2 beside(pickaxe->position());
+    EXPECT_NEAR(beside.x, base->HomeBasePosition().x + 1, 0.2f);
+    for (const pf::Vec2 side : {pf::Vec2(0), pf::Vec2(0.4f, 0), pf::Vec2(0, 0.4f), pf::Vec2(0, -0.4f)})
+        EXPECT_TRUE(Clear(beside + side)) << "room around the pickaxe, at " << side.x << "," << side.y;
+    Steer([&] { return pf::Vec2(base->HomeBasePosition()); }, false, [] { return false; }, 1);
+    EXPECT_GT(glm::length(pf::Vec2(pickaxe->position()) - beside), 0.5f) << "steered back to the base";
+}
+
 } // namespace
 } // namespace delvari::testing

@@ -40,12 +40,6 @@ struct WholeDive : delvari::testing::Dive {
         return ended;
     }
     /// Whether nothing solid stands at a point: open ground for the base.
-    bool Clear(pf::Vec2 at) {
-        auto* physics = pf::Physics::Of(game->world());
-        for (auto* found : physics->OverlapCircle(pickaxe->stage(), at, 0.01f))
-            if (found->object().parent() && found->object().parent()->CompareTag("Ground")) return false;
-        return true;
-    }
     std::string Label(const std::string& name) {
         const auto labels = Ok("ui")["labels"];
         for (auto& l : labels)

@@ -16,6 +16,7 @@
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
+#include "session/ground/GroundInstantiator.h"
 #include "session/hud/ButtonPressBehavior.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
@@ -363,6 +364,7 @@ void WireSessionTutorial(SessionScene& scene) {
     tut->fileAccess = scene.hub;
     tut->coins = scene.coins;
     tut->homeBase = scene.homeBase;
+    tut->ground = scene.ground;
     if (scene.cameraMover) scene.cameraMover->tutHandler = tut;
     if (auto* unlock = scene.world->FindComponent<ConfirmationHandler_caveUnlock>()) unlock->tutHandler = tut;
     if (scene.caves) scene.caves->tutHandler = tut;

@@ -7,6 +7,7 @@ namespace delvari {
 
 class CoinHandler;
 class GemDetector;
+class GroundInstantiator;
 class HomeBaseHandler;
 class LevelHandler;
 class SaveFileHandler;
@@ -79,6 +80,7 @@ public:
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<CoinHandler> coins;
     pf::Ref<HomeBaseHandler> homeBase;
+    pf::Ref<GroundInstantiator> ground; ///< Frees room for the pickaxe where the prompt puts it.
 
     static bool Finished() { return tut_currentStep > tutorialCutoffPoint; }
     /// Counts a collected gem: at step 10 up to 2, at step 12 up to 6.

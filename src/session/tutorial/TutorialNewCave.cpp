@@ -6,6 +6,7 @@
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
+#include "session/ground/GroundInstantiator.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickups/GemDetector.h"
@@ -60,6 +61,8 @@ void TutorialHandler::TappedOpenCaves() {
         const pf::Vec3 base = homeBase->HomeBasePosition();
         pickaxe->SetPosition({base.x + besideTheBase, base.y, base.z});
         pickaxe->Teleported();
+        // Beside the base may be rock: the base was set down where its own pocket was freed.
+        if (ground) ground->StampPocket(pf::Vec2(pickaxe->position()));
     }
     if (auto* camera = pf::Camera::Main(world()); camera && camera->object().parent() && pickaxe) {
         pf::Object& rig = *camera->object().parent();

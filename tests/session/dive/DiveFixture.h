@@ -2,6 +2,8 @@
 #include "game/Play.h"
 
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -44,6 +46,13 @@ struct Dive : Play {
         Ok("step 2");
     }
     bool Shown(const pf::Ref<pf::Object>& o) const { return o && o->activeInHierarchy(); }
+    /// No rock at a point.
+    bool Clear(pf::Vec2 at) {
+        auto* physics = pf::Physics::Of(game->world());
+        for (auto* found : physics->OverlapCircle(pickaxe->stage(), at, 0.01f))
+            if (found->object().parent() && found->object().parent()->CompareTag("Ground")) return false;
+        return true;
+    }
 
     // Two thumbs, as a player holds the phone: one on the joystick, one circling on the rotation control.
     static constexpr int stick = 1, swing = 2;
