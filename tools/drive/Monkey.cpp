@@ -179,6 +179,9 @@ private:
         ClosePanels();
         const Json dug = Dig(settleSeconds);
         const bool moved = std::abs(dug.value("metres", 0.0)) > 0.5 || dug.value("hits", 0) > 0;
+        // What the dig itself brought up, such as the caves that the new-cave prompt's button opens, is
+        // closed too before the menu is tried.
+        ClosePanels();
         bool menu = false;
         for (int frame = 0; frame < settleSeconds * framesPerSecond && !menu; frame += 10) {
             menu = game_.Run("tap shopButton")["ok"].get<bool>();
