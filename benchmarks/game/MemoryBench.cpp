@@ -1,5 +1,5 @@
-// Memory: what the game holds above an application with an empty GL surface, after a while of drawn play,
-// and whether that grows over an hour of play: readings over minutes 10 to 15 against 55 to 60.
+// Memory: what the game holds above an application with an empty GL surface, after an hour of drawn play,
+// and whether that grows over the hour: a reading every ten seconds, fitted over minutes 10 to 60.
 #include "BenchGame.h"
 #include "caves/CaveHandler.h"
 #include "drive/Bot.h"
@@ -13,13 +13,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <glm/glm.hpp>
 #include <malloc.h>
-#include <map>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,51 +30,51 @@ using namespace delvari;
 
 constexpr int minute = 60 * 60;      ///< Frames.
 constexpr int drawEvery = 10;        ///< Frames: often enough that every picture on screen is made.
-constexpr int sampleEvery = 10 * 60; ///< Frames between the readings of memory that are averaged.
+constexpr int sampleEvery = 10 * 60; ///< Frames between readings of memory.
 
-/// Readings of memory taken over five minutes of play, kept by the number of chunks of rock alive at each.
-/// How far the pickaxe ranges from home decides that number, and a chunk holds about a megabyte (its mask,
-/// the copy that is drawn, its shapes and what lies in it), so readings are compared at equal rock too.
-struct Window {
-    int from; ///< Frame.
-    struct Sums {
-        double resident = 0, held = 0;
-        int readings = 0;
-    };
-    std::map<int, Sums> byChunks;
-    Sums all;
-    void Read(int frame, double residentNow, double heldNow, int chunks) {
-        if (frame < from || frame >= from + 5 * minute || frame % sampleEvery != 0) return;
-        for (Sums* sums : {&all, &byChunks[chunks]}) {
-            sums->resident += residentNow;
-            sums->held += heldNow;
-            ++sums->readings;
-        }
-    }
-    double Resident() const { return all.readings ? all.resident / all.readings : 0; }
-    double Held() const { return all.readings ? all.held / all.readings : 0; }
-    double Chunks() const {
-        double total = 0;
-        for (const auto& [chunks, sums] : byChunks)
-            total += chunks * sums.readings;
-        return all.readings ? total / all.readings : 0;
-    }
+/// A reading of memory and of the rock alive when it was taken. How far the pickaxe ranges from home
+/// decides how many chunks of rock are alive, and a chunk holds about a megabyte (its mask, the copy that is
+/// drawn, its shapes and what lies in it): that follows the play, not its length.
+struct Reading {
+    double minute, resident, held, chunks;
 };
 
-/// How much more `late` holds than `early` with as many chunks alive: the difference at each number of
-/// chunks that both saw, weighed by the fewer readings of the two.
-double GrowthAtEqualRock(const Window& early, const Window& late, double Window::Sums::*field) {
-    double growth = 0, weight = 0;
-    for (const auto& [chunks, before] : early.byChunks) {
-        auto after = late.byChunks.find(chunks);
-        if (after == late.byChunks.end()) continue;
-        const double w = std::min(before.readings, after->second.readings);
-        growth += w * (after->second.*field / after->second.readings - before.*field / before.readings);
-        weight += w;
+/// Readings from minute `from` on, fitted to a level, a share for each chunk alive and a rate a minute:
+/// the growth over those minutes with the rock alive taken into account, and its standard error.
+struct Trend {
+    double perChunk = 0, growth = 0, error = 0;
+};
+Trend Fit(const std::vector<Reading>& readings, double from, double to, double Reading::*field) {
+    glm::dmat3 normal(0.0);
+    glm::dvec3 moments(0.0);
+    std::vector<std::pair<glm::dvec3, double>> points;
+    for (const Reading& r : readings)
+        if (r.minute >= from) points.emplace_back(glm::dvec3(1, r.chunks, r.minute), r.*field);
+    if (points.size() < 4) return {};
+    for (const auto& [x, y] : points) {
+        normal += glm::outerProduct(x, x);
+        moments += x * y;
     }
-    return weight > 0 ? growth / weight : 0;
+    const glm::dmat3 inverse = glm::inverse(normal);
+    const glm::dvec3 fit = inverse * moments;
+    double squares = 0;
+    for (const auto& [x, y] : points)
+        squares += (y - glm::dot(fit, x)) * (y - glm::dot(fit, x));
+    const double variance = squares / static_cast<double>(points.size() - 3);
+    return {fit.y, fit.z * (to - from), std::sqrt(variance * inverse[2][2]) * (to - from)};
 }
 
+/// The mean of `field` over five minutes from `from`, as a plain look at two stretches of the hour.
+double Mean(const std::vector<Reading>& readings, double from, double Reading::*field) {
+    double total = 0;
+    int count = 0;
+    for (const Reading& r : readings)
+        if (r.minute >= from && r.minute < from + 5) {
+            total += r.*field;
+            ++count;
+        }
+    return count ? total / count : 0;
+}
 int ChunksAlive(const pf::World& world) {
     const auto* caves = world.FindComponent<CaveHandler>();
     return caves ? static_cast<int>(std::count_if(caves->allGrounds_byCave.begin(),
@@ -109,7 +112,7 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
     const double empty = ResidentMb();
     app->Launch();
     Bot bot(3);
-    Window early{10 * minute}, late{55 * minute};
+    std::vector<Reading> readings;
     for (auto _ : state) {
         for (int frame = 0; frame < 60 * minute; ++frame) {
             bot.Act(app->world(), app->input());
@@ -125,21 +128,27 @@ void BM_MemoryOverAnHourOfPlay(benchmark::State& state) {
             if (frame % minute == 0)
                 if (auto* heard = pf::Audio::Of(app->world())->recording()) heard->Clear();
             if (frame % sampleEvery == 0) {
-                const double resident = ResidentMb(), held = HeldMb();
-                const int chunks = ChunksAlive(app->world());
-                early.Read(frame, resident, held, chunks);
-                late.Read(frame, resident, held, chunks);
+                readings.push_back({static_cast<double>(frame) / minute, ResidentMb(), HeldMb(),
+                                    static_cast<double>(ChunksAlive(app->world()))});
             }
         }
     }
     const double afterAnHour = ResidentMb();
     state.counters["above_empty_MB"] = afterAnHour - empty;
-    state.counters["growth_10_to_60_min_MB"] = late.Resident() - early.Resident();
-    state.counters["held_growth_10_to_60_min_MB"] = late.Held() - early.Held();
-    state.counters["growth_at_equal_rock_MB"] = GrowthAtEqualRock(early, late, &Window::Sums::resident);
-    state.counters["held_growth_at_equal_rock_MB"] = GrowthAtEqualRock(early, late, &Window::Sums::held);
-    state.counters["chunks_alive_10_to_15_min"] = early.Chunks();
-    state.counters["chunks_alive_55_to_60_min"] = late.Chunks();
+    // The growth over the hour, once the game has settled into its play.
+    const Trend resident = Fit(readings, 10, 60, &Reading::resident);
+    const Trend held = Fit(readings, 10, 60, &Reading::held);
+    state.counters["growth_MB"] = resident.growth;
+    state.counters["growth_error_MB"] = resident.error;
+    state.counters["held_growth_MB"] = held.growth;
+    state.counters["held_growth_error_MB"] = held.error;
+    state.counters["held_per_chunk_MB"] = held.perChunk;
+    state.counters["plain_growth_MB"] =
+        Mean(readings, 55, &Reading::resident) - Mean(readings, 10, &Reading::resident);
+    state.counters["plain_held_growth_MB"] =
+        Mean(readings, 55, &Reading::held) - Mean(readings, 10, &Reading::held);
+    state.counters["chunks_alive_10_to_15_min"] = Mean(readings, 10, &Reading::chunks);
+    state.counters["chunks_alive_55_to_60_min"] = Mean(readings, 55, &Reading::chunks);
     state.counters["metres"] = bot.tally().x - bot.tally().startX;
     app.reset();
     std::filesystem::remove_all(folder);
