@@ -27,6 +27,8 @@ constexpr float coinTextSize = 24, pocketTextSize = 20, addedTextSize = 18, leve
 constexpr pf::Vec2 levelBoxSize{180, 64};
 constexpr float levelBarHeight = 22;
 constexpr float oxygenSlotHeight = 26;
+/// The oxygen bar stops short of the level box's left edge, leaving room for the "+n" beside the pocket.
+constexpr float oxygenSlotInset = 20;
 constexpr float riseSeconds = 0.9f; ///< How long a "+n" or "-n" stays up.
 constexpr float riseDistance = 14;
 
@@ -70,9 +72,12 @@ void BuildLevelBox(SessionScene& scene, pf::Object& hud, UITextUpdater& texts, L
     texts.levelsText =
         &theme::Text(box, "levelsText", "Level 1 | Newbie", theme::Row(1, -12, 24), levelTextSize);
     levels.progressBar = &theme::Bar(box, "LevelBar", theme::Row(1, -36, levelBarHeight), theme::gold);
-    scene.hudOxygenSlot = &theme::Node(
-        hud, "OxygenSlot",
-        {{1, 1}, {1, 1}, {1, 1}, {-margin, -margin - levelBoxSize.y}, {levelBoxSize.x, oxygenSlotHeight}});
+    scene.hudOxygenSlot = &theme::Node(hud, "OxygenSlot",
+                                       {{1, 1},
+                                        {1, 1},
+                                        {1, 1},
+                                        {-margin, -margin - levelBoxSize.y},
+                                        {levelBoxSize.x - oxygenSlotInset, oxygenSlotHeight}});
 }
 
 } // namespace
