@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace pf;
@@ -12,7 +13,7 @@ struct SequenceTest : AnimationFixture {
     std::vector<std::string> log;
     /// Notes what happened and when, in stage time.
     std::function<void()> Note(std::string what) {
-        return [this, what] {
+        return [this, what = std::move(what)] {
             log.push_back(what + "@" + std::to_string(int(world.sceneStage().time * 100 + 0.5)));
         };
     }
