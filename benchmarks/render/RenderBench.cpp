@@ -48,7 +48,7 @@ struct BusyFrame {
         world.Create("camera").Add<Camera>();
         const Sprite* pictures[4];
         for (int p = 0; p < 4; ++p) {
-            std::vector<std::uint8_t> rgba(32 * 32 * 4, static_cast<std::uint8_t>(60 * p + 40));
+            std::vector<std::uint8_t> rgba(std::size_t{32} * 32 * 4, static_cast<std::uint8_t>(60 * p + 40));
             pictures[p] = art.Add("gem" + std::to_string(p), 32, 32, rgba, 64);
         }
         for (int i = 0; i < Sprites; ++i) {
