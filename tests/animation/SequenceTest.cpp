@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ struct SequenceTest : AnimationFixture {
     /// Notes what happened and when, in stage time.
     std::function<void()> Note(std::string what) {
         return [this, what = std::move(what)] {
-            log.push_back(what + "@" + std::to_string(int(world.sceneStage().time * 100 + 0.5)));
+            log.push_back(what + "@" + std::to_string(std::lround(world.sceneStage().time * 100)));
         };
     }
 };

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pf {
 
 namespace {
 
-std::uint32_t ToByte(float channel) { return static_cast<std::uint32_t>(Clamp01(channel) * 255.0f + 0.5f); }
+std::uint32_t ToByte(float channel) {
+    return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f));
+}
 
 constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
