@@ -48,6 +48,7 @@ TEST_F(Offscreen, EachFrameShowsItsOwnSpritesWhateverTheFramesBeforeDrew) {
     const Sprite* red = scene.Flat("red", Color::Hex(0xff0000));
     const auto cell = [](int i) { return Vec2(-2 + i % 5, 4.5f - static_cast<float>(i / 5)); };
     std::vector<SpriteRenderer*> sprites;
+    sprites.reserve(50);
     for (int i = 0; i < 50; ++i)
         sprites.push_back(&Place(red, cell(i)));
     struct Run {
