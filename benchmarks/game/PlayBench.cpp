@@ -23,8 +23,6 @@ namespace {
 
 using namespace delvari;
 
-constexpr float hop = 20;        ///< Metres the base and pickaxe move at a time on the way down.
-constexpr int framesPerHop = 20; ///< Enough for the ground to stream in around them.
 constexpr double warmUpSeconds = 20;
 
 /// A game played by the bot at a depth.

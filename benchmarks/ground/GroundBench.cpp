@@ -20,7 +20,7 @@ struct Ground {
     pf::ManualClock clock{pf::WallTime{}};
     pf::World world{clock, 3};
     pf::Physics& physics = world.AddSystem(std::make_unique<pf::Physics>());
-    SessionScene scene{&world};
+    SessionScene scene{{&world}};
     BrkShape disc = BrkShape::Disc(64, 0.15f);
     std::uint32_t mask = 0;
 

@@ -19,7 +19,8 @@ constexpr float CellSize = 0.25f;
 std::vector<Path> GroundCells(float dig) {
     std::vector<Path> cells;
     for (int i = 0; i < CellsPerCollider; ++i) {
-        float x = CellSize * static_cast<float>(i % 10), y = -CellSize * static_cast<float>(i / 10);
+        const int column = i % 10, row = i / 10;
+        float x = CellSize * static_cast<float>(column), y = -CellSize * static_cast<float>(row);
         float s = CellSize;
         cells.push_back({{x, y},
                          {x + s, y},
@@ -41,7 +42,8 @@ struct Mine {
         physics.SetGravity(world.sceneStage(), {0, -10});
         for (int i = 0; i < otherColliders; ++i) {
             Object& chunk = world.Create("chunk");
-            chunk.SetPosition({static_cast<float>(i % 40) * 3 - 60, -10 - static_cast<float>(i / 40) * 3, 0});
+            const int column = i % 40, row = i / 40;
+            chunk.SetPosition({static_cast<float>(column) * 3 - 60, -10 - static_cast<float>(row) * 3, 0});
             chunk.Add<PolygonCollider>(GroundCells(0));
         }
         Object& miner = world.Create("miner");

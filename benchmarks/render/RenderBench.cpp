@@ -24,7 +24,8 @@ struct Hud final : Overlay {
     Vec2 CanvasSize() const override { return {360, 780}; }
     void Draw(DrawList& list) override {
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            const Vec3 at(20 + 120 * static_cast<float>(i % 3), 40 + 24 * static_cast<float>(i / 3), 0);
+            const std::size_t column = i % 3, row = i / 3;
+            const Vec3 at(20 + 120 * static_cast<float>(column), 40 + 24 * static_cast<float>(row), 0);
             Font::Draw(list, labels[i], Affine::Make(at, 0, {1, 1}), Color::Hex(0xffe070),
                        Color::Hex(0x000000));
         }
@@ -48,7 +49,7 @@ struct BusyFrame {
         world.Create("camera").Add<Camera>();
         const Sprite* pictures[4];
         for (int p = 0; p < 4; ++p) {
-            std::vector<std::uint8_t> rgba(32 * 32 * 4, static_cast<std::uint8_t>(60 * p + 40));
+            std::vector<std::uint8_t> rgba(std::size_t{32} * 32 * 4, static_cast<std::uint8_t>(60 * p + 40));
             pictures[p] = art.Add("gem" + std::to_string(p), 32, 32, rgba, 64);
         }
         for (int i = 0; i < Sprites; ++i) {

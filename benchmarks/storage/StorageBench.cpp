@@ -27,7 +27,7 @@ Bytes DugMask(int seed) {
                  ++x) {
                 if (x < 0 || y < 0 || x >= MaskWidth || y >= MaskHeight) continue;
                 float d = std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) - HoleRadius;
-                auto& cell = mask[static_cast<std::size_t>(y * MaskWidth + x)];
+                auto& cell = mask[static_cast<std::size_t>(y) * MaskWidth + x];
                 auto solid = static_cast<std::uint8_t>(255 * std::clamp(d + 0.5f, 0.0f, 1.0f));
                 cell = std::min(cell, solid);
             }

@@ -16,7 +16,7 @@ GatheredMask::GatheredMask(BrkDestructible& mask) : mask_(&mask), record_(StartM
 }
 
 GatheredMask::GatheredMask(GatheredMask&& other) noexcept
-    : mask_(std::move(other.mask_)), record_(std::move(other.record_)), next_(other.next_),
+    : mask_(other.mask_), record_(std::move(other.record_)), next_(other.next_),
       changes_(std::move(other.changes_)), modified_(std::exchange(other.modified_, 0)),
       rebuilt_(std::exchange(other.rebuilt_, 0)) {}
 

@@ -57,6 +57,7 @@ template <class T, class Get>
 void WriteList(pf::SaveFile& f, const char* key, const std::vector<SavedHazard>& hazards, Get value) {
     if (!*key) return;
     std::vector<T> list;
+    list.reserve(hazards.size());
     for (const SavedHazard& h : hazards)
         list.push_back(value(h));
     f.Set(key, list);

@@ -31,9 +31,10 @@ SaveKey Statistic(std::size_t index) {
             key.read = [name = stat.name, index, perCave = stat.perCave](const pf::SaveFile& f, Snapshot& s,
                                                                          const SaveLimits& limits) {
                 T value = ReadValue<T>(f, name);
-                if constexpr (!std::is_arithmetic_v<T>)
-                    if (perCave && value.size() != static_cast<std::size_t>(limits.caves))
-                        Reject(name, "a list whose length is not one entry a cave");
+                if (perCave)
+                    if constexpr (!std::is_arithmetic_v<T>)
+                        if (value.size() != static_cast<std::size_t>(limits.caves))
+                            Reject(name, "a list whose length is not one entry a cave");
                 s.statistics.at(index) = std::move(value);
             };
         },

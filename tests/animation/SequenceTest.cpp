@@ -1,6 +1,8 @@
 #include "Fixture.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace pf;
@@ -12,8 +14,8 @@ struct SequenceTest : AnimationFixture {
     std::vector<std::string> log;
     /// Notes what happened and when, in stage time.
     std::function<void()> Note(std::string what) {
-        return [this, what] {
-            log.push_back(what + "@" + std::to_string(int(world.sceneStage().time * 100 + 0.5)));
+        return [this, what = std::move(what)] {
+            log.push_back(what + "@" + std::to_string(std::lround(world.sceneStage().time * 100)));
         };
     }
 };

@@ -72,6 +72,7 @@ TEST_F(Device, ChannelsRunOutByReplacingTheOldest) {
     auto audio = Open("dummy");
     ASSERT_FALSE(audio->silent());
     std::vector<VoiceId> voices;
+    voices.reserve(40);
     for (int i = 0; i < 40; ++i)
         voices.push_back(audio->Play(Sound{"chest", 1, 1, true}));
     EXPECT_FALSE(audio->Playing(voices.front()));

@@ -5,6 +5,8 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 
+#include <cmath>
+
 using namespace delvari;
 
 namespace {
@@ -17,7 +19,7 @@ struct Notifications : delvari::testing::Play {
         manager = &Find<NotificationManager>();
     }
     pf::Object& Popup(const std::string& name) { return *manager->object().Find(name); }
-    void Seconds(double s) { Ok("step " + std::to_string(static_cast<int>(s * 60 + 0.5))); }
+    void Seconds(double s) { Ok("step " + std::to_string(std::lround(s * 60))); }
 };
 
 } // namespace

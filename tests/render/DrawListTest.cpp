@@ -98,7 +98,7 @@ TEST(DrawList, NineSliceKeepsBordersAndShrinksThemWhenTooWide) {
     DrawList list;
     list.NineSlice(s, Affine{}, {0, 0}, {20, 20}, {}, 1.0f);
     ASSERT_EQ(list.vertices().size(), 36u);
-    const auto& centre = list.vertices()[4 * 4]; // middle quad, lower left
+    const auto& centre = list.vertices()[std::size_t{4} * 4]; // middle quad, lower left
     EXPECT_EQ(centre.position, Vec2(2, 1));
     EXPECT_EQ(list.vertices()[4 * 4 + 2].position, Vec2(17, 16));
     // uv: 2 of 10 art units along a span of 0.5

@@ -25,7 +25,7 @@ protected:
         ground->tileSize = 1;
         // Ten mask pixels a unit, the left half cut away.
         auto& mask = ground->SetMaskSize(50, 100);
-        const std::vector<std::uint32_t> empty(25 * 100, GroundMask::Empty);
+        const std::vector<std::uint32_t> empty(std::size_t{25} * 100, GroundMask::Empty);
         mask.Write(0, 0, 25, 100, empty);
     }
     float Brightness(const Pixels& image, Vec2 world) const {
@@ -72,7 +72,7 @@ TEST_F(GroundView, ShowsACutMadeAfterItWasFirstDrawn) {
     const glm::ivec2 hole = ground->PixelAt({1.5f, 2, 0});
     EXPECT_EQ(hole, glm::ivec2(40, 30));
     EXPECT_TRUE(ground->mask().Solid(hole.x, hole.y));
-    const std::vector<std::uint32_t> empty(5 * 5, GroundMask::Empty);
+    const std::vector<std::uint32_t> empty(std::size_t{5} * 5, GroundMask::Empty);
     ground->mask().Write(hole.x - 2, hole.y - 2, 5, 5, empty);
     EXPECT_EQ(ground->mask().changed().from, hole.y - 2);
     EXPECT_EQ(ground->mask().changed().to, hole.y + 3);

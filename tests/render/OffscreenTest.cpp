@@ -46,8 +46,12 @@ TEST_F(Offscreen, EachFrameShowsItsOwnSpritesWhateverTheFramesBeforeDrew) {
     // One sprite a cell of a 5 x 10 grid; each frame shows a run of them, more or fewer than before and
     // elsewhere.
     const Sprite* red = scene.Flat("red", Color::Hex(0xff0000));
-    const auto cell = [](int i) { return Vec2(-2 + i % 5, 4.5f - static_cast<float>(i / 5)); };
+    const auto cell = [](int i) {
+        const int column = i % 5, row = i / 5;
+        return Vec2(-2 + column, 4.5f - static_cast<float>(row));
+    };
     std::vector<SpriteRenderer*> sprites;
+    sprites.reserve(50);
     for (int i = 0; i < 50; ++i)
         sprites.push_back(&Place(red, cell(i)));
     struct Run {

@@ -56,8 +56,8 @@ struct Scene {
     }
     /// The window pixel that shows a world point.
     static glm::ivec2 PixelOf(Vec2 world) {
-        return {static_cast<int>(Width / 2 + world.x * PixelsPerUnit),
-                static_cast<int>(Height / 2 - world.y * PixelsPerUnit)};
+        return {static_cast<int>(Width / 2.0f + world.x * PixelsPerUnit),
+                static_cast<int>(Height / 2.0f - world.y * PixelsPerUnit)};
     }
 };
 

@@ -149,6 +149,7 @@ TEST_F(AutosaveConsistency, EachAutosaveTakesAwayWhatItListensToOnTheMasks) {
     ASSERT_FALSE(kept.empty());
     auto listeners = [&] {
         std::vector<std::size_t> counts;
+        counts.reserve(kept.size());
         for (const auto& chunk : kept)
             counts.push_back(MaskOf(chunk).OnModified.size() + MaskOf(chunk).OnRebuilt.size());
         return counts;

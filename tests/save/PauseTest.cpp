@@ -20,7 +20,7 @@ struct Pause : SavePlay {
         Stats::stats_sessionLengths = {10, 20, 30};
         stats().stats_totalTimeMining_session = 12.5f;
     }
-    void ExpectSessions(float amount, std::vector<float> lengths, float running) {
+    void ExpectSessions(float amount, const std::vector<float>& lengths, float running) {
         EXPECT_EQ(Stats::stats_sessionsAmount, amount);
         EXPECT_EQ(Stats::stats_sessionLengths, lengths);
         EXPECT_EQ(stats().stats_totalTimeMining_session, running);

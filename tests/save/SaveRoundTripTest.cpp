@@ -33,7 +33,7 @@ bool CoinsSettled(SavedGame& game) {
            session.CoinsStillLeavingPocket() == 0;
 }
 
-struct Seen {
+struct Seen { // NOLINT(bugprone-exception-escape): what could throw lies inside json's own noexcept members
     nlohmann::json state;
     std::vector<ActiveGemData> pickups;
     std::vector<float> chunkXs;

@@ -36,7 +36,7 @@ struct Atomicity : StorageFixture {
         std::filesystem::remove_all(folder);
         Storage plain = Relaunch();
         plain.Save("round", 1, "save");
-        plain.Save("mask", Bytes(64 * 1024, 1), "save");
+        plain.Save("mask", Bytes(std::size_t{64} * 1024, 1), "save");
         plain.Save("round", 0, Storage::BackupName("save"));
         plain.Save("round", 3, "other");
         disk->ResetCounts();
@@ -53,7 +53,7 @@ const Scenario Scenarios[] = {
      [](Storage& s) {
          SaveFile f = s.Open("save");
          f.Set("round", 2);
-         f.Set("mask", Bytes(64 * 1024, 2));
+         f.Set("mask", Bytes(std::size_t{64} * 1024, 2));
          f.Commit();
      }},
     {"copy", [](Storage& s) { s.CopyFile("other", "save"); }},

@@ -31,7 +31,7 @@ template <class... T> void ExpectRoundTrip(StorageFixture& fixture, const T&... 
 }
 
 TEST_F(RoundTrip, EveryTypeComesBackAsWritten) {
-    Bytes mask(500 * 1024, 0xff);
+    Bytes mask(std::size_t{500} * 1024, 0xff);
     mask[12345] = 0;
     DateTime when = std::chrono::system_clock::now();
     ExpectRoundTrip(

@@ -24,7 +24,7 @@ struct DrawFixture : UiFixture {
         // A canvas joins the renderer that is there when it is enabled.
         canvas->SetEnabled(false);
         canvas->SetEnabled(true);
-        std::vector<std::uint8_t> pixels(8 * 8 * 4, 200);
+        std::vector<std::uint8_t> pixels(std::size_t{8} * 8 * 4, 200);
         art.Add("icon", 8, 8, pixels);
     }
     Image& Picture(const std::string& name, Vec2 center, Vec2 size, Color color, Object* parent = nullptr) {

@@ -27,7 +27,7 @@ template <class Self> Self& TweenSettings<Self>::Delay(float seconds) {
 }
 
 template <class Self> Self& TweenSettings<Self>::OnComplete(std::function<void()> call) {
-    if (auto* node = node_.get()) node->onComplete = std::move(call);
+    if (TweenNode* node = node_.get()) node->onComplete = std::move(call);
     return static_cast<Self&>(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 struct Mix_Chunk;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the mixer's own struct, which Mix_Music only names again
 struct _Mix_Music;
 
 namespace pf {

@@ -109,7 +109,7 @@ const Sprite* Art::Add(const std::string& name, int width, int height, const std
 
 const Sprite& Art::White() {
     if (!impl_->white) {
-        std::vector<std::uint8_t> white(WhiteSide * WhiteSide * BytesPerPixel, 0xff);
+        std::vector<std::uint8_t> white(BytesPerPixel * WhiteSide * WhiteSide, 0xff);
         impl_->white = Add("<white>", WhiteSide, WhiteSide, white, WhiteSide);
     }
     return *impl_->white;

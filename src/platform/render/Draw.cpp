@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pf {
 
 namespace {
 
-std::uint32_t ToByte(float channel) { return static_cast<std::uint32_t>(Clamp01(channel) * 255.0f + 0.5f); }
+std::uint32_t ToByte(float channel) {
+    return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f));
+}
 
 constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
@@ -94,8 +97,8 @@ void DrawList::NineSlice(const Sprite& sprite, const Affine& placement, Vec2 min
     const float vs[4] = {sprite.uvMax.y, sprite.uvMax.y - uvLow.y, sprite.uvMin.y + uvHigh.y, sprite.uvMin.y};
     const std::uint32_t rgba = PackColor(color);
     auto quads = Quads(sprite.atlas, Material::Sprite, 9);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t col = 0; col < 3; ++col)
             PlaceQuad(&quads[4 * (3 * row + col)], placement, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]},
                       {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, rgba);
 }

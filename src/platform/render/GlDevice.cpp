@@ -17,6 +17,11 @@ bool HasExtension(const char* name) {
     return all && std::strstr(all, name);
 }
 
+/// A place in the bound buffer as the attribute and draw calls take it: a byte offset in a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): never dereferenced
+}
+
 } // namespace
 
 struct GlDevice::Impl {
@@ -95,11 +100,10 @@ void GlDevice::Impl::Upload(const DrawList& list) {
         Stream(GL_ELEMENT_ARRAY_BUFFER, indexBytes, narrowIndices);
     }
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, rgba)));
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv2)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(Vertex, rgba)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, uv2)));
     for (GLuint i = 0; i < 4; ++i)
         glEnableVertexAttribArray(i);
 }
@@ -166,7 +170,7 @@ int GlDevice::Flush(const DrawList& list, Rect view, Vec4 transform, const Masks
         const std::size_t indexSize = d.wideIndices ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
                        d.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(batch.firstIndex * indexSize));
+                       BufferOffset(batch.firstIndex * indexSize));
         ++calls;
     }
     return calls;

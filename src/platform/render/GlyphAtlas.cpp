@@ -107,7 +107,8 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Impl::Rasterise(char32_t cp, int px
     // A glyph reaching left of its pen is rendered shifted right; an outline widens it on every side.
     const Vec2 pen(std::max(0, -minX) + outline, TTF_FontAscent(fill) + outline);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels) +
-                         static_cast<std::ptrdiff_t>(ink.y) * surface->pitch + 4 * ink.x;
+                         static_cast<std::ptrdiff_t>(ink.y) * surface->pitch +
+                         4 * static_cast<std::ptrdiff_t>(ink.x);
     auto placed = art->Place(ink.w, ink.h, pixels, static_cast<std::size_t>(surface->pitch), page);
     if (!placed) return std::nullopt;
     glyph.uvMin = placed->uvMin;

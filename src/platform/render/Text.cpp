@@ -62,7 +62,7 @@ struct Font::Impl {
                    const Scale& scale, bool outline);
 };
 
-Font::Font(Art& art, std::filesystem::path ttf) : impl_(std::make_unique<Impl>(art, ttf)) {}
+Font::Font(Art& art, const std::filesystem::path& ttf) : impl_(std::make_unique<Impl>(art, ttf)) {}
 
 Font::~Font() = default;
 

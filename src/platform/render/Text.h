@@ -37,7 +37,7 @@ struct TextLayout {
 /// The game's font, rasterised into a glyph atlas page of Art on demand.
 class Font {
 public:
-    Font(class Art& art, std::filesystem::path ttf);
+    Font(class Art& art, const std::filesystem::path& ttf);
     ~Font();
     bool ok() const;
     /// Lays out `text` (UTF-8, '\n' breaks) in a box of `boxSize` (width 0: no wrapping).

@@ -37,7 +37,7 @@ public:
 /// data folder, which never grows past its limit, and nothing leaves the device.
 class LocalAnalytics final : public AnalyticsService {
 public:
-    static constexpr std::uintmax_t defaultLimit = 64 * 1024;
+    static constexpr std::uintmax_t defaultLimit = std::uintmax_t{64} * 1024;
     struct Faults {
         int initializations = 0; ///< The next this many starts fail.
         bool writes = false;

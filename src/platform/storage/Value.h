@@ -57,7 +57,7 @@ public:
     static constexpr Kind KindOf = [] {
         return []<class... Ts>(std::variant<Ts...>*) {
             std::uint8_t index = 0;
-            ((std::is_same_v<T, Ts> ? true : (++index, false)) || ...);
+            static_cast<void>(((std::is_same_v<T, Ts> ? true : (++index, false)) || ...));
             return static_cast<Kind>(index);
         }(static_cast<Data*>(nullptr));
     }();

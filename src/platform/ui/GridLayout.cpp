@@ -20,8 +20,8 @@ void GridLayout::Layout() {
     if (centerColumns) left = (own->Size().x - (perRow * cellSize.x + (perRow - 1) * spacing.x)) / 2;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         RectTransform& cell = *cells[i];
-        Vec2 at(static_cast<float>(static_cast<int>(i) % perRow),
-                static_cast<float>(static_cast<int>(i) / perRow));
+        const int column = static_cast<int>(i) % perRow, row = static_cast<int>(i) / perRow;
+        Vec2 at(static_cast<float>(column), static_cast<float>(row));
         Vec2 corner(left + at.x * (cellSize.x + spacing.x), -(padding.y + at.y * (cellSize.y + spacing.y)));
         cell.SetAnchors(Vec2(0, 1), Vec2(0, 1));
         cell.sizeDelta = cellSize;

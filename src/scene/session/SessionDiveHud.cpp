@@ -23,7 +23,6 @@ constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18, noticeTex
 constexpr pf::Vec2 noticeSize{200, 44}, ringSize{96, 96}, distanceSize{120, 32};
 constexpr pf::Vec2 cancelSize{150, 52}, hintSize{300, 60};
 constexpr float margin = 10;
-constexpr float pocketBottom = 102;        ///< Below the two coin counters at the top left.
 constexpr pf::Vec2 ringOverPickaxe{0, 95}; ///< Clear of the pickaxe's head.
 
 template <class F> void OnClick(pf::Button& button, pf::Component& owner, F call) {

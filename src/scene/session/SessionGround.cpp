@@ -91,7 +91,8 @@ void CarveGroundRoom(BrkDestructible& rock, pf::Vec2 centre, float radius) {
             const float r = glm::distance(world, centre) / radius;
             const float open = pf::Clamp01((1 - r) / cavernRim);
             auto& pixel = rock.alphaData[rock.Index(x, y)];
-            pixel.a = static_cast<std::uint8_t>(std::min<int>(pixel.a, std::lround((1 - open) * 255)));
+            pixel.a = static_cast<std::uint8_t>(
+                std::min<int>(pixel.a, static_cast<int>(std::lround((1 - open) * 255))));
         }
 }
 

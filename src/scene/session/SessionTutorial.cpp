@@ -152,7 +152,7 @@ void BuildSkip(pf::Object& welcome, const Handler& tut) {
 }
 
 TutorialShade& Shade(pf::Object& parent, const std::string& name, TutorialShade::Kind kind,
-                     std::vector<pf::Object*> targets) {
+                     const std::vector<pf::Object*>& targets) {
     auto& root = theme::Node(parent, name, theme::Fill());
     auto& shade = root.Add<TutorialShade>();
     shade.kind = kind;

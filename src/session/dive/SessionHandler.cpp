@@ -110,9 +110,7 @@ void SessionHandler::ShowOrHideRing() {
     if (!radialTransferNotifier->activeSelf() && PocketCoins() > 0 &&
         timeInsideHomeBase > timeReqToShowRadialNotification && !panels && !lowOxygen)
         SetRingShown(true);
-    else if (PocketCoins() <= 0 && flightDone)
-        SetRingShown(false);
-    else if (panels)
+    else if ((PocketCoins() <= 0 && flightDone) || panels)
         SetRingShown(false);
 }
 

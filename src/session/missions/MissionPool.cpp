@@ -2,6 +2,8 @@
 #include "session/coins/UITextUpdater.h"
 #include "session/missions/DailyMissionManager.h"
 
+#include <utility>
+
 namespace delvari {
 namespace {
 
@@ -19,7 +21,7 @@ Mission Counted(const Text& text, Count counter, int goal, std::string label, D 
     return {text.title,
             text.description,
             [counter, goal](const M& m) { return m.*counter >= goal; },
-            [counter, label](const M& m) { return label + std::to_string(m.*counter); },
+            [counter, label = std::move(label)](const M& m) { return label + std::to_string(m.*counter); },
             difficulty,
             reward};
 }
@@ -29,7 +31,9 @@ Mission Timed(const Text& text, Clock counter, float goal, std::string label, D 
     return {text.title,
             text.description,
             [counter, goal](const M& m) { return m.*counter >= goal; },
-            [counter, label](const M& m) { return label + UITextUpdater::FormatTime(m.*counter); },
+            [counter, label = std::move(label)](const M& m) {
+                return label + UITextUpdater::FormatTime(m.*counter);
+            },
             difficulty,
             reward};
 }

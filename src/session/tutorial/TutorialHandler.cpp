@@ -148,15 +148,22 @@ void TutorialHandler::ActOnStep() {
 }
 
 void TutorialHandler::ReachTargets() {
-    if (tut_currentStep == moveToTarget && Reached(tutStep3_target)) {
+    switch (tut_currentStep) {
+    case moveToTarget:
+        if (!Reached(tutStep3_target)) break;
         NextTutorialStep();
         for (auto& o : uiObjectsToHideDuringTutorial)
             Show(o, true);
         SpawnTutorialClusterCoins();
-    } else if (tut_currentStep == digToTarget && Reached(tutStep4_target)) {
-        NextTutorialStep();
-    } else if (tut_currentStep == backHome && sessionHandler && sessionHandler->PickaxeIsInHomeBase()) {
-        NextTutorialStep();
+        break;
+    case digToTarget:
+        if (Reached(tutStep4_target)) NextTutorialStep();
+        break;
+    case backHome:
+        if (sessionHandler && sessionHandler->PickaxeIsInHomeBase()) NextTutorialStep();
+        break;
+    default:
+        break;
     }
 }
 

@@ -34,7 +34,7 @@ void PlayUpgradeAnimation::ListenForMarks() {
         {&upgradeFlashlight_button, &PickaxePropertiesHandler::upgradingFlashlight}};
     for (auto [button, mark] : marks)
         if (*button)
-            (*button)->onClick.Add([self = pf::Ref<PlayUpgradeAnimation>(this), mark] {
+            (*button)->onClick.Add([self = pf::Ref<PlayUpgradeAnimation>(this), mark = mark] {
                 if (!self || !self->pickaxeProperties) return;
                 self->pickaxeProperties->upgradingHealth = false;
                 (*self->pickaxeProperties).*mark = true;

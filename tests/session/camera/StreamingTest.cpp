@@ -165,7 +165,8 @@ TEST_F(Streaming, ChunksAChunkFurtherBehindAreLetGoButTheStartingChunkStays) {
 TEST_F(Streaming, ASavedGameRebuildsItsChunksAndMasksThenFliesToThePickaxeInAPocket) {
     Enter();
     Save({0, 46, 92}, true, {100, 1, 0});
-    hub->allGroundDestrInfo_byCave = {Record(0), Record(maskWidth * 50), Record(maskWidth * maskHeight + 99)};
+    hub->allGroundDestrInfo_byCave = {Record(0), Record(std::size_t{maskWidth} * 50),
+                                      Record(maskWidth * maskHeight + 99)};
     ASSERT_TRUE(StepUntil([&] { return !hub->loadingSaveFile; }, 60));
     ASSERT_TRUE(ground->loadingGroundData);
     EXPECT_TRUE(Loading());

@@ -5,6 +5,8 @@
 #include "session/settings/SoundMusicHandler.h"
 #include "session/settings/music_mainMusicHandler.h"
 
+#include <cmath>
+
 namespace delvari::testing {
 namespace {
 
@@ -19,7 +21,7 @@ struct Music : SettingsPlay {
         EXPECT_TRUE(recording && recording->track());
         return *recording->track();
     }
-    void StepSeconds(float seconds) { Ok(fmt::format("step {}", static_cast<int>(seconds * 60 + 0.5f))); }
+    void StepSeconds(float seconds) { Ok(fmt::format("step {}", std::lround(seconds * 60))); }
 };
 
 TEST_F(Music, TheMenuLoopTakesOverAndGivesBackInHalfSecondFades) {

@@ -9,7 +9,7 @@
 namespace delvari::testing {
 namespace {
 
-constexpr int day = 24 * 60 * 60;
+constexpr long long hour = 3600, day = 24 * hour;
 constexpr int checkFrames = static_cast<int>(DailyStreakTracker::checkEverySeconds * 60) + 2;
 
 /// A fresh game at noon, loaded, with its streak tracker at hand.
@@ -69,7 +69,7 @@ TEST_F(Streak, TheRunGrowsOnTheNextDayStaysOnTheSameAndStartsAgainAfterAGap) {
     };
     Find<LevelHandler>().SetPlayerLevel(2);
     PlayPanel();
-    for (const Case& c : {Case{"later the same day", 3 * 3600, 5, false, "5 days"},
+    for (const Case& c : {Case{"later the same day", 3 * hour, 5, false, "5 days"},
                           Case{"the next day", day, 6, true, "6 days"},
                           Case{"the clock set back a day", -day, 5, false, "5 days"},
                           Case{"the clock set back two days", -2 * day, 1, false, "1 day"},

@@ -23,6 +23,7 @@ struct ToSolver {
 };
 /// The collider a solver shape belongs to.
 template <class Fixture> Collider* ColliderOf(Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps our pointer as a whole number
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 

@@ -95,7 +95,7 @@ void ContactLedger::Resolve(Key key) {
         Report(key, Kind::Enter, Pair(pair));
         return;
     }
-    Pair gone = std::move(pair);
+    Pair gone = pair;
     pairs_.erase(it);
     if (gone.reported) Report(key, Kind::Exit, gone);
 }

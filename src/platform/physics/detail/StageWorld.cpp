@@ -9,6 +9,7 @@
 namespace pf::detail {
 namespace {
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps our pointer as a whole number
 Body* LinkOf(b2Body* body) { return reinterpret_cast<Body*>(body->GetUserData().pointer); }
 
 Toucher ToucherOf(b2Fixture* fixture) {
