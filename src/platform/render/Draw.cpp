@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace pf {
 
 namespace {
 
+/// Clamped first, so never negative: adding a half rounds it, without a call for each channel of each vertex.
 std::uint32_t ToByte(float channel) {
-    return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f));
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint32_t>(Clamp01(channel) * 255.0f + 0.5f);
 }
 
 constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
