@@ -8,6 +8,8 @@
 namespace delvari {
 namespace {
 
+constexpr float fingertipDepth = 0.3f; ///< Of a target's height, how far into it the hand points.
+
 /// The canvas rectangle that holds every shown target; false when none shows.
 bool Bounds(const std::vector<pf::Ref<pf::Object>>& targets, pf::Vec2& min, pf::Vec2& max) {
     bool any = false;
@@ -43,7 +45,10 @@ void TutorialShade::LateUpdate() {
     if (kind == Kind::Point) {
         const float bob = bobHeight * (0.5f + 0.5f * std::sin(static_cast<float>(time().time) * bobSpeed));
         const pf::Vec2 size = pieces.empty() || !pieces[0] ? pf::Vec2(0) : pieces[0]->Size();
-        const pf::Vec2 foot((min.x + max.x) / 2 - size.x / 2, max.y + bob);
+        // The fingertip rests on the target's upper part, so that it points at that and not at what lies
+        // just above it.
+        const float onTarget = (max.y - min.y) * fingertipDepth;
+        const pf::Vec2 foot((min.x + max.x) / 2 - size.x / 2, max.y - onTarget + bob);
         return Place(0, foot, foot + size);
     }
     const pf::Vec2 lo = min - m, hi = max + m, top(whole.w, whole.h);
