@@ -165,6 +165,8 @@ TutorialShade& Shade(pf::Object& parent, const std::string& name, TutorialShade:
                 ? theme::Picture(root, "Hand", "tutorial/hand", theme::At({0, 0}, {0, 0}, handSize))
                 : theme::Picture(root, "Piece", "", theme::At({0, 0}, {0, 0}, {1, 1}), theme::shade);
         piece.raycastTarget = kind != TutorialShade::Kind::Point;
+        // A shade fills the whole of its rectangle; only the hand keeps its picture's shape.
+        piece.preserveAspect = kind == TutorialShade::Kind::Point;
         shade.pieces.emplace_back(piece.object().Get<pf::RectTransform>());
     }
     root.SetActive(false);
