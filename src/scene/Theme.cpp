@@ -52,7 +52,8 @@ pf::Image& Picture(pf::Object& parent, const std::string& name, const std::strin
     auto& image = Node(parent, name, place).Add<pf::Image>();
     image.sprite = sprite;
     image.color = color;
-    image.preserveAspect = true;
+    // A picture keeps its shape; a plain fill, with no picture to keep, fills its rectangle.
+    image.preserveAspect = !sprite.empty();
     return image;
 }
 
@@ -104,7 +105,7 @@ pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::s
 
 pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::string& title, pf::Vec2 size,
                        float y, const Ribbon& ribbon) {
-    auto& shade = Picture(parent, name, "ui/panel_dark", Fill(), theme::shade).object();
+    auto& shade = Picture(parent, name, "", Fill(), theme::shade).object();
     auto& card = Frame(shade, "Card", "ui/panel", At({0.5f, 0.5f}, {0, y}, size)).object();
     auto& band = Picture(card, "Ribbon", "ui/header_ribbon", At({0.5f, 1}, {0, 10}, ribbon.size));
     Text(band.object(), "Title", title, Fill(10), ribbon.textSize);

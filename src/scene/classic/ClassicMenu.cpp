@@ -141,7 +141,6 @@ pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::
                         bool closable) {
     auto& card = theme::ShadedCard(canvas, name, title, size, -6, {ribbonSize, ribbonTextSize});
     auto& panel = *card.parent();
-    panel.Get<pf::Image>()->preserveAspect = false;
     card.Find("Ribbon")->Get<pf::Image>()->raycastTarget = false;
     if (closable) {
         auto& close = theme::TextButton(card, "close", "Close", theme::At({0.5f, 0}, {0, 14}, {160, 50}),

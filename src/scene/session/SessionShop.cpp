@@ -70,7 +70,7 @@ void EaseOut(pf::Object& panel) {
 }
 
 pf::Object& Panel(pf::Object& canvas, const std::string& name, pf::Vec2 size) {
-    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
+    auto& panel = theme::Picture(canvas, name, "", theme::Fill(), theme::shade).object();
     theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, size));
     theme::EaseInOnShow(panel, easeIn, startScale);
     panel.SetActive(false);
@@ -189,7 +189,7 @@ ConfirmationHandler_buyTools& BuildQuestion(SessionScene& scene, pf::Object& sho
 /// A tool in use: its picture pops up over the screen and shrinks away, which ends the panel.
 pf::Object& BuildUsingPanel(pf::Object& canvas, const std::string& name, const std::string& art,
                             const std::string& text, const std::string& sound, pf::Object*& image) {
-    auto& panel = theme::Picture(canvas, name, "ui/panel_dark", theme::Fill(), theme::shade).object();
+    auto& panel = theme::Picture(canvas, name, "", theme::Fill(), theme::shade).object();
     panel.Get<pf::Image>()->raycastTarget = false;
     auto& picture = theme::Picture(panel, "Picture", art, theme::At({0.5f, 0.5f}, {0, 40}, {150, 150}));
     theme::Text(panel, "Text", text, theme::At({0.5f, 0.5f}, {0, -80}, {320, 60}), 22);

@@ -72,7 +72,8 @@ const Panel panels[TutorialHandler::finishedStep] = {
     {Look::Banner, "Well done!", "Now steer back into your home base.", nullptr},
     {Look::Banner, "Super mode!", "Collect three more gems.", nullptr},
     {Look::Card, "You're ready!",
-     "From now on your air runs low as you dig:\nget home in time. Stay in your home\nbase to bank the coins "
+     "From now on your air runs low as\nyou dig: get home in time. Stay in\nyour home base to bank the "
+     "coins\n"
      "in your pocket.",
      "Let's dig!"},
 };
@@ -116,16 +117,18 @@ void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom, f
 pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
     const Panel& p = panels[step];
     const bool card = p.look == Look::Card;
-    auto& panel = card ? theme::Picture(parent, "tutorialPanel_" + std::to_string(step), "ui/panel_dark",
-                                        theme::Fill(), theme::shade)
+    auto& panel = card ? theme::Picture(parent, "tutorialPanel_" + std::to_string(step), "", theme::Fill(),
+                                        theme::shade)
                              .object()
                        : theme::Node(parent, "tutorialPanel_" + std::to_string(step), theme::Fill());
+    const float buttonRoom = p.button ? buttonSize.y + 14 : 0;
+    // A bubble grows by its button, under its words.
+    const pf::Vec2 bubble = bubbleSize + pf::Vec2(0, buttonRoom);
     const theme::Place place = card                     ? theme::At({0.5f, 0.5f}, {0, 20}, cardSize)
                                : p.look == Look::Banner ? theme::At({0.5f, 1}, {0, bannerTop}, bannerSize)
-                                                        : theme::At({0.5f, 1}, {0, -bubbleTop}, bubbleSize);
+                                                        : theme::At({0.5f, 1}, {0, -bubbleTop}, bubble);
     auto& frame = theme::Frame(panel, "Frame", card ? "ui/panel" : "ui/panel_dark", place);
     frame.raycastTarget = card || p.button;
-    const float buttonRoom = p.button ? buttonSize.y + 14 : 0;
     Words(frame.object(), p, card ? theme::deep : theme::cream, buttonRoom, card ? cardBorder : 0);
     if (p.button) {
         auto& next = theme::TextButton(frame.object(), "tutorialNextButton", p.button,
@@ -165,8 +168,6 @@ TutorialShade& Shade(pf::Object& parent, const std::string& name, TutorialShade:
                 ? theme::Picture(root, "Hand", "tutorial/hand", theme::At({0, 0}, {0, 0}, handSize))
                 : theme::Picture(root, "Piece", "", theme::At({0, 0}, {0, 0}, {1, 1}), theme::shade);
         piece.raycastTarget = kind != TutorialShade::Kind::Point;
-        // A shade fills the whole of its rectangle; only the hand keeps its picture's shape.
-        piece.preserveAspect = kind == TutorialShade::Kind::Point;
         shade.pieces.emplace_back(piece.object().Get<pf::RectTransform>());
     }
     root.SetActive(false);
