@@ -39,7 +39,7 @@ struct Reading {
     double minute, resident, held, chunks;
 };
 
-/// Readings from minute `from` on, fitted to a level, a share for each chunk alive and a rate a minute:
+/// Readings from minute `from` to `to`, fitted to a level, a share for each chunk alive and a rate a minute:
 /// the growth over those minutes with the rock alive taken into account, and its standard error.
 struct Trend {
     double perChunk = 0, growth = 0, error = 0;
@@ -49,7 +49,8 @@ Trend Fit(const std::vector<Reading>& readings, double from, double to, double R
     glm::dvec3 moments(0.0);
     std::vector<std::pair<glm::dvec3, double>> points;
     for (const Reading& r : readings)
-        if (r.minute >= from) points.emplace_back(glm::dvec3(1, r.chunks, r.minute), r.*field);
+        if (r.minute >= from && r.minute <= to)
+            points.emplace_back(glm::dvec3(1, r.chunks, r.minute), r.*field);
     if (points.size() < 4) return {};
     for (const auto& [x, y] : points) {
         normal += glm::outerProduct(x, x);
