@@ -32,6 +32,13 @@ constexpr float pieceBar = 0.3f, pieceCap = 40, pickupCap = 45;
 constexpr float hazardBar = 0.05f, hazardCap = 45;
 constexpr const char* startingName = "starting";
 
+/// The hazard kind whose objects carry `tag`, or 0 for the session's own pickups and pieces.
+int HazardKindOf(const std::string& tag) {
+    for (int kind = 1; kind <= CaveEventManager::kinds; ++kind)
+        if (tag == CaveEventManager::TagOf(kind)) return kind;
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::string>& CaveHandler::ResetTags() {
@@ -203,11 +210,7 @@ pf::Routine CaveHandler::ResetLevel() {
     allGrounds_byCave.clear();
 
     for (const std::string& tag : ResetTags()) {
-        const int kind = [&] {
-            for (int k = 1; k <= CaveEventManager::kinds; ++k)
-                if (tag == CaveEventManager::TagOf(k)) return k;
-            return 0;
-        }();
+        const int kind = HazardKindOf(tag);
         if (kind && caveEvents) caveEvents->ClearRegister(kind);
         const float amount = kind ? hazardBar : pieceBar;
         const float cap = kind ? hazardCap : tag == "SplitGround" ? pieceCap : pickupCap;
@@ -223,9 +226,13 @@ pf::Routine CaveHandler::ResetLevel() {
 
 void CaveHandler::CategorizeGameObjects() {
     taggedObjects.clear();
-    for (const std::string& tag : ResetTags())
-        for (pf::Object* object : world().FindAllWithTag(tag))
+    for (const std::string& tag : ResetTags()) {
+        // The hazards live in the classic loop, whose stage stands suspended while the session changes
+        // caves; the pickups and pieces are the session's own.
+        for (pf::Object* object :
+             HazardKindOf(tag) ? world().FindAllWithTagIncludingSuspended(tag) : world().FindAllWithTag(tag))
             if (object->activeInHierarchy()) taggedObjects[tag].emplace_back(object);
+    }
 }
 
 std::vector<pf::Ref<pf::Object>> CaveHandler::GetGameObjectsWithTag(const std::string& tag) const {

@@ -38,7 +38,7 @@ void LoadingPercentage::RescueBehindBarrier() {
 }
 
 void LoadingPercentage::PlaceRestoredTNT() {
-    auto* tnt = world().FindComponent<TNTHandler>();
+    TNTHandler* tnt = tntHandler.get();
     const bool wasActive =
         tnt && (tnt->tntIsActive || (caveHandler && caveHandler->tntWasActiveAtCaveChange));
     if (wasActive && pickaxe) {

@@ -12,6 +12,7 @@ class CameraMover;
 class CaveHandler;
 class GroundInstantiator;
 class SaveFileHandler;
+class TNTHandler;
 
 /// Completes the loading bar once nothing is loading any more, shows it as a percentage, and closes the
 /// loading screen.
@@ -21,6 +22,7 @@ public:
     pf::Ref<GroundInstantiator> groundHandler;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<SaveFileHandler> fileAccess;
+    pf::Ref<TNTHandler> tntHandler;
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<pf::Label> percentageText;
     pf::Ref<pf::Slider> loadingBar;

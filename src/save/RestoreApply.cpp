@@ -51,12 +51,11 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
         if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
         TutorialGate::tut_currentStep = values_.tut_currentStep;
         TutorialGate::tutGemsCollected = values_.tutGemsCollected;
-        if (auto* tutorial = hub.world().FindComponent<TutorialGate>()) tutorial->ShowRestoredStep();
+        if (parts.tutorial) parts.tutorial->ShowRestoredStep();
         // The outside services start once a launch, for a player past the tutorial.
         if (TutorialGate::Finished() && !caveChange) {
-            if (auto* ads = hub.world().FindComponent<AdManager>()) ads->StartInitializingAds();
-            if (auto* analytics = hub.world().FindComponent<AnalyticsHandler>())
-                analytics->InitializeAnalytics();
+            if (parts.ads) parts.ads->StartInitializingAds();
+            if (parts.analytics) parts.analytics->InitializeAnalytics();
         }
         hub.lastSavedVersion = values_.version;
         hub.timeSinceLastCaveVisit = timeSinceLastCaveVisit;
@@ -93,7 +92,7 @@ void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
             parts.coins->SetCoins(values_.coins);
             if (Has("pocketCoins")) parts.coins->SetPocketCoins(values_.pocketCoins);
         }
-        if (auto* texts = hub.world().FindComponent<UITextUpdater>()) {
+        if (auto* texts = parts.texts) {
             texts->UpdateCoinsText(values_.coins, false);
             if (Has("pocketCoins")) texts->UpdatePocketCoinsText(values_.pocketCoins, false);
         }

@@ -103,6 +103,12 @@ SaveFileSet SaveFileHandler::CurrentFiles() const {
 
 bool SaveFileHandler::MayWrite() const {
     const SaveParts parts = SaveParts::Of(*this);
+    // A part out of reach would be written as its default over the player's progress.
+    if (const std::string_view missing = parts.Missing(); !missing.empty()) {
+        log().Error(
+            fmt::format("[SAVING COMPONENT] {} is not wired to the save hub. Not saving...", missing));
+        return false;
+    }
     const bool groundLoading = parts.ground && parts.ground->loadingGroundData;
     const bool flying = parts.camera && parts.camera->hyperTravel;
     const bool respawning = parts.spawner && parts.spawner->spawningPrevGems;

@@ -3,11 +3,11 @@
 #include "caves/CaveHandler.h"
 #include "caves/CaveUnlock.h"
 #include "caves/hazards/CaveEventManager.h"
-#include "platform/core/World.h"
 #include "save/SaveFileHandler.h"
 #include "save/SessionSnapshot.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
+#include "session/coins/UITextUpdater.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
@@ -20,6 +20,8 @@
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/services/AdManager.h"
+#include "session/services/AnalyticsHandler.h"
 #include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundMusicHandler.h"
 #include "session/shop/ToolsBrain.h"
@@ -27,38 +29,77 @@
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tnt/TNTHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
+
+#include <utility>
 
 namespace delvari {
 
 SaveParts SaveParts::Of(const SaveFileHandler& hub) {
-    const pf::World& world = hub.world();
     SaveParts parts;
-    parts.caves = hub._caveHandler ? hub._caveHandler.get() : world.FindComponent<CaveHandler>();
-    parts.ground =
-        hub._groundComponent ? hub._groundComponent.get() : world.FindComponent<GroundInstantiator>();
-    parts.spawner = hub._gemSpawner ? hub._gemSpawner.get() : world.FindComponent<GemSpawner>();
-    parts.gemDetector = world.FindComponent<GemDetector>();
-    parts.camera = world.FindComponent<CameraMover>();
-    parts.homeBase = world.FindComponent<HomeBaseHandler>();
-    parts.coins = world.FindComponent<CoinHandler>();
-    parts.oxygen = world.FindComponent<OxygenHandler>();
-    parts.levels = world.FindComponent<LevelHandler>();
-    parts.properties = world.FindComponent<PickaxePropertiesHandler>();
-    parts.session = world.FindComponent<SessionHandler>();
-    parts.tools = world.FindComponent<ToolsBrain>();
-    parts.tnt = world.FindComponent<TNTHandler>();
-    parts.statistics = StatisticsHandler::Find(world);
-    parts.museum = MuseumManager::Find(world);
-    parts.missions = DailyMissionController::Find(world);
-    parts.streak = world.FindComponent<DailyStreakTracker>();
-    parts.potions = world.FindComponent<PotionSpawner>();
-    parts.doubleXP = world.FindComponent<DoubleXPComponent>();
-    parts.treasure = world.FindComponent<TreasureHuntHandler>();
-    parts.hazards = world.FindComponent<CaveEventManager>();
-    parts.unlocks = world.FindComponent<ConfirmationHandler_caveUnlock>();
-    parts.settings = world.FindComponent<SettingsHandler>();
-    parts.sound = world.FindComponent<SoundMusicHandler>();
+    parts.caves = hub._caveHandler.get();
+    parts.ground = hub._groundComponent.get();
+    parts.spawner = hub._gemSpawner.get();
+    parts.gemDetector = hub._gemDetector.get();
+    parts.camera = hub._camHandler.get();
+    parts.homeBase = hub._homeBaseHandler.get();
+    parts.coins = hub._coinHandler.get();
+    parts.oxygen = hub._oxygenHandler.get();
+    parts.levels = hub._levelHandler.get();
+    parts.properties = hub._pickProperties.get();
+    parts.session = hub._sessionHandler.get();
+    parts.tools = hub._tools.get();
+    parts.tnt = hub._tntHandler.get();
+    parts.statistics = hub._statistics.get();
+    parts.museum = hub._museumHandler.get();
+    parts.missions = hub._missionController.get();
+    parts.streak = hub._dailyStreaks.get();
+    parts.potions = hub._potionSpawner.get();
+    parts.doubleXP = hub._doubleXPComponent.get();
+    parts.treasure = hub._treasureHuntHandler.get();
+    parts.hazards = hub._caveEventManager.get();
+    parts.unlocks = hub._confirmationHandlerCavesUnlock.get();
+    parts.settings = hub._settingsHandler.get();
+    parts.sound = hub._soundMusicHandler.get();
+    parts.tutorial = hub._tutHandler.get();
+    parts.texts = hub._textUpdater.get();
+    parts.ads = hub._adManager.get();
+    parts.analytics = hub._analyticsHandler.get();
     return parts;
+}
+
+std::string_view SaveParts::Missing() const {
+    const std::pair<const void*, std::string_view> all[] = {{caves, "CaveHandler"},
+                                                            {ground, "GroundInstantiator"},
+                                                            {spawner, "GemSpawner"},
+                                                            {gemDetector, "GemDetector"},
+                                                            {camera, "CameraMover"},
+                                                            {homeBase, "HomeBaseHandler"},
+                                                            {coins, "CoinHandler"},
+                                                            {oxygen, "OxygenHandler"},
+                                                            {levels, "LevelHandler"},
+                                                            {properties, "PickaxePropertiesHandler"},
+                                                            {session, "SessionHandler"},
+                                                            {tools, "ToolsBrain"},
+                                                            {tnt, "TNTHandler"},
+                                                            {statistics, "StatisticsHandler"},
+                                                            {museum, "MuseumManager"},
+                                                            {missions, "DailyMissionController"},
+                                                            {streak, "DailyStreakTracker"},
+                                                            {potions, "PotionSpawner"},
+                                                            {doubleXP, "DoubleXPComponent"},
+                                                            {treasure, "TreasureHuntHandler"},
+                                                            {hazards, "CaveEventManager"},
+                                                            {unlocks, "ConfirmationHandler_caveUnlock"},
+                                                            {settings, "SettingsHandler"},
+                                                            {sound, "SoundMusicHandler"},
+                                                            {tutorial, "TutorialHandler"},
+                                                            {texts, "UITextUpdater"},
+                                                            {ads, "AdManager"},
+                                                            {analytics, "AnalyticsHandler"}};
+    for (const auto& [part, name] : all)
+        if (!part) return name;
+    return {};
 }
 
 pf::Object* SaveParts::Pickaxe() const { return camera ? camera->pickaxe.get() : nullptr; }

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Math.h"
 
+#include <string_view>
+
 namespace pf {
 class Object;
 }
@@ -32,9 +34,13 @@ class StatisticsHandler;
 class TNTHandler;
 class ToolsBrain;
 class TreasureHuntHandler;
+class TutorialHandler;
+class UITextUpdater;
+class AdManager;
+class AnalyticsHandler;
 
-/// The session's components whose values a save writes and a load restores, found in the running scene.
-/// Any of them may be missing (a test scene, a stage being torn down); its values are then left alone.
+/// The session's components whose values a save writes and a load restores, as the scene wired them into
+/// the hub. A save never stands in a default for a part it cannot reach: it writes nothing (`Missing`).
 struct SaveParts {
     CaveHandler* caves = nullptr;
     GroundInstantiator* ground = nullptr;
@@ -60,8 +66,14 @@ struct SaveParts {
     ConfirmationHandler_caveUnlock* unlocks = nullptr;
     SettingsHandler* settings = nullptr;
     SoundMusicHandler* sound = nullptr;
+    TutorialHandler* tutorial = nullptr;
+    UITextUpdater* texts = nullptr;
+    AdManager* ads = nullptr;
+    AnalyticsHandler* analytics = nullptr;
 
     static SaveParts Of(const SaveFileHandler& hub);
+    /// The name of the first part the hub was not given (or that is gone), or empty when all are there.
+    std::string_view Missing() const;
 
     pf::Object* Pickaxe() const;
     /// The home-base object's position; the camera's stand-in when there is no such object.

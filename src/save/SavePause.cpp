@@ -29,7 +29,7 @@ void SaveFileHandler::OnApplicationPause(bool paused) {
     // The pause closes the play session.
     using S = StatisticsHandler;
     S::stats_sessionsAmount += 1;
-    if (auto* stats = S::Find(world())) {
+    if (auto* stats = _statistics.get()) {
         S::stats_sessionLengths.push_back(stats->stats_totalTimeMining_session);
         stats->stats_totalTimeMining_session = 0;
     }
@@ -61,7 +61,7 @@ void SaveFileHandler::TakePauseBack() {
     }
     const double elapsed = std::chrono::duration<double>(world().clock().Now() - pausedAt).count();
     using S = StatisticsHandler;
-    auto* stats = S::Find(world());
+    auto* stats = _statistics.get();
     if (elapsed >= sameSessionSeconds || S::stats_sessionsAmount <= 0 || S::stats_sessionLengths.empty() ||
         !stats)
         return;

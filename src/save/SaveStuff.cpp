@@ -167,8 +167,7 @@ void SaveSessionNow(SaveFileHandler& hub) {
     }
     hub.savingSaveFile = false;
     SessionHandler::autosaving = false;
-    if (auto* session = hub.world().FindComponent<SessionHandler>();
-        session && session->autosavingScreenPanel)
+    if (auto* session = hub._sessionHandler.get(); session && session->autosavingScreenPanel)
         session->autosavingScreenPanel->SetActive(false);
 }
 

@@ -15,6 +15,7 @@
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
+#include "session/settings/SoundMusicHandler.h"
 
 namespace delvari {
 namespace {
@@ -79,6 +80,7 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
     WireSessionSettings(scene);
     WireSessionMusic(scene);
     buttons.pickaxe = scene.pickaxe;
+    WireSessionSaveHub(scene, *caves.caveEvents);
     return scene;
 }
 
@@ -124,7 +126,7 @@ void BuildMainScene(pf::World& world) {
     SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildClassic(classic, session);
     BuildNotifications(top);
-    BuildServices(world);
+    hub._soundMusicHandler = &BuildServices(world);
     WireClassicOutside(classic, *caves.caveEvents);
 }
 

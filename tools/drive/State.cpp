@@ -32,12 +32,13 @@ nlohmann::json QueryState(pf::World& world) {
     }
     if (caves) state["cave"] = caves->currentCave;
     state["tutorialStep"] = TutorialGate::tut_currentStep;
-    if (auto* coins = world.FindComponent<CoinHandler>()) {
+    // The mine's values, also while its stage stands suspended behind the classic loop.
+    if (auto* coins = hub ? hub->_coinHandler.get() : nullptr) {
         state["coins"] = coins->coins();
         state["pocketCoins"] = coins->pocketCoins();
     }
-    if (auto* air = world.FindComponent<OxygenHandler>()) state["oxygen"] = air->oxygen;
-    if (auto* levels = world.FindComponent<LevelHandler>()) state["level"] = levels->playerLevel();
+    if (auto* air = hub ? hub->_oxygenHandler.get() : nullptr) state["oxygen"] = air->oxygen;
+    if (auto* levels = hub ? hub->_levelHandler.get() : nullptr) state["level"] = levels->playerLevel();
     if (auto* hits = world.FindComponent<BrkImpactSpawner>()) state["hits"] = hits->hitsCount;
     state["objects"] = world.objectCount();
     // The classic loop's state is class-level; its cave is on its spawner.

@@ -33,7 +33,8 @@ void FireLaser(pf::Component& from, const std::string& laserPrefab, pf::Vec3 loc
 
 void caveEvent_laser_laserInstance::Start() {
     world().Destroy(&object(), lifetime);
-    homeBase = world().FindByName("homeBase");
+    // The mine's home base, also while a classic run keeps the mine's stage suspended.
+    homeBase = world().FindByNameIncludingSuspended("homeBase");
 }
 
 void caveEvent_laser_laserInstance::Update() {

@@ -89,8 +89,8 @@ bool World::Runs(const Component& c) const {
     return c.started_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.object_->stage_->suspended_;
 }
 
-bool World::LookupVisible(const Object& o) const {
-    return o.activeInHierarchy_ && !o.stage_->suspended_ && !o.destroying_;
+bool World::LookupVisible(const Object& o, bool includingSuspended) const {
+    return o.activeInHierarchy_ && (includingSuspended || !o.stage_->suspended_) && !o.destroying_;
 }
 
 void World::ForEachRunning(const std::function<void(Component&)>& call) {
@@ -207,20 +207,32 @@ Object* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+    return FindAllWithTagIn(tag, false);
+}
+
+std::vector<Object*> World::FindAllWithTagIncludingSuspended(std::string_view tag) const {
+    return FindAllWithTagIn(tag, true);
+}
+
+std::vector<Object*> World::FindAllWithTagIn(std::string_view tag, bool includingSuspended) const {
     std::vector<Object*> found;
     auto it = tagIndex_.find(std::string(tag));
     if (it == tagIndex_.end()) return found;
     for (auto* o : it->second)
-        if (LookupVisible(*o)) found.push_back(o);
+        if (LookupVisible(*o, includingSuspended)) found.push_back(o);
     return found;
 }
 
-Object* World::FindByName(std::string_view name) const {
+Object* World::FindByName(std::string_view name) const { return FindByNameIn(name, false); }
+
+Object* World::FindByNameIncludingSuspended(std::string_view name) const { return FindByNameIn(name, true); }
+
+Object* World::FindByNameIn(std::string_view name, bool includingSuspended) const {
     std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (!LookupVisible(*o)) continue;
+        if (!LookupVisible(*o, includingSuspended)) continue;
         if (o->name == name) return o;
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
     }

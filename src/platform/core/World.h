@@ -138,12 +138,11 @@ public:
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     Object* FindByName(std::string_view name) const;
-    template <class T> T* FindComponent() const {
-        for (auto* c : components_)
-            if (c && LookupVisible(c->object()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
-    }
+    template <class T> T* FindComponent() const { return FindComponentIn<T>(false); }
+    // --- the same lookups over every stage, suspended ones too: for what must reach the loop not in front
+    std::vector<Object*> FindAllWithTagIncludingSuspended(std::string_view tag) const;
+    Object* FindByNameIncludingSuspended(std::string_view name) const;
+    template <class T> T* FindComponentIncludingSuspended() const { return FindComponentIn<T>(true); }
     const std::vector<Object*>& roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -178,7 +177,15 @@ private:
     };
 
     bool Runs(const Component& c) const;
-    bool LookupVisible(const Object& o) const;
+    bool LookupVisible(const Object& o, bool includingSuspended = false) const;
+    std::vector<Object*> FindAllWithTagIn(std::string_view tag, bool includingSuspended) const;
+    Object* FindByNameIn(std::string_view name, bool includingSuspended) const;
+    template <class T> T* FindComponentIn(bool includingSuspended) const {
+        for (auto* c : components_)
+            if (c && LookupVisible(c->object(), includingSuspended))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
     void WakeComponent(Component& c);
     void ActivityChanged(Object& o);
     void ForEachRunning(const std::function<void(Component&)>& call);

@@ -6,11 +6,12 @@
 namespace delvari {
 
 class AdHandler;
+class SoundMusicHandler;
 
 /// The services that stand outside both loops, on a stage of their own: the volumes, the buttons' click,
 /// the video service with its consent form and its intermission (over either loop), and the analytics
 /// consent.
-void BuildServices(pf::World& world);
+SoundMusicHandler& BuildServices(pf::World& world);
 
 /// The first-time consent screen on a loop's canvas, hidden until shown. Its accept button runs
 /// `accepted` (by default the video start-up and the analytics consent of `AdHandler::Instance`), then

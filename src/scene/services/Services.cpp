@@ -82,7 +82,7 @@ void BuildIntermission(pf::Object& canvas, AdForms& forms) {
 
 } // namespace
 
-void BuildServices(pf::World& world) {
+SoundMusicHandler& BuildServices(pf::World& world) {
     // A stage of its own, after both loops, so that its forms lie over either loop's screens.
     auto& services = world.Create("Services");
     world.CreateStage("Services", services);
@@ -109,6 +109,7 @@ void BuildServices(pf::World& world) {
     auto& forms = services.Add<AdForms>();
     BuildConsentForm(canvas, forms);
     BuildIntermission(canvas, forms);
+    return handler;
 }
 
 pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepted) {

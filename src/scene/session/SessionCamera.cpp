@@ -9,6 +9,7 @@
 #include "session/ground/GroundInstantiator.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/tnt/TNTHandler.h"
 
 namespace delvari {
 namespace {
@@ -38,6 +39,7 @@ void WireLoadingScreen(SessionScene& scene) {
     if (!loading) return;
     loading->camMover = scene.cameraMover;
     loading->groundHandler = scene.ground;
+    loading->tntHandler = scene.tnt;
     if (scene.pickaxe) loading->pickaxe = &scene.pickaxe->object();
 }
 

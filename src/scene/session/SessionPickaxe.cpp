@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
 #include "scene/session/PickaxeParts.h"
 #include "scene/session/SessionScene.h"
@@ -266,6 +267,7 @@ void BuildSessionPickaxe(SessionScene& scene) {
     auto& properties = pickaxe.Add<PickaxePropertiesHandler>();
     properties.health = startingHealth;
     properties.impactSpawner = &spawner;
+    if (scene.hub) scene.hub->_pickProperties = &properties;
 
     mover.impactSpawner = &spawner;
     mover.pickaxeProperties = &properties;

@@ -17,6 +17,7 @@ class Slider;
 namespace delvari {
 
 class CameraMover;
+class CaveEventManager;
 class CaveHandler;
 class CoinHandler;
 class DailyMissionController;
@@ -143,6 +144,9 @@ void WireSessionSettings(SessionScene& scene);
 void WireSessionMusic(SessionScene& scene);
 void WireSessionPotions(SessionScene& scene);
 void WireSessionTreasure(SessionScene& scene);
+/// Hands the save hub every session part it saves and restores, so that it reaches them while the
+/// session's stage is suspended behind the classic loop.
+void WireSessionSaveHub(const SessionScene& scene, CaveEventManager& hazards);
 /// The shop's line of bonuses: double experience and the treasure hunt, in the row centred at `y`.
 void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float height);
 /// The shop's strip under its card that tells how the treasure hunt stands.

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
@@ -180,8 +181,12 @@ void BuildPrivacy(Column& column) {
 void BuildSessionSettings(SessionScene& scene) {
     auto& holder = scene.world->Create("Settings", scene.root);
     auto& settings = holder.Add<SettingsHandler>();
-    holder.Add<AdManager>();
-    holder.Add<AnalyticsHandler>();
+    auto& ads = holder.Add<AdManager>();
+    auto& analytics = holder.Add<AnalyticsHandler>();
+    if (scene.hub) {
+        scene.hub->_adManager = &ads;
+        scene.hub->_analyticsHandler = &analytics;
+    }
     SettingsRef ref(&settings);
 
     pf::Object* card = nullptr;
