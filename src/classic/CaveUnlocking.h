@@ -39,6 +39,10 @@ public:
 
 private:
     void LoadFlags();
+    /// A run goes into no cave that is still locked.
+    void KeepCurrentCaveOpen();
+    /// Writes the purchase of `cave`; false when nothing could be written.
+    bool Keep(const Cave& cave);
 };
 
 } // namespace delvari

@@ -7,6 +7,7 @@
 #include "classic/PickaxeSkinManager.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace delvari {
@@ -22,30 +23,34 @@ struct Loaded {
     std::string equippedSkin = "Default";
     std::optional<std::vector<PickaxeSkinManager::SavedSkin>> skins;
     bool firstTimeUser = true;
+    std::set<std::string> boughtCaves;
 };
 
-/// A level or a cave out of its range is as unreadable as a broken file.
-int InRange(const pf::SaveFile& file, const char* key, int fallback, int lowest, int highest) {
-    const int value = file.Get<int>(key, fallback);
-    if (value < lowest || value > highest)
-        throw pf::StorageError(pf::StorageFault::Malformed, std::string("key '") + key + "' out of range");
-    return value;
+constexpr std::string_view boughtPrefix = "caveUnlocked_";
+
+/// A level out of its range counts as the nearest level: the backup, a copy of the same write, would hold
+/// the same value, and starting afresh would lose everything else.
+int Level(const pf::SaveFile& file, const char* key) {
+    return std::clamp(file.Get<int>(key, 0), 0, GameManager::maxLevel);
 }
 
 Loaded Read(const pf::Storage& storage) {
     const pf::SaveFile file = storage.Open(FileAccess::SaveFile);
     Loaded in;
     in.coins = std::max<std::int64_t>(file.Get<std::int64_t>("coins", firstCoins), 0);
-    const int most = GameManager::maxLevel;
-    in.luck = InRange(file, "luckLevel", 0, 0, most);
-    in.strength = InRange(file, "strengthLevel", 0, 0, most);
-    in.speed = InRange(file, "speedLevel", 0, 0, most);
-    in.durability = InRange(file, "durabilityLevel", 0, 0, most);
-    in.flashlight = InRange(file, "flashlightLevel", 0, 0, most);
-    in.cave = InRange(file, "currentCaveID", 1, 1, static_cast<int>(caveShortNames.size()));
+    in.luck = Level(file, "luckLevel");
+    in.strength = Level(file, "strengthLevel");
+    in.speed = Level(file, "speedLevel");
+    in.durability = Level(file, "durabilityLevel");
+    in.flashlight = Level(file, "flashlightLevel");
+    // No such cave: the first, which is always open.
+    in.cave = file.Get<int>("currentCaveID", 1);
+    if (in.cave < 1 || in.cave > static_cast<int>(caveShortNames.size())) in.cave = 1;
     in.equippedSkin = file.Get<std::string>("equippedSkin", "Default");
     if (file.Has("skins")) in.skins = file.Get<std::vector<PickaxeSkinManager::SavedSkin>>("skins");
     in.firstTimeUser = file.Get<bool>("firstTimeUser", true);
+    for (const std::string& key : file.Keys())
+        if (key.starts_with(boughtPrefix) && file.Get<bool>(key)) in.boughtCaves.insert(key);
     return in;
 }
 
@@ -59,6 +64,10 @@ const pf::Storage& FileAccess::storage() const {
     return *storage_;
 }
 
+void FileAccess::UseFileSystem(std::shared_ptr<pf::FileSystem> fileSystem) {
+    storage_ = std::make_unique<pf::Storage>(world().dataFolder, std::move(fileSystem));
+}
+
 void FileAccess::LoadGlobalGameData() {
     ReadWithBackup(
         storage(), log(), SaveFile, [this] { LoadOperation(); },
@@ -69,6 +78,7 @@ void FileAccess::LoadGlobalGameData() {
             GameManager::firstTimeUser = true;
             if (gemSpawning) gemSpawning->currentCaveID = 1;
             if (pickaxeSkinManager) pickaxeSkinManager->equippedSkin = "Default";
+            boughtCaves.clear();
         });
 }
 
@@ -86,9 +96,10 @@ void FileAccess::LoadOperation() {
         if (in.skins) pickaxeSkinManager->TakeSavedSkins(*in.skins);
     }
     GameManager::firstTimeUser = in.firstTimeUser;
+    boughtCaves = in.boughtCaves;
 }
 
-void FileAccess::SaveGlobalGameData() {
+bool FileAccess::SaveGlobalGameData() {
     try {
         pf::SaveFile file = storage().Open(SaveFile);
         file.Set("coins", GameManager::coins);
@@ -103,11 +114,19 @@ void FileAccess::SaveGlobalGameData() {
         }
         file.Set("currentCaveID", gemSpawning ? gemSpawning->currentCaveID : 1);
         file.Set("firstTimeUser", GameManager::firstTimeUser);
+        for (const std::string& cave : boughtCaves)
+            file.Set(cave, true);
         file.Commit();
+    } catch (const pf::StorageError& error) {
+        log().Warning("Save failed: " + std::string(error.what()));
+        return false;
+    }
+    try {
         storage().CreateBackup(SaveFile);
     } catch (const pf::StorageError& error) {
         log().Warning("Save failed: " + std::string(error.what()));
     }
+    return true;
 }
 
 void FileAccess::OnApplicationPause(bool paused) {

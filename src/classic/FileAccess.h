@@ -2,11 +2,13 @@
 #include "platform/core/Component.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace pf {
+class FileSystem;
 class Storage;
-}
+} // namespace pf
 
 namespace delvari {
 
@@ -21,10 +23,14 @@ public:
 
     pf::Ref<PickaxeSkinManager> pickaxeSkinManager;
     pf::Ref<GemSpawning> gemSpawning;
+    /// The classic caves bought, by their flag key: kept in this file too, so that a purchase writes its
+    /// flag in the same write as the coins that paid for it.
+    std::set<std::string> boughtCaves;
 
     void LoadGlobalGameData();
     void LoadOperation();
-    void SaveGlobalGameData();
+    /// Writes every key, then the backup. False when the file itself could not be written.
+    bool SaveGlobalGameData();
 
     FileAccess();
     ~FileAccess() override;
@@ -43,6 +49,8 @@ public:
     /// The classic files' own access to the data folder, apart from the session's saves, which may be
     /// writing on another thread.
     const pf::Storage& storage() const;
+    /// Puts the classic files on another disk (a failing one, in tests).
+    void UseFileSystem(std::shared_ptr<pf::FileSystem> fileSystem);
 
 private:
     mutable std::unique_ptr<pf::Storage> storage_;

@@ -3,6 +3,7 @@
 #include "classic/CaveUnlocking.h"
 #include "classic/FileAccess.h"
 #include "classic/PickaxeSkinManager.h"
+#include "platform/storage/FaultyFileSystem.h"
 #include "platform/storage/Storage.h"
 
 #include <fstream>
@@ -80,15 +81,41 @@ TEST_F(ClassicSave, AnUnreadableFileIsKeptAsideAndItsBackupTakesItsPlace) {
     EXPECT_TRUE(KeptAside());
 }
 
-TEST_F(ClassicSave, ALevelOrCaveOutOfRangeCountsAsUnreadable) {
-    for (const char* key : {"luckLevel", "currentCaveID"}) {
-        Open([key](const fs::path& d) {
+/// A value out of its range, written with the driver, and what the launch after it shows.
+struct OutOfRange {
+    const char* key;
+    const char* type;
+    const char* value;
+    const char* boughtCave; ///< A cave bought beforehand, or null.
+    std::function<void(ClassicSave&)> check;
+};
+
+TEST_F(ClassicSave, AValueOutOfItsRangeIsBroughtIntoItAndTheFileIsKept) {
+    const auto cave = [](ClassicSave& t) { return t.Ok("state")["classic"]["cave"].get<int>(); };
+    const OutOfRange values[] = {
+        {"luckLevel", "int", "9999", nullptr, [](ClassicSave&) { EXPECT_EQ(GameManager::luckLevel, 500); }},
+        {"speedLevel", "int", "-3", nullptr, [](ClassicSave&) { EXPECT_EQ(GameManager::speedLevel, 0); }},
+        {"currentCaveID", "int", "99", nullptr, [&](ClassicSave& t) { EXPECT_EQ(cave(t), 1); }},
+        {"currentCaveID", "int", "5", nullptr,
+         [&](ClassicSave& t) { EXPECT_EQ(cave(t), 1) << "a locked cave"; }},
+        {"currentCaveID", "int", "5", "caveUnlocked_Alien", [&](ClassicSave& t) { EXPECT_EQ(cave(t), 5); }},
+    };
+    for (const OutOfRange& v : values) {
+        SCOPED_TRACE(std::string(v.key) + " " + v.value);
+        Open([&v](const fs::path& d) {
             GoodBackup(d, 777);
-            pf::Storage(d).Save(key, 9999, FileAccess::SaveFile);
+            // Only in the file, not in its backup: a file set aside for its backup would lose it.
+            pf::Storage(d).Save("strengthLevel", 7, FileAccess::SaveFile);
+            if (v.boughtCave) pf::Storage(d).Save(v.boughtCave, true);
+            Harness::Options at;
+            at.data = d;
+            const auto written = Harness(at).Run(
+                fmt::format("write {} {} {} {}", FileAccess::SaveFile, v.key, v.type, v.value));
+            EXPECT_TRUE(written["ok"].get<bool>()) << written.dump();
         });
-        EXPECT_EQ(GameManager::coins, 777) << key;
-        EXPECT_EQ(GameManager::luckLevel, 3) << key;
-        EXPECT_EQ(Ok("state")["classic"]["cave"], 1) << key;
+        EXPECT_EQ(GameManager::coins, 777);
+        EXPECT_EQ(GameManager::strengthLevel, 7) << "the file was not kept";
+        v.check(*this);
         Ok("quit");
     }
 }
@@ -134,6 +161,60 @@ TEST_F(ClassicSave, ABoughtCaveOutlivesARestoreOfTheDefaultFile) {
     OpenClassic();
     EXPECT_TRUE(Find<CaveUnlocking>().caves.front().isUnlocked);
     EXPECT_FALSE(Find<CaveUnlocking>().caves.back().isUnlocked);
+}
+
+TEST_F(ClassicSave, AKillRightAfterBuyingACaveKeepsTheCavePaidFor) {
+    Open([](const fs::path& d) { pf::Storage(d).Save("coins", std::int64_t{8000}, FileAccess::SaveFile); });
+    OpenClassic();
+    Ok("tap classicCavesButton");
+    Ok("step 20");
+    Ok("tap unlockCave_2");
+    Ok("kill");
+    Ok("launch");
+    OpenClassic();
+    EXPECT_TRUE(Find<CaveUnlocking>().caves.front().isUnlocked);
+    EXPECT_EQ(GameManager::coins, 0);
+}
+
+/// A cave bought or not, and its price spent or not: always both or neither.
+void ExpectBoughtWholeOrNotAtAll(ClassicPlay& play, const std::string& where) {
+    const bool unlocked = play.Find<CaveUnlocking>().caves.front().isUnlocked;
+    EXPECT_EQ(GameManager::coins, unlocked ? 0 : 8000) << where << (unlocked ? ": unlocked" : ": locked");
+}
+
+TEST_F(ClassicSave, AFailureOrKillAnywhereInAPurchaseLeavesTheCaveBoughtAndPaidOrNeither) {
+    using Fault = pf::FaultyFileSystem::Fault;
+    int faults = 0;
+    for (pf::FileOp op : {pf::FileOp::Read, pf::FileOp::Write, pf::FileOp::Sync, pf::FileOp::Rename,
+                          pf::FileOp::Remove, pf::FileOp::Exists, pf::FileOp::CreateFolder})
+        for (Fault fault : {Fault::Error, Fault::Kill})
+            for (int nth = 1;; ++nth) {
+                const std::string where = std::string(pf::FileOpName(op)) + " #" + std::to_string(nth) +
+                                          (fault == Fault::Kill ? " killed" : " failed");
+                Open([](const fs::path& d) {
+                    pf::Storage(d).Save("coins", std::int64_t{8000}, FileAccess::SaveFile);
+                });
+                OpenClassic();
+                Ok("tap classicCavesButton");
+                Ok("step 20");
+                auto disk = std::make_shared<pf::FaultyFileSystem>(pf::PosixFileSystem());
+                Find<FileAccess>().UseFileSystem(disk);
+                disk->FailAt(op, nth, fault);
+                try {
+                    Ok("tap unlockCave_2");
+                    ExpectBoughtWholeOrNotAtAll(*this, where + ", as the game goes on");
+                } catch (const pf::SimulatedKill&) {
+                }
+                const int reached = disk->Count(op);
+                Ok("kill");
+                if (reached < nth) break;
+                ++faults;
+                Ok("launch");
+                OpenClassic();
+                ExpectBoughtWholeOrNotAtAll(*this, where + ", at the next launch");
+                Ok("kill");
+            }
+    EXPECT_GT(faults, 10);
 }
 
 TEST_F(ClassicSave, ACaveShortOfItsPriceShowsTheFailurePanelAndChangesNothing) {
