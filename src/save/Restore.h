@@ -15,9 +15,8 @@ struct SaveParts;
 /// with a fresh game's defaults for what the files lack, then handed to the components state by state.
 class SessionRestore {
 public:
-    /// Reads the global file (and from it the current cave, unless this is a cave change), then the current
-    /// cave's file. A file that fails its checksum or its value checks is logged and set aside under
-    /// another name, and its backup, the previous good save, is read instead, or else nothing.
+    /// Reads the newest pair of main files written together: the global file (and from it the current cave,
+    /// unless this is a cave change) and the current cave's file (see `ReadNewestPair`).
     void Read(SaveFileHandler& hub, bool caveChange);
     /// Hands the values that loading state `state` restores to their components.
     void Apply(int state, SaveFileHandler& hub, bool caveChange) const;
@@ -29,10 +28,6 @@ public:
     std::chrono::nanoseconds timeSinceLastCaveVisit{0};
 
 private:
-    /// Reads one side from `file`; a damaged file is set aside and its backup tried. False when neither
-    /// could be read, the snapshot then holding the defaults.
-    bool ReadFile(SaveFileHandler& hub, const std::string& file, SaveFileSide side);
-    bool TryRead(SaveFileHandler& hub, const std::string& file, SaveFileSide side);
     void ApplyCave(int state, SaveFileHandler& hub) const;
     void ApplyPlayer(int state, SaveFileHandler& hub) const;
     void ApplyPickaxe(int state, SaveFileHandler& hub) const;

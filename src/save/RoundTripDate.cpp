@@ -61,6 +61,17 @@ bool SameFields(const std::tm& asked, const std::tm& normalised) {
            asked.tm_min == normalised.tm_min && asked.tm_sec == normalised.tm_sec;
 }
 
+/// The fields as written, the year from 1900 and the month from 0, as the calendar functions count them.
+std::tm Asked(const Fields& fields) {
+    std::tm asked = fields.tm;
+    asked.tm_year -= 1900;
+    asked.tm_mon -= 1;
+    return asked;
+}
+
+// The first moments of 1900 and of 2200, in seconds from 1970.
+constexpr std::time_t earliest = -2208988800, latest = 7258118400;
+
 } // namespace
 
 std::string RoundTripText(Clock::time_point time) {
@@ -79,9 +90,7 @@ std::optional<Clock::time_point> ParseRoundTrip(std::string_view text) {
     Fields fields;
     const auto rest = ReadFields(text, fields);
     if (!rest) return std::nullopt;
-    std::tm asked = fields.tm;
-    asked.tm_year -= 1900;
-    asked.tm_mon -= 1;
+    const std::tm asked = Asked(fields);
     std::tm normalised = asked;
     std::time_t seconds = 0;
     if (rest->empty()) {
@@ -94,7 +103,19 @@ std::optional<Clock::time_point> ParseRoundTrip(std::string_view text) {
     }
     // A day or an hour out of range is moved on by the calendar functions: such a text names no moment.
     if (!SameFields(asked, normalised)) return std::nullopt;
+    if (seconds < earliest || seconds >= latest)
+        return Clock::from_time_t(seconds < earliest ? earliest : latest);
     return Clock::from_time_t(seconds) + std::chrono::duration_cast<Clock::duration>(Ticks(fields.ticks));
+}
+
+std::optional<std::int64_t> LocalTicksOfText(std::string_view text) {
+    Fields fields;
+    if (!ReadFields(text, fields)) return std::nullopt;
+    const std::tm asked = Asked(fields);
+    std::tm normalised = asked;
+    const std::time_t seconds = timegm(&normalised);
+    if (!SameFields(asked, normalised)) return std::nullopt;
+    return ticksAtUnixEpoch + static_cast<std::int64_t>(seconds) * Ticks::period::den + fields.ticks;
 }
 
 } // namespace delvari

@@ -106,6 +106,7 @@ pf::Routine SaveFileHandler::PrepareSaveData() {
     for (std::size_t i = 0; PrunePickupStep(pickups, i, cutoff);) {
     }
     snapshot.activeGemData_byCave = pickups;
+    pairs.Take(snapshot);
     gemCutoffPosX = cutoff;
     log().Info("[SAVING COMPONENT] Successfully prepared save data. Saving now async...");
     autosave_ = std::make_shared<AutosaveJob>(storage(), CurrentFiles(), std::move(snapshot));

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "save/SavePairs.h"
 #include "session/ground/GroundDestructionInformation.h"
 
 #include <chrono>
@@ -106,6 +107,7 @@ public:
     std::string lastSavedVersion;                       ///< The version that wrote the global file.
     std::chrono::nanoseconds timeSinceLastCaveVisit{0}; ///< Since the current cave was last saved.
 
+    SavePairs pairs;           ///< Which files of the session belong together.
     bool failedSaving = false; ///< The writing step of the running save failed.
     float gemCutoffPosX = 0;   ///< Pickup records behind this x were dropped by the last save.
 

@@ -4,6 +4,7 @@
 #include "save/SaveKeys.h"
 #include "save/SessionSnapshot.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ namespace delvari::rows {
 
 /// A value check: the reason a value is unusable, or null when it is fine.
 template <class T> using Check = std::function<const char*(const T&)>;
+/// A range: the nearest value in it, for a value that is usable but outside it. The nearest value keeps more
+/// of the player's progress than the save before would.
+template <class T> using Bound = std::function<T(const T&, const SaveLimits&)>;
 
 [[noreturn]] inline void Reject(const std::string& key, const char* why) {
     throw pf::StorageError(pf::StorageFault::Malformed, "key '" + key + "': " + why);
@@ -24,17 +28,18 @@ template <class T> T ReadValue(const pf::SaveFile& file, const std::string& key)
 }
 
 /// A key that holds one field of the snapshot. `absent` is its default; without one the snapshot keeps
-/// its value.
+/// its value. A value that fails `check` makes the file unusable; one outside `bound` is brought into it.
 template <class T>
 SaveKey Field(const char* name, const char* type, SaveFileSide side, T SessionSnapshot::*field,
-              std::optional<T> absent = std::nullopt, Check<T> check = nullptr) {
+              std::optional<T> absent = std::nullopt, Check<T> check = nullptr, Bound<T> bound = nullptr) {
     SaveKey key{name, type, side, nullptr, nullptr, nullptr};
     key.write = [name, field](const SessionSnapshot& s, pf::SaveFile& f) { f.Set(name, s.*field); };
-    key.read = [name, field, check](const pf::SaveFile& f, SessionSnapshot& s, const SaveLimits&) {
+    key.read = [name, field, check, bound](const pf::SaveFile& f, SessionSnapshot& s,
+                                           const SaveLimits& limits) {
         T value = ReadValue<T>(f, name);
         if (check)
             if (const char* why = check(value)) Reject(name, why);
-        s.*field = std::move(value);
+        s.*field = bound ? bound(value, limits) : std::move(value);
     };
     if (absent) key.absent = [field, value = *absent](SessionSnapshot& s) { s.*field = value; };
     return key;
@@ -42,6 +47,18 @@ SaveKey Field(const char* name, const char* type, SaveFileSide side, T SessionSn
 
 inline const char* AtLeastZero(const int& value) { return value < 0 ? "below zero" : nullptr; }
 
+/// A float key brought into [0, the limit that `most` picks].
+template <float SaveLimits::*most> Bound<float> UpTo() {
+    return [](const float& value, const SaveLimits& limits) { return std::clamp(value, 0.f, limits.*most); };
+}
+
+/// A pickaxe level of the global file, from 0 to the highest level.
+inline SaveKey Level(const char* name, float SessionSnapshot::*field) {
+    return Field<float>(name, "float", SaveFileSide::Global, field, std::nullopt, nullptr,
+                        UpTo<&SaveLimits::maxLevel>());
+}
+
+std::vector<SaveKey> PairRows(); ///< The ids that tell which files of the session belong together.
 // The rows of the features that keep their state in the global file, by where they stand in the table.
 std::vector<SaveKey> StatisticsRows();
 std::vector<SaveKey> MuseumRows();

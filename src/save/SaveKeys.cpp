@@ -1,10 +1,12 @@
 #include "save/SaveKeys.h"
 
 #include "platform/storage/SaveFile.h"
+#include "save/RoundTripDate.h"
 #include "save/SaveKeyRows.h"
 #include "save/SaveKeysRecords.h"
 #include "save/SessionSnapshot.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace delvari {
@@ -17,8 +19,10 @@ constexpr auto G = SaveFileSide::Global;
 constexpr auto C = SaveFileSide::Cave;
 using rows::AtLeastZero;
 using rows::Field;
+using rows::Level;
 using rows::ReadValue;
 using rows::Reject;
+using rows::UpTo;
 
 const char* AboveZero(const int& value) { return value <= 0 ? "not above zero" : nullptr; }
 const char* AtLeastOne(const int& value) { return value < 1 ? "below one" : nullptr; }
@@ -39,14 +43,20 @@ const char* BadMasks(const std::vector<GroundDestructionInformation>& masks) {
     return nullptr;
 }
 
-SaveKey CaveNumber() {
-    SaveKey key = Field<int>("currentCave", "int", G, &Snapshot::currentCave);
-    key.read = [](const pf::SaveFile& f, Snapshot& s, const SaveLimits& limits) {
-        const int cave = ReadValue<int>(f, "currentCave");
-        if (cave < 0 || cave >= limits.caves) Reject("currentCave", "no such cave");
-        s.currentCave = cave;
-    };
-    return key;
+/// Whether the player may stand in the global file's cave: one of the game's, and not one that the file
+/// itself records as locked (the game always records the open caves with the cave).
+bool CaveOpen(const pf::SaveFile& file, const Snapshot& s, const SaveLimits& limits) {
+    const int cave = s.currentCave;
+    if (cave < 0 || cave >= limits.caves) return false;
+    const auto at = static_cast<std::size_t>(cave);
+    const auto flag = [at](const std::vector<bool>& open) { return at < open.size() && open[at]; };
+    return cave == 0 || !file.Has("cavesUnlocked") || flag(limits.openCaves) || flag(s.cavesUnlocked);
+}
+
+float TurnedIntoOneTurn(const float& degrees, const SaveLimits&) {
+    constexpr float fullTurn = 360;
+    const float turned = std::fmod(degrees, fullTurn);
+    return turned < 0 ? turned + fullTurn : turned;
 }
 
 SaveKey SaveTime() {
@@ -97,7 +107,7 @@ std::vector<SaveKey> BuildTable() {
     using Masks = std::vector<GroundDestructionInformation>;
     std::vector<SaveKey> table{
         SaveTime(),
-        CaveNumber(),
+        Field<int>("currentCave", "int", G, &Snapshot::currentCave),
         Field<std::string>("lastSavedVersion", "string", G, &Snapshot::version),
         Field<float>("previousSpawnDistance_byCave", "float", C, &Snapshot::previousSpawnDistance_byCave,
                      0.f),
@@ -118,7 +128,8 @@ std::vector<SaveKey> BuildTable() {
         Field<float>("lastCheckpointXPos_byCave", "float", C, &Snapshot::lastCheckpointXPos_byCave),
         Field<int>("coins", "int", G, &Snapshot::coins, 150000, AtLeastZero),
         Field<int>("pocketCoins", "int", G, &Snapshot::pocketCoins, std::nullopt, AtLeastZero),
-        Field<float>("oxygen", "float", G, &Snapshot::oxygen),
+        Field<float>("oxygen", "float", G, &Snapshot::oxygen, std::nullopt, nullptr,
+                     UpTo<&SaveLimits::fullOxygen>()),
         Field<int>("playerLevel", "int", G, &Snapshot::playerLevel, std::nullopt, AtLeastOne),
         Field<int>("xp", "int", G, &Snapshot::xp, std::nullopt, AtLeastZero),
         Field<int>("tut_currentStep", "int", G, &Snapshot::tut_currentStep, std::nullopt, AtLeastZero),
@@ -129,12 +140,13 @@ std::vector<SaveKey> BuildTable() {
     Append(table,
            {
                Field<int>("xpForNextLevel", "int", G, &Snapshot::xpForNextLevel, std::nullopt, AboveZero),
-               Field<float>("health", "float", G, &Snapshot::health),
-               Field<float>("speed_level", "float", G, &Snapshot::speed_level),
-               Field<float>("strength_level", "float", G, &Snapshot::strength_level),
-               Field<float>("durability_level", "float", G, &Snapshot::durability_level),
-               Field<float>("flashlight_level", "float", G, &Snapshot::flashlight_level),
-               Field<float>("luck_level", "float", G, &Snapshot::luck_level),
+               Field<float>("health", "float", G, &Snapshot::health, std::nullopt, nullptr,
+                            UpTo<&SaveLimits::fullHealth>()),
+               Level("speed_level", &Snapshot::speed_level),
+               Level("strength_level", &Snapshot::strength_level),
+               Level("durability_level", &Snapshot::durability_level),
+               Level("flashlight_level", &Snapshot::flashlight_level),
+               Level("luck_level", &Snapshot::luck_level),
                Field<bool>("shownRatingPanel", "bool", G, &Snapshot::shownRatingPanel),
            });
     Append(table, rows::StatisticsRows());
@@ -147,11 +159,12 @@ std::vector<SaveKey> BuildTable() {
     Append(table, rows::TntRows());
     Append(table, rows::CaveRows());
     Append(table, rows::HazardRows());
-    Append(table,
-           {
-               PickaxePosition(),
-               Field<float>("lastPickaxeRot_byCave", "float", C, &Snapshot::lastPickaxeRot_byCave, 0.f),
-           });
+    Append(table, rows::PairRows());
+    Append(table, {
+                      PickaxePosition(),
+                      Field<float>("lastPickaxeRot_byCave", "float", C, &Snapshot::lastPickaxeRot_byCave, 0.f,
+                                   nullptr, TurnedIntoOneTurn),
+                  });
     return table;
 }
 
@@ -173,6 +186,8 @@ void ReadSessionKeys(const pf::SaveFile& file, SaveFileSide side, SessionSnapsho
     }
     if (side == C && into.xPosOfAllSavedGrounds_byCave.size() != into.allGroundDestrInfo_byCave.size())
         Reject("xPosOfAllSavedGrounds_byCave", "a list of chunk positions that differs from the masks");
+    // A cave that is no cave, or one still locked, is no place to stand: the first cave always is.
+    if (side == G && !CaveOpen(file, into, limits)) into.currentCave = 0;
 }
 
 void ApplySessionDefaults(SaveFileSide side, SessionSnapshot& into) {
@@ -181,7 +196,6 @@ void ApplySessionDefaults(SaveFileSide side, SessionSnapshot& into) {
 }
 
 std::int64_t LocalTicks(std::chrono::system_clock::time_point time) {
-    constexpr std::int64_t ticksAtUnixEpoch = 621355968000000000LL;
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,22 @@ struct SessionSnapshot;
 /// Which file of the session a key lives in: the global one, or the current cave's.
 enum class SaveFileSide { Global, Cave };
 
-/// What the reading of a file may hold against its values.
+/// What the reading of a file may hold against its values, and the ranges it brings them into.
 struct SaveLimits {
-    int caves = 14; ///< Cave numbers run from 0 below this.
+    int caves = 14;              ///< Cave numbers run from 0 below this.
+    std::vector<bool> openCaves; ///< The caves open whatever a file says; cave 0 always is.
     int chests = 0; ///< Chest types: chest numbers run from 0 below this; 0 checks only for a negative one.
     /// Whether the scene has an object of a stored name; without it stored references are not checked.
     std::function<bool(std::string_view)> sceneHas;
+    float maxLevel = 30;         ///< The pickaxe's levels run from 0 to this.
+    float fullHealth = 100;      ///< The pickaxe's health, and
+    float fullOxygen = 100;      ///< the oxygen, run from 0 to these.
+    float loudest = 1;           ///< The volumes run from 0 to this.
+    float potionInterval = 1200; ///< Seconds from one super potion to the next,
+    float superModeLength = 50;  ///< of a super mode,
+    float doubleXPLength = 45;   ///< and of a double experience.
+    /// The date of the load, when there is one: nothing due is put off past the next local midnight.
+    std::optional<std::chrono::system_clock::time_point> now;
 };
 
 /// One session save key: its name, its stored type, its file, and how it goes from the snapshot into the

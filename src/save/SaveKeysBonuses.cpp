@@ -30,33 +30,37 @@ std::vector<SaveKey> TreasureRows() {
         Field<bool>("countDownTimerForNextHunt_byCave", "bool", C,
                     &Snapshot::countDownTimerForNextHunt_byCave, true),
         Field<float>("timePassedSinceLastHunt_byCave", "float", C, &Snapshot::timePassedSinceLastHunt_byCave,
-                     0.f),
+                     0.f, nullptr,
+                     [](const float& seconds, const SaveLimits&) { return std::max(seconds, 0.f); }),
         ChestNumber(),
     };
 }
 
 std::vector<SaveKey> PotionTimerRows() {
     return {
-        Field<float>("timeTillPotion", "float", G, &Snapshot::timeTillPotion),
+        Field<float>("timeTillPotion", "float", G, &Snapshot::timeTillPotion, std::nullopt, nullptr,
+                     UpTo<&SaveLimits::potionInterval>()),
         Field<bool>("superMode", "bool", G, &Snapshot::superMode),
-        Field<float>("superModeTimer", "float", G, &Snapshot::superModeTimer),
+        Field<float>("superModeTimer", "float", G, &Snapshot::superModeTimer, std::nullopt, nullptr,
+                     UpTo<&SaveLimits::superModeLength>()),
     };
 }
 
 std::vector<SaveKey> DoubleXPRows() {
     return {
         Field<bool>("doubleXP_activated", "bool", G, &Snapshot::doubleXP_activated),
-        Field<float>("doubleXP_time_passed", "float", G, &Snapshot::doubleXP_time_passed),
+        Field<float>("doubleXP_time_passed", "float", G, &Snapshot::doubleXP_time_passed, std::nullopt,
+                     nullptr, UpTo<&SaveLimits::doubleXPLength>()),
     };
 }
 
 std::vector<SaveKey> PotionLevelRows() {
     return {
-        Field<float>("temp_durabilityLevel", "float", G, &Snapshot::temp_durabilityLevel),
-        Field<float>("temp_flashlightLevel", "float", G, &Snapshot::temp_flashlightLevel),
-        Field<float>("temp_luckLevel", "float", G, &Snapshot::temp_luckLevel),
-        Field<float>("temp_speedLevel", "float", G, &Snapshot::temp_speedLevel),
-        Field<float>("temp_strengthLevel", "float", G, &Snapshot::temp_strengthLevel),
+        Level("temp_durabilityLevel", &Snapshot::temp_durabilityLevel),
+        Level("temp_flashlightLevel", &Snapshot::temp_flashlightLevel),
+        Level("temp_luckLevel", &Snapshot::temp_luckLevel),
+        Level("temp_speedLevel", &Snapshot::temp_speedLevel),
+        Level("temp_strengthLevel", &Snapshot::temp_strengthLevel),
     };
 }
 

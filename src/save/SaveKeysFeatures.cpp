@@ -1,6 +1,7 @@
 // The key table's rows for the shop, the TNT, the statistics, the museum, the missions and the streak.
 #include "save/RoundTripDate.h"
 #include "save/SaveKeyRows.h"
+#include "session/missions/LocalDay.h"
 
 #include <fmt/format.h>
 
@@ -77,17 +78,23 @@ SaveKey Tools() {
 }
 
 /// A moment kept as round-trip text. `written` is what a save writes, `read` where a load puts it.
-SaveKey DateText(const char* name, pf::DateTime Snapshot::*written, pf::DateTime Snapshot::*read) {
+SaveKey DateText(const char* name, pf::DateTime Snapshot::*written, pf::DateTime Snapshot::*read,
+                 Bound<pf::DateTime> bound = nullptr) {
     SaveKey key{name, "string", G, nullptr, nullptr, nullptr};
     key.write = [name, written](const Snapshot& s, pf::SaveFile& f) {
         f.Set(name, RoundTripText(s.*written));
     };
-    key.read = [name, read](const pf::SaveFile& f, Snapshot& s, const SaveLimits&) {
+    key.read = [name, read, bound](const pf::SaveFile& f, Snapshot& s, const SaveLimits& limits) {
         const auto moment = ParseRoundTrip(f.Get<std::string>(name));
         if (!moment) Reject(name, "a text that names no moment");
-        s.*read = *moment;
+        s.*read = bound ? bound(*moment, limits) : *moment;
     };
     return key;
+}
+
+/// The day's missions are drawn anew at the next local midnight at the latest.
+pf::DateTime ResetByNextMidnight(const pf::DateTime& reset, const SaveLimits& limits) {
+    return limits.now ? std::min(reset, LocalDay::StartOfNext(*limits.now)) : reset;
 }
 
 /// The title and completed flag of each daily slot, a slot's two keys together.
@@ -136,7 +143,8 @@ std::vector<SaveKey> ShopAndMissionRows() {
     rows.push_back(Field<bool>("canRefreshMission", "bool", G, &Snapshot::canRefreshMission));
     rows.push_back(Field<std::vector<int>>("recentMissionIndices", "list of int", G,
                                            &Snapshot::recentMissionIndices, std::nullopt, NegativeIndex));
-    rows.push_back(DateText("nextResetTime", &Snapshot::nextResetTime, &Snapshot::nextResetTime));
+    rows.push_back(
+        DateText("nextResetTime", &Snapshot::nextResetTime, &Snapshot::nextResetTime, ResetByNextMidnight));
     return rows;
 }
 
@@ -146,8 +154,10 @@ std::vector<SaveKey> StreakRows() {
 }
 
 std::vector<SaveKey> SettingsRows() {
-    return {Field<float>("volume_Music", "float", G, &Snapshot::volume_Music),
-            Field<float>("volume_Sounds", "float", G, &Snapshot::volume_Sounds),
+    return {Field<float>("volume_Music", "float", G, &Snapshot::volume_Music, std::nullopt, nullptr,
+                         UpTo<&SaveLimits::loudest>()),
+            Field<float>("volume_Sounds", "float", G, &Snapshot::volume_Sounds, std::nullopt, nullptr,
+                         UpTo<&SaveLimits::loudest>()),
             Field<bool>("setting_cameraShake", "bool", G, &Snapshot::setting_cameraShake),
             Field<bool>("setting_showTools", "bool", G, &Snapshot::setting_showTools),
             Field<bool>("setting_autosave", "bool", G, &Snapshot::setting_autosave),

@@ -59,7 +59,10 @@ void SaveFileHandler::TakePauseBack() {
         log().Warning("[SAVING COMPONENT] Pause time unreadable: {}", error.what());
         return;
     }
-    const double elapsed = std::chrono::duration<double>(world().clock().Now() - pausedAt).count();
+    // In seconds apart, so that no pause time, however far off, overflows the difference.
+    using Seconds = std::chrono::duration<double>;
+    const double elapsed = Seconds(world().clock().Now().time_since_epoch()).count() -
+                           Seconds(pausedAt.time_since_epoch()).count();
     using S = StatisticsHandler;
     auto* stats = _statistics.get();
     if (elapsed >= sameSessionSeconds || S::stats_sessionsAmount <= 0 || S::stats_sessionLengths.empty() ||

@@ -161,6 +161,7 @@ void SaveSessionNow(SaveFileHandler& hub) {
         SessionSnapshot snapshot;
         CopyCheapValues(hub, snapshot);
         SelectKeptWorld(hub, snapshot);
+        hub.pairs.Take(snapshot);
         const SaveOutcome outcome = WriteAndRotate(hub.storage(), snapshot, hub.CurrentFiles());
         hub.failedSaving = outcome.result == SaveOutcome::Result::WriteFailed;
         LogOutcome(hub.log(), outcome);

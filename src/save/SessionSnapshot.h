@@ -34,9 +34,13 @@ class SaveFileHandler;
 struct SessionSnapshot {
     static constexpr int freshCaves = 14; ///< The caves of the game, for lists of one entry a cave.
 
+    // --- both files
+    std::int64_t saveId = 0; ///< The save's own id (see `SavePairs`).
+
     // --- global file
-    pf::DateTime savedAt{}; ///< The local time of the save.
-    std::string version;    ///< The application's version text.
+    pf::DateTime savedAt{};                ///< The local time of the save.
+    std::vector<std::int64_t> caveSaveIds; ///< By cave: the id of the cave file that goes with this one.
+    std::string version;                   ///< The application's version text.
     int currentCave = 0;
     int coins = 0;       ///< Banked coins, with those still flying to the bank counted in.
     int pocketCoins = 0; ///< Pocket coins, with those still flying to the pocket counted in.

@@ -67,7 +67,6 @@ const Damage damages[] = {
     {"bit-flipped", "main_global.info", FlipBit},
     {"empty", "main_global.info", Empty},
     {"wrongly typed", "main_global.info", SetKey("coins", std::string("lots"))},
-    {"no such cave", "main_global.info", SetKey("currentCave", 99)},
     {"zero requirement", "main_global.info", SetKey("xpForNextLevel", 0)},
     {"not a number", "main_global.info", SetKey("oxygen", std::numeric_limits<float>::quiet_NaN())},
     {"mask of another size", "main_0.info", ShortMask},
@@ -77,6 +76,8 @@ const Damage damages[] = {
 
 using DamagedSave = SavedGame;
 
+// Either file of the save before takes the place of both files of the damaged one; with no global file
+// left, the game starts afresh.
 TEST_F(DamagedSave, IsKeptAsideAndThePreviousSaveOrTheDefaultsLoad) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -94,12 +95,14 @@ TEST_F(DamagedSave, IsKeptAsideAndThePreviousSaveOrTheDefaultsLoad) {
 
         ASSERT_TRUE(Launch()) << "the loading screen stayed up";
         EXPECT_FALSE(Quarantined(damage.file).empty()) << "not kept aside";
-        const bool globalDamaged = std::string(damage.file) == "main_global.info";
-        const int expected = !globalDamaged ? newerCoins : damage.dropBackup ? freshCoins : olderCoins;
-        EXPECT_EQ(coins().coins(), expected);
-        ASSERT_FALSE(hub().allGroundDestrInfo_byCave.empty());
-        EXPECT_EQ(static_cast<float>(hub().allGroundDestrInfo_byCave.front().AlphaData.size()),
-                  olderMaskBytes);
+        EXPECT_EQ(coins().coins(), damage.dropBackup ? freshCoins : olderCoins);
+        if (damage.dropBackup) {
+            EXPECT_TRUE(hub().allGroundDestrInfo_byCave.empty()) << "the ground of a game that is gone";
+        } else {
+            ASSERT_FALSE(hub().allGroundDestrInfo_byCave.empty());
+            EXPECT_EQ(static_cast<float>(hub().allGroundDestrInfo_byCave.front().AlphaData.size()),
+                      olderMaskBytes);
+        }
         Kill();
     }
 }

@@ -61,8 +61,6 @@ TEST_F(ValueChecks, RefuseEveryValueTheGameCannotUse) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     using Edit = std::function<void(pf::SaveFile & global, pf::SaveFile & cave)>;
     const std::pair<const char*, Edit> cases[] = {
-        {"cave past the last", [](auto& g, auto&) { g.Set("currentCave", 14); }},
-        {"negative cave", [](auto& g, auto&) { g.Set("currentCave", -1); }},
         {"zero requirement", [](auto& g, auto&) { g.Set("xpForNextLevel", 0); }},
         {"negative coins", [](auto& g, auto&) { g.Set("coins", -5); }},
         {"level zero", [](auto& g, auto&) { g.Set("playerLevel", 0); }},
@@ -183,6 +181,12 @@ TEST(RoundTripDates, ReadBackTheMomentWrittenAndRefuseTextsOfNoMoment) {
                             "2026-03-01T24:00:00Z", "2026-03-01T12:00:00.Z", "2026-03-01T12:00:00.12345678Z",
                             "2026-03-01T12:00:00+1:00", "2026-03-01T12:00:00Zulu"})
         EXPECT_EQ(ParseRoundTrip(bad), std::nullopt) << bad;
+    // Beyond what the clock can count, the nearest moment it can.
+    EXPECT_EQ(ParseRoundTrip("0001-01-01T00:00:00Z"), sys_days{1900y / January / 1});
+    EXPECT_EQ(ParseRoundTrip("9999-12-31T00:00:00Z"), sys_days{2200y / January / 1});
+    // The local time a text was written at is the one the cave file of the same save holds in ticks.
+    for (const auto moment : {noon, noon + 1234567us})
+        EXPECT_EQ(LocalTicksOfText(RoundTripText(moment)), LocalTicks(moment));
 }
 
 using Leftovers = Folder;

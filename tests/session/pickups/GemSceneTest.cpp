@@ -1,4 +1,5 @@
 #include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
 #include "game/Play.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -163,6 +164,8 @@ TEST_F(GemPlay, TheFirstGemAheadComesWithACoinClusterAndTheNextWithout) {
 }
 
 TEST_F(GemPlay, TheLastCavesFinalGemThrowsAPartyThenPaysOnceAndStaysTakenAfterALaunch) {
+    // The last cave bought, saved by the quit: a launch goes into no cave still locked.
+    Find<ConfirmationHandler_caveUnlock>().cavesUnlocked.back() = true;
     Ok("quit");
     Ok("write main_global.info currentCave int 13");
     Ok("launch");
