@@ -178,23 +178,15 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
     return events;
 }
 
-void AddHazardDetector(pf::Object& pickaxe, NotificationManager* notifications) {
-    if (pickaxe.Get<EventAndEnemyDetector>()) return;
-    auto& detector = pickaxe.Add<EventAndEnemyDetector>();
-    detector.notifications = notifications;
-    detector.pickaxe = &pickaxe;
-}
-
-void PlaceHazardsIn(CaveEventManager& events, pf::Object& loopRoot) {
-    pf::Object* holder = loopRoot.Find("CaveEvents");
-    events.eventEnemyParent = holder ? holder : &loopRoot.world().Create("CaveEvents", &loopRoot);
-}
-
 void BuildHazards(CaveEventManager& events, GemSpawning& gemSpawning, pf::Object& pickaxe,
                   NotificationManager* notifications) {
     events.gemSpawning = &gemSpawning;
-    AddHazardDetector(pickaxe, notifications);
-    if (pf::Object* loop = pickaxe.stage().root) PlaceHazardsIn(events, *loop);
+    auto& detector = pickaxe.Add<EventAndEnemyDetector>();
+    detector.notifications = notifications;
+    detector.pickaxe = &pickaxe;
+    // Where the pickaxe can meet them.
+    if (pf::Object* loop = pickaxe.stage().root)
+        events.eventEnemyParent = &loop->world().Create("CaveEvents", loop);
 }
 
 } // namespace delvari

@@ -4,14 +4,12 @@
 #include "caves/CaveNames.h"
 #include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
-#include "caves/hazards/CaveEventManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
-#include "scene/caves/Caves.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
@@ -261,8 +259,6 @@ void WireSessionCaves(SessionScene& scene) {
         bars.levelBar = scene.tnt->levelBar;
         bars.oxygenBar = scene.tnt->oxygenSlider;
     }
-    if (scene.pickaxe) AddHazardDetector(scene.pickaxe->object(), nullptr);
-    if (auto* events = scene.world->FindComponent<CaveEventManager>()) PlaceHazardsIn(*events, *scene.root);
 }
 
 } // namespace delvari
