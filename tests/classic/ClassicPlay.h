@@ -36,6 +36,12 @@ struct ClassicPlay : Play {
         Ok("step 2");
         ASSERT_TRUE(GameManager::ingame);
     }
+    /// Ends the run as its last health goes.
+    void LoseRun() {
+        GameManager::health = 0;
+        ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
+        Ok("step 30");
+    }
 };
 
 } // namespace delvari::testing

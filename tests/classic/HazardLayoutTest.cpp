@@ -32,11 +32,6 @@ struct HazardLayout : ClassicPlay {
         Events().StopWave();
         ASSERT_GT(Alive(), 0u);
     }
-    void LoseRun() {
-        GameManager::health = 0;
-        ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
-        Ok("step 30");
-    }
 };
 
 TEST_F(HazardLayout, ARunsHazardsGoWithASessionCaveChange) {

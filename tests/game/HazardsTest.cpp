@@ -1,19 +1,11 @@
-#include "session/dive/DiveFixture.h"
+// The twelve hazards as a player meets them in a classic run, and as the mine's cave keeps them.
+#include "HazardPlay.h"
 
-#include "caves/CaveHandler.h"
-#include "caves/hazards/CaveEventManager.h"
-#include "caves/hazards/EventAndEnemyDetector.h"
 #include "caves/hazards/FallingHazards.h"
 #include "caves/hazards/LaserHazards.h"
-#include "classic/GameManager.h"
-#include "classic/GemSpawning.h"
 #include "platform/render/Camera.h"
-#include "platform/storage/Storage.h"
-#include "save/SaveFileHandler.h"
-#include "scene/caves/Caves.h"
 
-using namespace delvari;
-
+namespace delvari::testing {
 namespace {
 
 /// How a hazard ends: what the test does to bring the end about (nothing for those that end by time).
@@ -45,66 +37,18 @@ const Row rows[] = {
 };
 // clang-format on
 
-struct Hazards : delvari::testing::Dive {
-    CaveEventManager* events = nullptr;
-    GemSpawning* classicCave = nullptr;
-    EventAndEnemyDetector* detector = nullptr;
-    CaveHandler* caves = nullptr;
+constexpr int boulder = 1, sandstorm = 2, laserGem = 3;
 
-    void SetUp() override {
-        Dive::SetUp();
-        // Stand-ins for the classic run's cave and pickaxe, which the classic loop gives at play.
-        classicCave = &game->world().Create("ClassicGems").Add<GemSpawning>();
-        events = &Find<CaveEventManager>();
-        BuildHazards(*events, *classicCave, *pickaxe, nullptr);
-        detector = pickaxe->Get<EventAndEnemyDetector>();
-        caves = &Find<CaveHandler>();
-        GameManager::health = 100;
-    }
-    void TearDown() override { GameManager::ingame = false; }
-
-    void GoTo(int cave) {
-        GameManager::ingame = false;
-        caves->ChangeCave(cave);
-        ASSERT_TRUE(StepUntil([this] { return Loading(); }, 10));
-        ASSERT_TRUE(StepUntil([this] { return !Loading(); }, 1200));
-        ASSERT_EQ(caves->currentCave, cave);
-    }
-    /// Lets the run's scheduler bring kind k: its timer or its gem count is about to run out.
-    pf::Object* Bring(int kind) {
-        classicCave->currentCaveID = kind + 1;
-        events->caveEventTimer = 200;
-        events->spawnCounter = events->spawnsBetweenEnemies;
-        GameManager::ingame = true;
-        StepUntil([&] { return events->AnyRegistered(kind); }, 5);
-        events->StopWave(); // one of a wave is enough here
-        for (auto* o : game->world().FindAllWithTag(CaveEventManager::TagOf(kind)))
-            return o;
-        return nullptr;
-    }
-    /// Holds a hazard over the pickaxe for `seconds`; `offset` from the pickaxe's place.
-    void Hold(pf::Object& hazard, float seconds, pf::Vec2 offset = pf::Vec2(0)) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            const pf::Vec3 at = pickaxe->position();
-            hazard.SetPosition({at.x + offset.x, at.y + offset.y, hazard.position().z});
-            if (offset != pf::Vec2(0)) hazard.localRotation = 0; // a beam stays over the pickaxe
-            Ok("step 1");
-        }
-    }
-    pf::SaveFile CaveFile(int cave) {
-        return Find<SaveFileHandler>().storage().Open("main_" + std::to_string(cave) + ".info");
-    }
-};
+struct Hazards : HazardPlay {};
 
 } // namespace
 
 TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave) {
-    // Far enough from the base for shots to reach the pickaxe.
-    Teleport({9, 0});
     for (const Row& row : rows) {
         SCOPED_TRACE(CaveEventManager::TagOf(row.kind));
-        ASSERT_NO_FATAL_FAILURE(GoTo(row.kind));
-        Teleport({9, 0});
+        // Both loops in the same cave: the mine in cave k, the run in its classic cave k + 1.
+        ASSERT_NO_FATAL_FAILURE(Visit(row.kind));
+        ASSERT_NO_FATAL_FAILURE(ToClassic());
 
         // Nothing comes outside a run, however long the timer and the gem count grow.
         classicCave->currentCaveID = row.kind + 1;
@@ -112,8 +56,12 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
         events->spawnCounter = 50;
         Ok("step 3");
         ASSERT_FALSE(events->AnyRegistered(row.kind));
+        ASSERT_NO_FATAL_FAILURE(StartRun());
         pf::Ref<pf::Object> hazard = Bring(row.kind);
         ASSERT_TRUE(hazard) << "it comes in a run of its cave";
+        EXPECT_EQ(&hazard->stage(), &pickaxe->stage()) << "beside the classic pickaxe";
+        for (int other = 1; other <= CaveEventManager::kinds; ++other)
+            EXPECT_EQ(events->AnyRegistered(other), other == row.kind) << other;
         auto* rule = hazard->Get<CaveHazard>();
         ASSERT_NE(rule, nullptr);
         if (auto* gem = hazard->Get<caveEvent_showerGem>()) gem->isBad = true;
@@ -137,37 +85,49 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
             EXPECT_EQ(GameManager::health, spent ? 100 - row.damage : 100 - 2 * row.damage)
                 << "a lasting touch hurts again once the immunity is over";
         }
-        GameManager::ingame = false;
-        Seconds(row.immune + 0.2f);
-        EXPECT_FALSE(detector->immune);
+        ASSERT_NO_FATAL_FAILURE(LoseRun());
 
-        // Saved with its cave, and back with it; another cave knows nothing of it.
-        if (!rule->mustBeDestroyed) {
+        // Saved with the mine's cave, and back with it; another cave knows nothing of it.
+        ASSERT_NO_FATAL_FAILURE(ToMine());
+        const bool exploded = hazard->Get<caveEvent_miniTNT>() != nullptr;
+        ASSERT_EQ(rule->mustBeDestroyed, exploded) << "only a touched mini TNT is over by now";
+        if (!exploded) {
+            const pf::Vec3 at = hazard->position();
             const float scale = hazard->localScale.x;
-            Find<SaveFileHandler>().SaveStuff();
-            const pf::SaveFile saved = CaveFile(row.kind);
-            EXPECT_TRUE(saved.Get<bool>(row.flagKey));
-            const auto registered = events->SaveableHazards(row.kind).size();
-            ASSERT_NO_FATAL_FAILURE(GoTo(0));
+            const auto saveable = events->SaveableHazards(row.kind).size();
+            ASSERT_FALSE(All(row.kind).empty()) << "it waits with the run's stage";
+            ASSERT_NO_FATAL_FAILURE(Visit(0));
+            EXPECT_TRUE(CaveFile(row.kind).Get<bool>(row.flagKey)) << "saved on leaving the cave";
+            EXPECT_TRUE(All(row.kind).empty());
             EXPECT_FALSE(events->AnyRegistered(row.kind));
-            ASSERT_NO_FATAL_FAILURE(GoTo(row.kind));
-            EXPECT_EQ(events->SaveableHazards(row.kind).size(), registered) << "restored";
-            hazard = game->world().FindWithTag(CaveEventManager::TagOf(row.kind));
-            ASSERT_TRUE(hazard);
+            ASSERT_NO_FATAL_FAILURE(Visit(row.kind));
+            EXPECT_EQ(events->SaveableHazards(row.kind).size(), saveable) << "restored";
+            hazard = nullptr;
+            for (pf::Object* back : All(row.kind))
+                if (glm::distance(back->position(), at) < 0.01f) hazard = back;
+            ASSERT_TRUE(hazard) << "back where it was";
+            EXPECT_EQ(&hazard->stage(), &pickaxe->stage());
             if (hazard->Get<FallingHazard>()) {
                 EXPECT_FLOAT_EQ(hazard->localScale.x, scale);
             }
             rule = hazard->Get<CaveHazard>();
         }
 
-        // It ends: flagged, its body hidden, its root still there until a reset; and no longer saved.
+        // It ends in the run's stage, which goes on between runs: flagged, its body hidden, its root still
+        // there until a reset; and no longer saved.
+        ASSERT_NO_FATAL_FAILURE(ToClassic());
+        Seconds(row.immune + 0.2f);
+        EXPECT_FALSE(detector->immune);
         const auto* camera = pf::Camera::Main(game->world());
+        ASSERT_EQ(&camera->stage(), &pickaxe->stage());
         switch (row.ending) {
         case Ending::FallsOut:
-            hazard->SetPosition({camera->object().position().x, -20, hazard->position().z});
+            hazard->SetPosition(
+                {camera->object().position().x, camera->object().position().y - 20, hazard->position().z});
             break;
         case Ending::FliesOut:
-            hazard->SetPosition({camera->object().position().x - 30, 0, hazard->position().z});
+            hazard->SetPosition(
+                {camera->object().position().x - 30, camera->object().position().y, hazard->position().z});
             break;
         case Ending::TimesOut:
             if (auto* drift = hazard->Get<DriftingHazard>()) drift->lifetime = 0;
@@ -186,21 +146,42 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
         }
         ASSERT_TRUE(StepUntil([&] { return rule->mustBeDestroyed && !hazard->Child(0)->activeSelf(); }, 600))
             << "it ends";
-        Find<SaveFileHandler>().SaveStuff();
+        SaveByPause();
         EXPECT_FALSE(CaveFile(row.kind).Get<bool>(row.flagKey)) << "an ended hazard is not saved";
+        ASSERT_NO_FATAL_FAILURE(ToMine());
     }
 }
 
 TEST_F(Hazards, AShotFadesAtTheHomeBaseWhateverItsDepth) {
-    const pf::Vec3 home = base->HomeBasePosition();
-    pf::Ref<pf::Object> shot = game->world().Instantiate("laserShot", {home.x + 3.4f, home.y, 10}, 90);
-    ASSERT_TRUE(shot);
-    ASSERT_TRUE(StepUntil([&] { return !shot; }, 30)) << "gone on coming within 3 units across the screen";
+    ASSERT_NO_FATAL_FAILURE(ToClassic());
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    pf::Object* gem = Bring(laserGem);
+    ASSERT_TRUE(gem);
+    const pf::Object* home = game->world().FindByNameIncludingSuspended("homeBase");
+    ASSERT_TRUE(home);
+    // A volley from beside the base: the shot fired towards it starts 3.4 units away across the screen.
+    auto& emitter = *gem->Get<caveEvent_laser>();
+    const int volleys = emitter.lasersShot;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            gem->SetPosition({home->position().x + 4.4f, home->position().y, gem->position().z});
+            gem->localRotation = 0;
+            return emitter.lasersShot > volleys;
+        },
+        6 * 60));
+    const auto shots = [&] { return game->world().FindAllWithTag("caveEvent_laser"); };
+    ASSERT_EQ(shots().size(), 4u);
+    ASSERT_NE(shots().front()->position().z, home->position().z) << "the shots fly at the hazards' depth";
+    ASSERT_TRUE(StepUntil([&] { return shots().size() == 3; }, 30)) << "one fades on coming within 3 units";
+    for (const pf::Object* shot : shots())
+        EXPECT_GT(glm::distance(pf::Vec2(shot->position()), pf::Vec2(home->position())), 3)
+            << "those flying off";
 }
 
 TEST_F(Hazards, AWaveStopsWhenTheRunLeavesItsCaveAndARunStartClearsEverything) {
+    ASSERT_NO_FATAL_FAILURE(ToClassic());
+    ASSERT_NO_FATAL_FAILURE(StartRun());
     // The first and the last cave have no hazard: their timer stands still.
-    GameManager::ingame = true;
     for (int classic : {1, 14}) {
         classicCave->currentCaveID = classic;
         events->caveEventTimer = 10;
@@ -209,19 +190,37 @@ TEST_F(Hazards, AWaveStopsWhenTheRunLeavesItsCaveAndARunStartClearsEverything) {
         EXPECT_EQ(events->caveEventTimer, 10);
         EXPECT_FALSE(CaveEventManager::spawningEvent);
     }
-    ASSERT_TRUE(Bring(1));
-    events->caveEventTimer = 200;
-    classicCave->currentCaveID = 2;
-    events->EventCoroutine = events->StartRoutine(events->StartEvent_Cave(1));
-    Ok("step 80"); // a second and a bit: the first boulder and the next
-    const auto two = events->allActiveBoulders.size();
-    classicCave->currentCaveID = 3;
+    pf::Object* first = Bring(boulder);
+    ASSERT_TRUE(first);
+    events->caveEventTimer = 200; // the next wave comes at once
+    Ok("step 80");                // a second and a bit: the first boulder of it and the next
+    ASSERT_TRUE(CaveEventManager::spawningEvent);
+    const auto boulders = events->allActiveBoulders.size();
+    ASSERT_EQ(boulders, 3u);
+    classicCave->currentCaveID = sandstorm + 1;
     Ok("step 200");
-    EXPECT_EQ(events->allActiveBoulders.size(), two) << "no boulder after the run left the stone cave";
+    EXPECT_EQ(events->allActiveBoulders.size(), boulders) << "no boulder after the run left the stone cave";
     EXPECT_FALSE(CaveEventManager::spawningEvent);
 
-    events->DestroyAllEventObjects();
-    Ok("step 1");
-    EXPECT_TRUE(game->world().FindAllWithTag("caveEvent_boulder").empty());
-    EXPECT_TRUE(events->allActiveBoulders.empty());
+    // The next run starts without any, the fallen and hidden ones too, nor the sandstorm of the cave the
+    // run went on to.
+    const pf::Ref<pf::Object> storm = Bring(sandstorm);
+    ASSERT_TRUE(storm);
+    first->SetPosition({first->position().x, first->position().y - 30, first->position().z});
+    ASSERT_TRUE(StepUntil([&] { return !first->Child(0)->activeSelf(); }, 10));
+    const std::vector<pf::Ref<pf::Object>> left(events->allActiveBoulders.begin(),
+                                                events->allActiveBoulders.end());
+    ASSERT_NO_FATAL_FAILURE(LoseRun());
+    Ok("tap menuButton");
+    Ok("step 30");
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    for (const auto& gone : left)
+        EXPECT_FALSE(gone);
+    EXPECT_FALSE(storm);
+    for (int kind = 1; kind <= CaveEventManager::kinds; ++kind) {
+        EXPECT_TRUE(All(kind).empty()) << kind;
+        EXPECT_FALSE(events->AnyRegistered(kind)) << kind;
+    }
 }
+
+} // namespace delvari::testing
