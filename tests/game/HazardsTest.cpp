@@ -223,4 +223,25 @@ TEST_F(Hazards, AWaveStopsWhenTheRunLeavesItsCaveAndARunStartClearsEverything) {
     }
 }
 
+TEST_F(Hazards, AWaveLeftAtAGameOverWaitsWhileTheMineRunsAndGoesOnInTheRunsScreen) {
+    ASSERT_NO_FATAL_FAILURE(ToClassic());
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    ASSERT_TRUE(Bring(boulder));
+    events->caveEventTimer = 200; // a whole wave comes at once
+    ASSERT_NO_FATAL_FAILURE(LoseRun());
+    ASSERT_NO_FATAL_FAILURE(ToMine());
+    const auto left = events->allActiveBoulders.size();
+    Seconds(5);
+    EXPECT_EQ(events->allActiveBoulders.size(), left) << "none while the mine runs";
+    ASSERT_TRUE(CaveEventManager::spawningEvent);
+
+    ASSERT_NO_FATAL_FAILURE(ToClassic());
+    Ok("step 2");
+    ASSERT_GT(events->allActiveBoulders.size(), left) << "the wave goes on";
+    const auto* camera = pf::Camera::Main(game->world());
+    const pf::Object& next = *events->allActiveBoulders.back();
+    EXPECT_FLOAT_EQ(next.position().z, -camera->object().position().z);
+    EXPECT_GT(next.position().y, camera->ViewportToWorld({0, 1}).y) << "just above the run's screen";
+}
+
 } // namespace delvari::testing

@@ -146,9 +146,15 @@ pf::Routine CaveEventManager::StartEvent_Cave(int kind) {
     for (int i = 0; i < wave.count && gemSpawning && gemSpawning->currentCaveID == classicCave; ++i) {
         CreateHazard(kind);
         co_await pf::Seconds(wave.gap);
+        // A run left for the mine after its game over goes on with its wave once it is back.
+        co_await pf::WaitUntil([this] { return HazardsRun(); });
     }
     co_await pf::NextFrame();
     spawningEvent = false;
+}
+
+bool CaveEventManager::HazardsRun() const {
+    return !eventEnemyParent || !eventEnemyParent->stage().suspended();
 }
 
 pf::Vec3 CaveEventManager::SpawnPoint(int kind) {

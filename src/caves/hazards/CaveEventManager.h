@@ -93,6 +93,8 @@ private:
     const pf::Ref<pf::Object>* SingleOf(int kind) const;
     const std::string& TemplateOf(int kind) const;
     void Register(int kind, pf::Object& hazard);
+    /// Whether the loop the hazards come in runs, rather than stands suspended while the other runs.
+    bool HazardsRun() const;
     pf::Vec3 SpawnPoint(int kind);
 };
 
