@@ -137,6 +137,19 @@ TEST_F(Caves, AwayFromHomeOrMidChangeAButtonChangesNothing) {
     EXPECT_EQ(Find<SkinHandler>().currentCaveSkin, "caves/rock_candy");
 }
 
+TEST_F(Caves, UnderTheLoadingScreenOfAChangeNoButtonAnswers) {
+    // The shortcuts to the classic loop would leave the change half done behind them, its mine suspended.
+    ASSERT_TRUE(StepUntil([this] { return game->Run("tap cavesButton")["ok"].get<bool>(); }, 900));
+    Seconds(0.5f);
+    Ok("tap caveButton_6");
+    ASSERT_TRUE(StepUntil([this] { return Loading(); }, 10));
+    for (const char* button : {"skinsButton", "classicButton", "shopButton"})
+        EXPECT_FALSE(game->Run(std::string("tap ") + button)["ok"].get<bool>()) << button;
+    ASSERT_TRUE(StepUntil([this] { return !Loading(); }, 1200));
+    EXPECT_EQ(Ok("state")["loop"], "session");
+    EXPECT_EQ(handler->currentCave, 6);
+}
+
 TEST_F(Caves, AChangeWhoseSaveFailsIsCalledOffAndThePlayerStays) {
     ASSERT_NO_FATAL_FAILURE(DigAndComeHome());
     const CaveAsLeft before = Look();

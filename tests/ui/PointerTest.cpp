@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 
@@ -75,6 +76,25 @@ TEST_F(UiFixture, APanelStopsTouchesToWhatIsUnderIt) {
     menu.SetSuspended(false);
     Tap(0, {180, 390});
     EXPECT_EQ(3u, button.events.size()) << "the menu runs again and covers the button";
+}
+
+TEST_F(UiFixture, AStageWithoutACameraIsDrawnOverTheOthersAndTakesTheirTouches) {
+    // The fixture's canvas stands in the scene's own stage, which has no camera, as a loading screen does;
+    // a stage made after it has its camera, and a button under the screen.
+    RectTransform& screen = Target("loadingScreen", {180, 390}, {360, 780});
+    Object& mineRoot = world.Create("mine");
+    world.CreateStage("mine", mineRoot);
+    world.Create("camera", &mineRoot).Add<Camera>();
+    auto& mineCanvas = world.Create("mineCanvas", &mineRoot).Add<Canvas>();
+    auto& button = Target("button", {180, 390}, {100, 40}, &mineCanvas.object()).object().Add<Recorder>();
+
+    Tap(0, {180, 390});
+    EXPECT_EQ(Events{}, button.events) << "under the loading screen";
+    EXPECT_EQ(&screen.object(), ui.HitTest(Px({180, 390})));
+
+    screen.object().SetActive(false);
+    Tap(0, {180, 390});
+    EXPECT_EQ((Events{"down 0", "up 0", "click 0"}), button.events) << "the screen closed";
 }
 
 TEST_F(UiFixture, TouchesPassToTheControlAboveTheirTarget) {

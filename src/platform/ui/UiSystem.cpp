@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -61,10 +62,13 @@ Component* UiSystem::OwnerOf(int finger) const {
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {
+    // As they are drawn: stage after stage, and over them all the stages without a camera (the loading
+    // screen, the pop-ups), so that a touch goes to what the player sees on top.
     auto stageIndex = [this](const Canvas* c) {
         const auto& stages = world_->stages();
         auto it = std::find_if(stages.begin(), stages.end(), [c](auto& s) { return s.get() == &c->stage(); });
-        return it - stages.begin();
+        const auto index = it - stages.begin();
+        return Camera::Of(c->stage()) ? index : index + static_cast<std::ptrdiff_t>(stages.size());
     };
     std::vector<Canvas*> shown;
     std::copy_if(canvases_.begin(), canvases_.end(), std::back_inserter(shown),

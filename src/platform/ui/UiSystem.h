@@ -25,7 +25,8 @@ public:
     static Component* ControlOf(Object* target);
     /// The control that owns a finger now, or null (none, gone, or a panel took it).
     Component* OwnerOf(int finger) const;
-    /// Running canvases in drawing order: by stage, then in the order they were enabled.
+    /// Running canvases in drawing order: by stage, the stages without a camera last, then in the order
+    /// they were enabled.
     std::vector<Canvas*> Canvases() const;
 
     void Add(Canvas& canvas);
