@@ -3,6 +3,7 @@
 #include "caves/CaveNames.h"
 #include "classic/FileAccessRead.h"
 #include "classic/GameManager.h"
+#include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "platform/core/World.h"
@@ -102,7 +103,9 @@ void FileAccess::LoadOperation() {
 bool FileAccess::SaveGlobalGameData() {
     try {
         pf::SaveFile file = storage().Open(SaveFile);
-        file.Set("coins", GameManager::coins);
+        // A flight cut short by the end of the game pays what it carried all the same.
+        const std::int64_t flying = gemDetecting ? gemDetecting->coinsInFlight : 0;
+        file.Set("coins", GameManager::coins + flying);
         file.Set("luckLevel", GameManager::luckLevel);
         file.Set("strengthLevel", GameManager::strengthLevel);
         file.Set("speedLevel", GameManager::speedLevel);

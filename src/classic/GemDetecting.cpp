@@ -122,6 +122,7 @@ pf::Routine GemDetecting::SpawnAndFlyCoins(pf::Object& gem, float value) {
     const bool cluster = IsClusterCoin(gem);
     if (!cluster && GemCollectionTracker::I) GemCollectionTracker::I->AddGem(PictureOf(gem), rarity);
     const CoinShares pay = Shares(value, size, rarity, cluster, GetCaveMultiplier());
+    coinsInFlight += pay.share * pay.coins + pay.rest;
     const pf::Vec3 at = gem.position();
     pf::Ref<pf::Object> pickup = &gem;
     for (int i = 0; i < pay.coins; ++i) {
@@ -129,7 +130,12 @@ pf::Routine GemDetecting::SpawnAndFlyCoins(pf::Object& gem, float value) {
         if (cluster && pickup) world().Destroy(pickup.get());
         co_await pf::Seconds(delayBetweenCoins);
     }
-    GameManager::AddCoins(pay.rest);
+    Pay(pay.rest);
+}
+
+void GemDetecting::Pay(std::int64_t amount) {
+    coinsInFlight -= amount;
+    GameManager::AddCoins(amount);
 }
 
 void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, bool treasure) {
@@ -143,7 +149,7 @@ void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, boo
     const pf::Vec3 origin = parent ? parent->position() : pf::Vec3(0);
     pf::Object* coin = world().Instantiate(coinPrefab, {0, 0, 0}, 0, parent);
     auto pay = [treasure, share, this] {
-        GameManager::AddCoins(share);
+        Pay(share);
         if (treasure) TreasureCoinLanded();
     };
     if (!coin) return pay();
@@ -194,14 +200,16 @@ void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
 void GemDetecting::OpenTreasure(pf::Vec3 chestPosition) { StartRoutine(DelayAndOpenTreasure(chestPosition)); }
 
 pf::Routine GemDetecting::DelayAndOpenTreasure(pf::Vec3 chestPos) {
-    co_await pf::Seconds(openingWait);
-    StartRoutine(SpawnTreasureCoins({chestPos.x, chestPos.y, 0}));
-}
-
-pf::Routine GemDetecting::SpawnTreasureCoins(pf::Vec3 chestPos) {
-    _treasureCoinsInFlight = treasureCoinCount;
+    // The chest is the player's once it is opened.
     const std::int64_t share =
         Round(static_cast<double>(treasureCoinValue) * static_cast<double>(GetCaveMultiplier()));
+    coinsInFlight += share * treasureCoinCount;
+    co_await pf::Seconds(openingWait);
+    StartRoutine(SpawnTreasureCoins({chestPos.x, chestPos.y, 0}, share));
+}
+
+pf::Routine GemDetecting::SpawnTreasureCoins(pf::Vec3 chestPos, std::int64_t share) {
+    _treasureCoinsInFlight = treasureCoinCount;
     for (int i = 0; i < treasureCoinCount; ++i) {
         LaunchCoin(chestPos, true, share, true);
         co_await pf::Seconds(delayBetweenCoins);

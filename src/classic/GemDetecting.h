@@ -68,16 +68,21 @@ public:
     void PlayGemPopAnimation(pf::Object& gem);
     void HandleTreasurePickup(pf::Object& treasure);
     pf::Routine SpawnAndFlyCoins(pf::Object& gem, float value);
-    pf::Routine SpawnTreasureCoins(pf::Vec3 chestPos);
+    pf::Routine SpawnTreasureCoins(pf::Vec3 chestPos, std::int64_t share);
     pf::Routine DelayAndOpenTreasure(pf::Vec3 chestPos);
 
     void OnTriggerEnter(pf::Collider& other) override;
 
     /// Where the last chest was picked up, for the treasure panel's open action.
     pf::Vec3 lastChestPosition{0};
+    /// Coins earned whose flight has not yet paid them: the player's already, so the classic save counts
+    /// them in.
+    std::int64_t coinsInFlight = 0;
 
 private:
     int _treasureCoinsInFlight = 0;
+    /// Pays what a flight brings, out of the coins in flight.
+    void Pay(std::int64_t amount);
     /// Creates one coin near `at` and flies it to the counter, where it pays `share`.
     void LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, bool treasure);
     void TreasureCoinLanded();

@@ -4,6 +4,7 @@
 #include "classic/FileAccess.h"
 #include "classic/GameOverGemsDisplay.h"
 #include "classic/GemCollectionTracker.h"
+#include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "drive/Bot.h"
@@ -122,8 +123,9 @@ TEST_F(ClassicLoop, FromTheSessionThroughTwoRunsAndShopsAndBack) {
     EXPECT_EQ(Worn("Session"), "skins/iron");
     EXPECT_EQ(Worn("Classic"), "skins/iron");
 
-    // All of it holds after a quit and a launch.
-    const std::int64_t kept = GameManager::coins;
+    // All of it holds after a quit and a launch, with the coins the run's end left in flight.
+    const std::int64_t kept =
+        GameManager::coins + game->world().FindComponentIncludingSuspended<GemDetecting>()->coinsInFlight;
     Ok("quit");
     Ok("launch");
     FinishLoading();

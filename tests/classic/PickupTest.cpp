@@ -74,5 +74,40 @@ TEST_F(Pickups, ARestartDuringAPopAndAFlightKeepsPaying) {
     EXPECT_EQ(GameManager::coins - before, pay.coins * pay.share + pay.rest + 6000);
 }
 
+TEST_F(Pickups, CoinsStillFlyingWhenTheGameClosesAreThereAtTheNextLaunch) {
+    // Quit during the run; sent to the background and ended there; or back to the mine at the game over,
+    // where the classic loop and its flights stand still, and quit.
+    for (const std::string way : {"quit", "kill", "mine"}) {
+        SCOPED_TRACE(way);
+        Launch();
+        OpenClassic();
+        StartRun();
+        Touch(Chest());
+        Ok("tap openTreasureButton");
+        Seconds(3.5); // the chest's coins are on their way
+        pf::Object* gem = AGem();
+        ASSERT_NE(gem, nullptr);
+        const auto* value = gem->Get<GemValueContainer>();
+        const auto pay = GemDetecting::Shares(static_cast<double>(value->_value), value->_size,
+                                              value->_rarityPool, false, 1);
+        const std::int64_t before = GameManager::coins;
+        Touch(*gem);
+        Ok("step 5");
+        if (way == "mine") {
+            GameManager::health = 0;
+            Ok("step 2");
+            Ok("tap menuButton");
+            Seconds(1);
+            Ok("tap backToMineButton");
+            ASSERT_EQ(Ok("state")["loop"], "session");
+        }
+        Ok("pause");
+        Ok(way == "kill" ? "kill" : "quit");
+        Ok("launch");
+        FinishLoading();
+        EXPECT_EQ(GameManager::coins - before, pay.coins * pay.share + pay.rest + 6000);
+    }
+}
+
 } // namespace
 } // namespace delvari::testing
