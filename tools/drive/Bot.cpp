@@ -55,7 +55,9 @@ bool Holds(const pf::Object& control, int finger) {
 Bot::Bot(std::uint64_t seed, Habits habits)
     : tally_(std::make_shared<Tally>()), habits_(habits), random_(seed),
       depth_(random_.Range(lowestDig, highestDig)), chosenDepth_(depth_),
-      swingAngle_(random_.Range(0.0f, 360.0f)), swingSpeed_(random_.Range(slowestSwing, fastestSwing)) {}
+      swingAngle_(random_.Range(0.0f, 360.0f)), swingSpeed_(random_.Range(slowestSwing, fastestSwing)) {
+    if (habits_.staysHome) errand_ = Errand::GoHome;
+}
 
 Bot::~Bot() = default;
 
@@ -93,7 +95,7 @@ void Bot::Act(pf::World& world, pf::Input& input) {
         break;
     case Errand::Breathe:
         Lift(input);
-        if (Rested(world)) errand_ = Errand::Dig;
+        if (!habits_.staysHome && Rested(world)) errand_ = Errand::Dig;
         break;
     }
     tally_->x = pickaxe->position().x;
@@ -210,8 +212,8 @@ void Bot::Release(pf::Input& input) {
 
 namespace delvari {
 
-nlohmann::json PlayBot(pf::Application& app, std::uint64_t seed, double seconds) {
-    Bot bot(seed);
+nlohmann::json PlayBot(pf::Application& app, std::uint64_t seed, double seconds, Bot::Habits habits) {
+    Bot bot(seed, habits);
     const int frames = static_cast<int>(std::lround(seconds / frameSeconds));
     double total = 0, worst = 0;
     for (int i = 0; i < frames; ++i) {

@@ -27,6 +27,7 @@ public:
         bool goesHomeForAir = true; ///< A careless player digs on until the air runs out.
         bool skipsWelcome = false;  ///< Closes the tutorial's welcome instead of following its button.
         bool restartsRuns = true;   ///< Begins the next classic run at once from the game-over panel.
+        bool staysHome = false;     ///< Heads home at once and waits there, as before changing caves.
     };
     struct Tally {
         int hits = 0;            ///< Counted mining hits.
@@ -107,6 +108,6 @@ private:
 
 /// Plays `seconds` of the running game by the bot's touches, one frame of 1/60 s at a time; answers the
 /// frames' `mean_ms` and `max_ms`, and what the bot saw.
-nlohmann::json PlayBot(pf::Application& app, std::uint64_t seed, double seconds);
+nlohmann::json PlayBot(pf::Application& app, std::uint64_t seed, double seconds, Bot::Habits habits = {});
 
 } // namespace delvari

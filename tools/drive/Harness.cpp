@@ -127,7 +127,13 @@ nlohmann::json Harness::Run(const std::string& line) {
         if (command == "play") {
             double seconds = 0;
             if (!(in >> seconds) || seconds < 0) return Fail("play takes a number of seconds");
-            auto answer = PlayBot(*app_, options_.seed, seconds);
+            std::string way;
+            in >> way;
+            if (!way.empty() && way != "home")
+                return Fail("play takes a number of seconds, then home or nothing");
+            Bot::Habits habits;
+            habits.staysHome = way == "home";
+            auto answer = PlayBot(*app_, options_.seed, seconds, habits);
             options_.clock = app_->clock().Now();
             return answer;
         }
