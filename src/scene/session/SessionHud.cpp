@@ -105,6 +105,9 @@ void BuildSessionHud(SessionScene& scene) {
     scene.hud = &theme::Node(*scene.canvas, "Hud", theme::Fill());
     BuildCounters(*scene.hud, *scene.texts);
     BuildLevelBox(scene, *scene.hud, *scene.texts, *scene.levels);
+    // The menu bar lies under every card that follows, as the display does: a card shades and takes the
+    // presses of all that was built before it.
+    MenuBar(scene);
     BuildLevelUpPanel(*scene.canvas, *scene.levels);
 }
 

@@ -106,10 +106,10 @@ pf::Button& AddMenuBarButton(SessionScene& scene, MenuBarButton place, const std
 void BuildSessionCamera(SessionScene& scene);
 void BuildSessionGround(SessionScene& scene);
 void BuildSessionPickaxe(SessionScene& scene);
-void BuildSessionHud(SessionScene& scene);
+void BuildSessionHud(SessionScene& scene); ///< The counters, the level and the menu bar, under every card.
 void BuildSessionDive(SessionScene& scene);
 void BuildSessionGems(SessionScene& scene);
-void BuildSessionShop(SessionScene& scene); ///< The menu bar, the shop with its tools, and the TNT.
+void BuildSessionShop(SessionScene& scene); ///< The shop with its tools, and the TNT.
 void BuildSessionStats(SessionScene& scene);
 void BuildSessionMuseum(SessionScene& scene);
 void BuildSessionMissions(SessionScene& scene);

@@ -244,7 +244,6 @@ void BuildWorn(SessionScene& scene, ToolsBrain& brain) {
 
 void BuildSessionShop(SessionScene& scene) {
     auto& world = *scene.world;
-    MenuBar(scene);
     BuildSessionTnt(scene);
     auto& managers = world.Create("ShopManagers", scene.root);
     auto& brain = managers.Add<ToolsBrain>();
