@@ -13,7 +13,8 @@ namespace delvari {
 namespace {
 
 constexpr float buttonSize = 52, gap = 4, margin = 8; // six to the row on the narrowest screen
-constexpr float rowHeight = buttonSize + 2 * margin;
+constexpr float rowHeight = buttonSize + 2 * margin, rowBottom = 4;
+static_assert(rowBottom + rowHeight == menuBarTop);
 constexpr int rowButtons = 6;
 constexpr float columnTop = 110; ///< Below the two coin counters.
 constexpr int columnButtons = 4;
@@ -30,8 +31,8 @@ void Arrange(pf::Object& holder, int columns) {
 
 pf::Object& Build(SessionScene& scene) {
     auto& bar = theme::Node(*scene.canvas, "MenuBar", theme::Fill());
-    auto& row =
-        theme::Frame(bar, "MenuRow", "ui/panel_dark", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-8, rowHeight}});
+    auto& row = theme::Frame(bar, "MenuRow", "ui/panel_dark",
+                             {{0, 0}, {1, 0}, {0.5f, 0}, {0, rowBottom}, {-2 * rowBottom, rowHeight}});
     Arrange(row.object(), rowButtons);
     auto& column = theme::Node(bar, "Shortcuts",
                                {{0, 1},

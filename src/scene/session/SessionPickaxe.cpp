@@ -172,11 +172,12 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::stri
 namespace {
 
 constexpr pf::Vec2 controlSize{150, 150};
-constexpr float controlInset = 95;   ///< From the side to the control's centre.
-constexpr float controlHeight = 200; ///< From the bottom to the controls' centres, above the menu bar.
+constexpr float controlInset = 95; ///< From the side to the control's centre.
+constexpr float controlHeight = thumbControlsBottom + controlSize.y / 2; ///< To the controls' centres.
 constexpr float knobSize = 66;
 constexpr float stickRange = 48;
-constexpr pf::Vec2 modeButtonSize{60, 60};
+constexpr pf::Vec2 modeButtonSize{thumbStripButton, thumbStripButton};
+constexpr float modeButtonInset = 12 + modeButtonSize.x / 2; ///< From the right edge to its centre.
 
 constexpr float ringSize = 72; ///< The mining-cooldown ring under the finger.
 
@@ -200,9 +201,10 @@ void BuildRotationControl(pf::Object& canvas, PickaxeMover& mover) {
     mover.UI_rotationPickaxe = &indicator.object();
 }
 
-/// The mining-mode toggle above the rotation control: a trail and a teal glow show the mode.
+/// The mining-mode toggle under the rotation control, out of the way of the tunnel: a trail and a teal glow
+/// show the mode.
 void BuildMiningModeButton(pf::Object& canvas, PickaxeMover& mover) {
-    const pf::Vec2 at{-controlInset, controlHeight + controlSize.y / 2 + modeButtonSize.y / 2 + 12};
+    const pf::Vec2 at{-modeButtonInset, thumbStripMiddle};
     auto& button =
         theme::IconButton(canvas, "miningModeButton", "world/pickaxe", Centred({1, 0}, at, modeButtonSize));
     auto& toggle = button.object().Add<RotButtonManager>();

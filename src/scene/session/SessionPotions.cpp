@@ -32,10 +32,11 @@ constexpr int pickupOrder = 4;
 constexpr float auraSize = 1.7f, auraTurn = 360, auraTurnSeconds = 4;
 constexpr int auraOrder = 3;
 
-/// Under the in-game bonus button at the left edge; the indicators sit 54 above this node's top.
-constexpr pf::Vec2 boostsAt{76, -290}; ///< Right of the shortcut column.
+/// The indicators sit 54 above this node's top: under the pocket's counter, right of the shortcut column.
+constexpr pf::Vec2 boostsAt{72, -162};
 constexpr float indicatorSize = 40, indicatorText = 13;
-constexpr pf::Vec2 ingameButtonAt{80, -206}; ///< Right of the shortcut column.
+/// The in-game bonus button's centre from the top right corner: under the oxygen, right of the checkpoint.
+constexpr pf::Vec2 ingameButtonAt{-32, -130};
 constexpr float ingameButtonSize = 48;
 constexpr float spiralSize = 62, spiralTurnSeconds = 1.2f;
 
@@ -148,14 +149,16 @@ void BuildDoubleXp(SessionScene& scene, pf::Object& boosts, DoubleXPComponent& b
     bonus.timeText = text;
 
     auto& hud = scene.hud ? *scene.hud : *scene.canvas;
+    const auto place = [](float size) -> theme::Place {
+        return {{1, 1}, {1, 1}, {0.5f, 0.5f}, ingameButtonAt, {size, size}};
+    };
     auto& glow =
-        theme::Picture(hud, "DoubleXPGlow", "potions/super_aura",
-                       theme::At({0, 1}, ingameButtonAt, pf::Vec2{ingameButtonSize + 20}), theme::teal);
+        theme::Picture(hud, "DoubleXPGlow", "potions/super_aura", place(ingameButtonSize + 20), theme::teal);
     glow.raycastTarget = false;
     glow.object().SetActive(false);
     bonus.activatedImage_background = &glow.object();
-    auto& button = theme::IconButton(hud, "doubleXpButton_ingame", "potions/xp_double",
-                                     theme::At({0, 1}, ingameButtonAt, pf::Vec2{ingameButtonSize}));
+    auto& button =
+        theme::IconButton(hud, "doubleXpButton_ingame", "potions/xp_double", place(ingameButtonSize));
     button.object().Add<ButtonPressBehavior>();
     button.onClick.Add([ref = pf::Ref<DoubleXPComponent>(&bonus)] {
         if (ref) ref->FinishedWatchingAd_doubleXP();

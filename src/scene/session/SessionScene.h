@@ -98,6 +98,12 @@ struct SessionScene : LoopScene {
     pf::Slider *musicSlider = nullptr, *soundsSlider = nullptr;
 };
 
+/// Heights on the canvas from its bottom edge: the menu bar's top and the lower edge of the thumbs' controls.
+/// The strip between them holds what the thumbs need now and then, clear of the play.
+constexpr float menuBarTop = 72, thumbControlsBottom = 125;
+constexpr float thumbStripMiddle = (menuBarTop + thumbControlsBottom) / 2;
+constexpr float thumbStripButton = 48; ///< The height of a button in that strip.
+
 /// Puts a button on the menu bar: it hides with the bar, gates with the tutorial and never steers.
 pf::Button& AddMenuBarButton(SessionScene& scene, MenuBarButton place, const std::string& icon,
                              std::function<void()> press);

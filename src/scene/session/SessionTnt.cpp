@@ -32,7 +32,9 @@ constexpr int holePixels = 96;
 constexpr float blastShake = 0.6f;
 constexpr float blastLifetime = 1.6f;
 constexpr int sortOverGround = 3;
-constexpr pf::Vec2 hintSize{300, 60}, buttonSize{150, 52}, countdownSize{120, 64};
+constexpr pf::Vec2 hintSize{300, 60}, buttonSize{150, 52};
+/// Between the menu bar and the thumbs' controls.
+constexpr pf::Vec2 detonateSize{160, thumbStripButton}, countdownSize{120, thumbStripButton};
 constexpr float gridStep = 60, gridLine = 2;
 constexpr float hintTextSize = 18, countdownTextSize = 30;
 
@@ -144,18 +146,20 @@ void BuildPlacingUi(SessionScene& scene, TNTHandler& tnt) {
     tnt.cancelPlacingButton = &cancel.object();
 }
 
+theme::Place Strip(pf::Vec2 size) {
+    return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, thumbStripMiddle}, size};
+}
+
 void BuildDetonateUi(SessionScene& scene, TNTHandler& tnt) {
     auto& canvas = *scene.canvas;
-    auto& detonate =
-        theme::TextButton(canvas, "detonateButton", "Detonate", theme::At({0.5f, 0}, {0, 100}, {180, 56}));
+    auto& detonate = theme::TextButton(canvas, "detonateButton", "Detonate", Strip(detonateSize));
     OnClick(detonate, tnt, [&detonate](TNTHandler& t) {
         t.DetonateTNT();
         if (t.countingDown()) detonate.object().SetActive(false);
     });
     detonate.object().SetActive(false);
     tnt.detonateButton = &detonate.object();
-    auto& indicator = theme::Frame(canvas, "countDownIndicator", "ui/panel_dark",
-                                   theme::At({0.5f, 0}, {0, 100}, countdownSize));
+    auto& indicator = theme::Frame(canvas, "countDownIndicator", "ui/panel_dark", Strip(countdownSize));
     indicator.raycastTarget = false;
     theme::Picture(indicator.object(), "Icon", "icons/tnt", theme::At({0, 0.5f}, {30, 0}, {40, 40}));
     tnt.countdownText =
