@@ -42,21 +42,31 @@ TEST_F(Notifications, WithoutATapOrAPlaceAPopupSitsAtTheCanvasCentre) {
     EXPECT_EQ(Popup("Error").Get<pf::RectTransform>()->anchoredPosition, pf::Vec2(0, 0));
 }
 
-TEST_F(Notifications, ATextAtACornerTapIsShownWhollyInsideTheCanvas) {
-    Ok("down 3 2 2");
-    Ok("step 1");
-    Ok("up 3");
-    Ok("step 1");
-    manager->ShowNotification("Text", "Not enough coins", std::nullopt, 2);
-    auto& text = Popup("TextNotification");
-    ASSERT_TRUE(text.activeSelf());
-    auto bounds = text.Get<pf::RectTransform>()->CanvasRect();
-    auto size = pf::Canvas::Above(text)->CanvasSize();
-    EXPECT_GE(bounds.x, -0.01f);
-    EXPECT_LE(bounds.y + bounds.h, size.y + 0.01f);
-    EXPECT_LT(bounds.x, 1.0f) << "pressed against the left edge";
-    EXPECT_TRUE(Popup("TextNotificationBackground").activeSelf());
-
+TEST_F(Notifications, ATextAtACornerTapIsShownWhollyInsideTheCanvasAndAboveTheMenuBar) {
+    const struct {
+        int x, y;
+        const char* corner;
+    } taps[] = {{2, 2, "top left"}, {2, 934, "bottom left, on the menu bar"}, {430, 934, "bottom right"}};
+    for (const auto& tap : taps) {
+        Ok("down 3 " + std::to_string(tap.x) + " " + std::to_string(tap.y));
+        Ok("step 1");
+        Ok("up 3");
+        Ok("step 1");
+        manager->ShowNotification("Text", "Cannot change caves:\nActive TNT detected.", std::nullopt, 2);
+        Ok("step 1");
+        auto& text = Popup("TextNotification");
+        auto& bubble = Popup("TextNotificationBackground");
+        ASSERT_TRUE(text.activeSelf());
+        ASSERT_TRUE(bubble.activeSelf());
+        const auto bounds = bubble.Get<pf::RectTransform>()->CanvasRect();
+        const auto size = pf::Canvas::Above(text)->CanvasSize();
+        EXPECT_GE(bounds.x, -0.01f) << tap.corner;
+        EXPECT_LE(bounds.x + bounds.w, size.x + 0.01f) << tap.corner;
+        EXPECT_LE(bounds.y + bounds.h, size.y + 0.01f) << tap.corner;
+        EXPECT_GE(bounds.y, 72) << tap.corner << ": above the menu bar";
+        EXPECT_LT(std::min(bounds.x, size.x - bounds.x - bounds.w), 10.0f)
+            << tap.corner << ": against the edge";
+    }
     manager->ShowNotification("NoSuchType");
     for (auto* child : manager->object().children())
         EXPECT_FALSE(child->activeSelf()) << child->name;

@@ -39,6 +39,9 @@ NotificationManager& BuildNotifications(pf::Object& canvas) {
     sizer.myText = &text;
     sizer.backgroundImage = &background;
     sizer.padding = {36, 24};
+    manager.textMargin = sizer.padding / 2.0f + pf::Vec2(6); // and a little off the edges
+    // Above the menu bars, which a pop-up at a tap on one of their buttons would cover.
+    manager.textFloor = 80;
     return manager;
 }
 

@@ -38,11 +38,13 @@ void NotificationManager::HideAll() {
 
 pf::Vec2 NotificationManager::ClampIntoCanvas(pf::Vec2 position) const {
     auto* label = textNotificationChild->Get<pf::RectTransform>();
-    const pf::Vec2 own = label ? label->Size() : pf::Vec2(0);
+    const pf::Vec2 own = (label ? label->Size() : pf::Vec2(0)) + 2.0f * textMargin;
     const pf::Vec2 whole = canvas ? canvas->CanvasSize() : pf::Vec2(0);
+    const pf::Vec2 floor{0, textFloor};
     // Below the lower bound gives the lower bound first, so a text wider than the canvas sits at its left.
     for (int axis = 0; axis < 2; ++axis) {
-        const float low = own[axis] / 2 - whole[axis] / 2, high = whole[axis] / 2 - own[axis] / 2;
+        const float low = own[axis] / 2 - whole[axis] / 2 + floor[axis],
+                    high = whole[axis] / 2 - own[axis] / 2;
         if (position[axis] < low)
             position[axis] = low;
         else if (position[axis] > high)

@@ -18,6 +18,10 @@ public:
     pf::Ref<pf::Canvas> canvas;
     pf::Ref<pf::Object> textNotificationChild;
     pf::Ref<pf::Object> textNotificationBackgroundChild;
+    /// Room kept about the text for its background, which the text pop-up keeps on the canvas too.
+    pf::Vec2 textMargin{0};
+    /// Canvas units along the bottom edge, where the menu bars lie, that the text pop-up stays above.
+    float textFloor = 0;
 
     /// Shows one pop-up of a type ("Error", "Text", "Minus5", "Minus10", "Minus15", "Minus20Health") at a
     /// world position, or at the last tap, and hides it after `duration` seconds. Only "Text" shows a text.
