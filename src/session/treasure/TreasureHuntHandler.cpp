@@ -80,9 +80,12 @@ void TreasureHuntHandler::ShowHuntIndicator() {
     Show(ingameHuntDepthIndicator, searchingForTreasures_byCave);
     if (!searchingForTreasures_byCave) return;
     const float distance = targetTreasureSpawn_byCave - (pickaxe ? pickaxe->position().x : 0);
+    // A chest the pickaxe went past, above or below it, lies behind: the pill says how far back.
+    const long metres = std::lround(distance);
     if (ingameHuntDepthIndicator_text)
-        ingameHuntDepthIndicator_text->SetText(fmt::format("in {}m", std::lround(distance)));
-    Show(notify_treasure, distance <= notifyWithin);
+        ingameHuntDepthIndicator_text->SetText(metres < 0 ? fmt::format("{}m back", -metres)
+                                                          : fmt::format("in {}m", metres));
+    Show(notify_treasure, std::abs(distance) <= notifyWithin);
     ShowOnly(treasures_UI_Indicator, randomTreasureIndex_byCave);
 }
 

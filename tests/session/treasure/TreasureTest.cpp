@@ -1,6 +1,7 @@
 #include "session/dive/DiveFixture.h"
 
 #include "caves/CaveHandler.h"
+#include "platform/ui/Label.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
@@ -83,6 +84,31 @@ TEST_F(TreasureStart, TheLastCaveLiesFurther) {
     ASSERT_TRUE(hunt->searchingForTreasures_byCave);
     EXPECT_GE(hunt->targetTreasureSpawn_byCave, last + 45);
     EXPECT_LE(hunt->targetTreasureSpawn_byCave, last + 53);
+}
+
+/// The pill over the play: how far ahead the chest lies, or how far back once the pickaxe went past it, and
+/// "Treasure nearby!" within 15 m either way.
+TEST_F(TreasureStart, ThePillTellsHowFarTheChestLiesAheadOrBehind) {
+    Ready();
+    Ok("step 2");
+    ASSERT_TRUE(hunt->searchingForTreasures_byCave);
+    Seconds(4);
+    const struct {
+        float past;
+        const char* text;
+        bool nearby;
+    } cases[] = {
+        {-20, "in 20m", false}, {-10, "in 10m", true}, {10, "10m back", true}, {17, "17m back", false}};
+    ASSERT_TRUE(hunt->active_treasure);
+    // Short of the first checkpoint, which would move the base past the chest and discard it.
+    hunt->targetTreasureSpawn_byCave = 25;
+    hunt->active_treasure->SetPosition({25, 0, 0});
+    for (const auto& c : cases) {
+        Teleport({25 + c.past, 4}); // passing above it
+        ASSERT_TRUE(hunt->searchingForTreasures_byCave) << c.text;
+        EXPECT_EQ(hunt->ingameHuntDepthIndicator_text->text(), c.text);
+        EXPECT_EQ(Shown(hunt->notify_treasure), c.nearby) << c.text;
+    }
 }
 
 using TreasureEnd = Hunts;
