@@ -46,7 +46,7 @@ constexpr float chestSize = 0.9f, chestRadius = 0.4f;
 constexpr int pickupOrder = 4;
 constexpr float defaultTimeUntilNextHunt = 90;
 
-constexpr pf::Vec2 huntPillAt{-40, -167}, huntPillSize{110, 34};
+constexpr pf::Vec2 huntPillAt{-40, -167}, huntPillSize{140, 34};
 constexpr pf::Vec2 startedChestSize{110, 92};
 /// Its screen closes when the chest has shrunk to nothing, so it grows from a little above that.
 constexpr float startedFrom = 0.05f;

@@ -2,6 +2,7 @@
 
 #include "caves/CaveHandler.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
@@ -106,7 +107,9 @@ TEST_F(TreasureStart, ThePillTellsHowFarTheChestLiesAheadOrBehind) {
     for (const auto& c : cases) {
         Teleport({25 + c.past, 4}); // passing above it
         ASSERT_TRUE(hunt->searchingForTreasures_byCave) << c.text;
-        EXPECT_EQ(hunt->ingameHuntDepthIndicator_text->text(), c.text);
+        auto& text = *hunt->ingameHuntDepthIndicator_text;
+        EXPECT_EQ(text.text(), c.text);
+        EXPECT_LE(text.PreferredSize().y, text.object().Get<pf::RectTransform>()->Size().y) << "on one line";
         EXPECT_EQ(Shown(hunt->notify_treasure), c.nearby) << c.text;
     }
 }
