@@ -1,43 +1,12 @@
 // Where the interface sits on the narrowest, the usual and the tallest screen: nothing lies over another
 // control, and the pickaxe digs its first tunnel clear of everything but the thumbs' controls.
-#include "game/Play.h"
-
-#include "platform/render/Camera.h"
-#include "platform/ui/UiQuery.h"
-
-#include <fmt/format.h>
-
-#include <array>
-#include <cstdlib>
+#include "game/Screens.h"
+#include "session/dive/OxygenHandler.h"
 
 namespace delvari::testing {
 namespace {
 
-struct Layout : Play {
-    int width = 0, height = 0;
-
-    void LaunchAt(int w, int h) {
-        width = w, height = h;
-        auto options = Harness::ForTest(fmt::format("Layout{}x{}", w, h));
-        options.width = w, options.height = h;
-        TutorialHandler::freshGameStep = TutorialHandler::finishedStep;
-        game = std::make_unique<Harness>(options);
-        Ok("launch");
-        FinishLoading();
-        Ok("step 60");
-    }
-    pf::Vec2 OnScreen(pf::Vec3 world) { return pf::Camera::Main(game->world())->WorldToScreen(world); }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("DELVARI_SHOTS"))
-            Ok(fmt::format("shot {}/{}_{}x{}.png", dir, name, width, height));
-    }
-};
-
-constexpr std::array<std::array<int, 2>, 3> screens = {{{432, 768}, {432, 936}, {432, 1008}}};
-
-bool Overlap(const pf::Rect& a, const pf::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using Layout = Screens;
 
 TEST_F(Layout, WithATntSetDownNoControlLiesOverAnother) {
     for (auto [w, h] : screens) {
@@ -72,6 +41,39 @@ TEST_F(Layout, ThePickaxesFirstTunnelIsClearOfTheInterface) {
             EXPECT_FALSE(Overlap(c.rect, tunnel)) << w << "x" << h << ": " << c.name;
         for (const auto& l : pf::ShownLabels(game->world()))
             EXPECT_FALSE(Overlap(l.rect, tunnel)) << w << "x" << h << ": " << l.text;
+    }
+}
+
+/// Everything shown on screen apart from `part`, whose own things it may hold.
+std::vector<std::pair<std::string, pf::Rect>> ShownBesides(const pf::World& world, const pf::Object& part) {
+    std::vector<std::pair<std::string, pf::Rect>> shown;
+    for (const auto& c : pf::ShownControls(world))
+        if (c.object != &part && !c.object->IsDescendantOf(&part)) shown.emplace_back(c.name, c.rect);
+    for (const auto& l : pf::ShownLabels(world))
+        if (!l.object->IsDescendantOf(&part)) shown.emplace_back(l.text, l.rect);
+    return shown;
+}
+
+pf::Rect ScreenRect(const pf::Object& o) {
+    return pf::Canvas::Above(o)->CanvasToScreenRect(o.Get<pf::RectTransform>()->CanvasRect());
+}
+
+TEST_F(Layout, TheLowOxygenBannerReadsOnOneLineClearOfTheDisplay) {
+    for (auto [w, h] : screens) {
+        LaunchAt(w, h);
+        Teleport({6, 0});
+        auto& oxygen = Find<OxygenHandler>();
+        oxygen.oxygen = 4.8f; // the longest percentage, with its decimal
+        Ok("step 30");
+        Shot("lowOxygen");
+        pf::Object& banner = *oxygen.noti_OxygenLow;
+        ASSERT_TRUE(banner.activeInHierarchy());
+        for (auto* part : banner.children())
+            if (auto* label = part->Get<pf::Label>()) {
+                EXPECT_TRUE(Fits(*label)) << w << "x" << h << ": " << label->text();
+            }
+        for (const auto& [name, rect] : ShownBesides(game->world(), banner))
+            EXPECT_FALSE(Overlap(rect, ScreenRect(banner))) << w << "x" << h << ": " << name;
     }
 }
 

@@ -20,9 +20,13 @@ namespace delvari {
 namespace {
 
 constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18, noticeTextSize = 18;
-constexpr pf::Vec2 noticeSize{200, 44}, ringSize{96, 96}, distanceSize{120, 32};
+constexpr pf::Vec2 noticeSize{240, 46}, ringSize{96, 96}, distanceSize{120, 32};
 constexpr pf::Vec2 cancelSize{150, 52}, hintSize{300, 60};
 constexpr float margin = 10;
+/// The low-oxygen banner's place: below the display's pills, right of the shortcut column; and the room its
+/// percentage takes.
+constexpr pf::Vec2 noticeAt{10, -240};
+constexpr float percentWidth = 56;
 constexpr pf::Vec2 ringOverPickaxe{0, 95}; ///< Clear of the pickaxe's head.
 
 template <class F> void OnClick(pf::Button& button, pf::Component& owner, F call) {
@@ -58,15 +62,19 @@ void BuildOxygenBar(SessionScene& scene, OxygenHandler& oxygen) {
     scene.homeBase->oxygenSlider = &slot;
 }
 
+/// A red banner under the display, above the tunnel's row: the title on one line, the percentage beside it.
 void BuildOxygenNotice(SessionScene& scene, OxygenHandler& oxygen) {
-    auto& notice = theme::Frame(*scene.canvas, "LowOxygenNotice", "ui/popup_error",
-                                theme::At({0.5f, 1}, {0, -150}, noticeSize))
-                       .object();
+    auto& banner = theme::Frame(*scene.canvas, "LowOxygenNotice", "ui/button_grey",
+                                theme::At({0.5f, 1}, noticeAt, noticeSize), theme::red);
+    banner.raycastTarget = false;
+    auto& notice = banner.object();
     theme::Picture(notice, "Icon", "icons/oxygen", theme::At({0, 0.5f}, {24, 0}, {iconSize, iconSize}));
-    theme::Text(notice, "Title", "Low oxygen!", {{0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-100, 0}},
-                noticeTextSize, theme::cream, pf::HAlign::Left);
-    oxygen.noti_PercentageText = &theme::Text(
-        notice, "Percentage", "", theme::At({1, 0.5f}, {-34, 0}, {56, 30}), noticeTextSize, theme::gold);
+    theme::Text(notice, "Title", "Low oxygen!",
+                {{0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-42 - percentWidth - 12, 0}}, noticeTextSize,
+                theme::cream, pf::HAlign::Left);
+    oxygen.noti_PercentageText =
+        &theme::Text(notice, "Percentage", "", theme::At({1, 0.5f}, {-12, 0}, {percentWidth, 30}),
+                     noticeTextSize, theme::gold);
     Pulse(notice);
     notice.SetActive(false);
     oxygen.noti_OxygenLow = &notice;
