@@ -1,7 +1,18 @@
 // Where the interface sits on the narrowest, the usual and the tallest screen: nothing lies over another
 // control, and the pickaxe digs its first tunnel clear of everything but the thumbs' controls.
 #include "game/Screens.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
+#include "session/dive/SessionHandler.h"
+#include "session/doublexp/DoubleXPComponent.h"
+#include "session/missions/DailyMissionController.h"
+#include "session/missions/MissionCompleted_RewardCoins.h"
+#include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemDetector.h"
+#include "session/potions/PotionSpawner.h"
+#include "session/treasure/TreasureHuntHandler.h"
+
+#include <map>
 
 namespace delvari::testing {
 namespace {
@@ -58,7 +69,7 @@ pf::Rect ScreenRect(const pf::Object& o) {
     return pf::Canvas::Above(o)->CanvasToScreenRect(o.Get<pf::RectTransform>()->CanvasRect());
 }
 
-TEST_F(Layout, TheLowOxygenBannerReadsOnOneLineClearOfTheDisplay) {
+TEST_F(Layout, TheLowOxygenBannerReadsOnOneLineOverTheOxygenBarAndClearOfTheRest) {
     for (auto [w, h] : screens) {
         LaunchAt(w, h);
         Teleport({6, 0});
@@ -72,8 +83,65 @@ TEST_F(Layout, TheLowOxygenBannerReadsOnOneLineClearOfTheDisplay) {
             if (auto* label = part->Get<pf::Label>()) {
                 EXPECT_TRUE(Fits(*label)) << w << "x" << h << ": " << label->text();
             }
-        for (const auto& [name, rect] : ShownBesides(game->world(), banner))
+        // It stands for the oxygen bar, which it lies over.
+        for (const auto& [name, rect] : ShownBesides(game->world(), *banner.parent()))
             EXPECT_FALSE(Overlap(rect, ScreenRect(banner))) << w << "x" << h << ": " << name;
+    }
+}
+
+/// A gem that completes a mission, found in a hunt with the air running low, the bonus on and a save going:
+/// the gem's card, the mission's banner, the pills, the bonuses, the low-oxygen banner and "Saving..." each
+/// keep a place of their own, and the banner comes once the card has gone.
+TEST_F(Layout, WhatComesWithAFoundGemLiesApart) {
+    for (auto [w, h] : screens) {
+        LaunchAt(w, h);
+        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        auto& hunt = Find<TreasureHuntHandler>();
+        auto& session = Find<SessionHandler>();
+        Teleport({20, 0});
+        session.timePassedSinceLastAutosave = 10;
+        hunt.timePassedSinceLastHunt_byCave = hunt.defaultTimeUntilNextHunt;
+        Ok("step 300"); // the hunt's start screen comes and goes
+        ASSERT_TRUE(hunt.searchingForTreasures_byCave);
+        hunt.targetTreasureSpawn_byCave = 12; // near enough for the pill to glow
+        Find<OxygenHandler>().oxygen = 12;
+        Ok("tap doubleXpButton_ingame");
+        auto* missions = DailyMissionController::Find(game->world())->missionManager();
+        missions->LoadMission(0, "Gem Gatherer", false);
+        missions->mission_gemsCollected_session = 9;
+        const auto gems = Ok("find Gem")["objects"];
+        ASSERT_FALSE(gems.empty());
+        Teleport({gems[0]["x"].get<float>(), gems[0]["y"].get<float>()});
+        session.autosavingScreenPanel_async->SetActive(true);
+
+        auto& detector = Find<GemDetector>();
+        auto& banner = Find<MissionCompleted_RewardCoins>();
+        const std::map<std::string, pf::Ref<pf::Object>> parts = {
+            {"gem card", detector.gem_Summary},
+            {"mission banner", banner.missionComplete_animatingPanel},
+            {"Saving...", session.autosavingScreenPanel_async},
+            {"hunt pill", hunt.ingameHuntDepthIndicator},
+            {"checkpoint pill", Find<HomeBaseHandler>().checkpointDistanceIndicator},
+            {"low oxygen", Find<OxygenHandler>().noti_OxygenLow},
+            {"next potion", Find<PotionSpawner>().potionIndicator_distance},
+            {"double experience", Find<DoubleXPComponent>().doubleXPIndicator_levelsBar}};
+        const pf::Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        std::map<std::string, bool> seen;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            Ok("step 1");
+            if (frame == 60) Shot("foundGem");
+            std::vector<std::pair<std::string, pf::Rect>> shown;
+            for (const auto& [name, part] : parts)
+                if (part && part->activeInHierarchy() && Overlap(ScreenRect(*part), screen))
+                    shown.emplace_back(name, ScreenRect(*part)), seen[name] = true;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                        << w << "x" << h << " frame " << frame << ": " << shown[i].first << " and "
+                        << shown[j].first;
+        }
+        for (const auto& [name, part] : parts)
+            EXPECT_TRUE(seen[name]) << w << "x" << h << ": " << name << " never showed";
     }
 }
 

@@ -12,10 +12,9 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 pillSize{104, 28};
+constexpr pf::Vec2 pillSize{92, 28};
 constexpr pf::Vec2 iconSize{18, 18};
 constexpr float margin = 10;
-constexpr float pillTop = -152; ///< Just below the checkpoint distance.
 constexpr float textSize = 13;
 constexpr float pulseSeconds = 1.2f, faintest = 0.35f;
 
@@ -33,8 +32,9 @@ void Pulse(pf::Object& pill) {
 } // namespace
 
 void BuildAutosaveIndicator(SessionScene& scene) {
+    // At the left of the strip above the menu bar, clear of the cards that come with a found gem.
     auto& frame = theme::Frame(*scene.canvas, "AutosaveIndicator", "ui/panel_dark",
-                               theme::At({1, 1}, {-margin - pillSize.x / 2, pillTop}, pillSize));
+                               {{0, 0}, {0, 0}, {0, 0.5f}, {margin, thumbStripMiddle}, pillSize});
     frame.raycastTarget = false;
     auto& pill = frame.object();
     auto& icon =

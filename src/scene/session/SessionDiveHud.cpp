@@ -19,15 +19,12 @@ namespace delvari {
 
 namespace {
 
-constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18, noticeTextSize = 18;
-constexpr pf::Vec2 noticeSize{240, 46}, ringSize{96, 96}, distanceSize{120, 32};
+constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18;
+constexpr pf::Vec2 ringSize{96, 96};
 constexpr pf::Vec2 cancelSize{150, 52}, hintSize{300, 60};
 constexpr float margin = 10;
-/// The low-oxygen banner's place: below the display's pills, right of the shortcut column; and the room its
-/// percentage takes.
-constexpr pf::Vec2 noticeAt{10, -240};
-constexpr float percentWidth = 56;
-constexpr pf::Vec2 ringOverPickaxe{0, 95}; ///< Clear of the pickaxe's head.
+constexpr float noticeTextSize = 14, percentWidth = 38; ///< The low-oxygen banner's, as the bar's.
+constexpr pf::Vec2 ringOverPickaxe{0, 95};              ///< Clear of the pickaxe's head.
 
 template <class F> void OnClick(pf::Button& button, pf::Component& owner, F call) {
     button.onClick.Add([ref = pf::Ref<pf::Component>(&owner), call] {
@@ -62,18 +59,20 @@ void BuildOxygenBar(SessionScene& scene, OxygenHandler& oxygen) {
     scene.homeBase->oxygenSlider = &slot;
 }
 
-/// A red banner under the display, above the tunnel's row: the title on one line, the percentage beside it.
+/// A red banner over the oxygen bar, which it stands for while the air runs low: the title on one line and
+/// the percentage beside it. It goes with the bar where the bar goes.
 void BuildOxygenNotice(SessionScene& scene, OxygenHandler& oxygen) {
-    auto& banner = theme::Frame(*scene.canvas, "LowOxygenNotice", "ui/button_grey",
-                                theme::At({0.5f, 1}, noticeAt, noticeSize), theme::red);
+    auto& slot = scene.session->oxygenSlider ? *scene.session->oxygenSlider : *scene.canvas;
+    auto& banner = theme::Frame(slot, "LowOxygenNotice", "ui/button_grey",
+                                {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {4, 10}}, theme::red);
     banner.raycastTarget = false;
     auto& notice = banner.object();
-    theme::Picture(notice, "Icon", "icons/oxygen", theme::At({0, 0.5f}, {24, 0}, {iconSize, iconSize}));
+    theme::Picture(notice, "Icon", "icons/oxygen", theme::At({0, 0.5f}, {15, 0}, {20, 20}));
     theme::Text(notice, "Title", "Low oxygen!",
-                {{0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-42 - percentWidth - 12, 0}}, noticeTextSize,
+                {{0, 0}, {1, 1}, {0, 0.5f}, {27, 0}, {-27 - percentWidth - 6, 0}}, noticeTextSize,
                 theme::cream, pf::HAlign::Left);
     oxygen.noti_PercentageText =
-        &theme::Text(notice, "Percentage", "", theme::At({1, 0.5f}, {-12, 0}, {percentWidth, 30}),
+        &theme::Text(notice, "Percentage", "", theme::At({1, 0.5f}, {-6, 0}, {percentWidth, 24}),
                      noticeTextSize, theme::gold);
     Pulse(notice);
     notice.SetActive(false);
@@ -98,12 +97,12 @@ void BuildBankingRing(SessionScene& scene, SessionHandler& session) {
 
 void BuildCheckpointDistance(SessionScene& scene, HomeBaseHandler& handler) {
     auto& pill = theme::Frame(*scene.canvas, "CheckpointDistance", "ui/panel_dark",
-                              theme::At({1, 1}, {-margin - distanceSize.x / 2, -112}, distanceSize))
+                              theme::At({1, 1}, checkpointPillAt, distancePillSize))
                      .object();
     theme::Picture(pill, "Icon", "icons/checkpoint", theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}));
     auto& indicator = pill.Add<checkpointIndicator_Distance>();
-    indicator.distanceText = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {38, 0}, {-44, 0}},
-                                          oxygenTextSize + 2, theme::cream, pf::HAlign::Left);
+    indicator.distanceText = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-40, 0}},
+                                          distanceTextSize, theme::cream, pf::HAlign::Left);
     auto& near = theme::Picture(pill, "Near", "icons/checkpoint",
                                 theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}), theme::gold);
     Pulse(near.object());

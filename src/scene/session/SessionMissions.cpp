@@ -11,6 +11,7 @@
 #include "scene/session/SessionScene.h"
 #include "session/coins/PlayOnShow.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/WaitWhile.h"
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/missions/MissionCompleted_RewardCoins.h"
@@ -27,7 +28,8 @@ constexpr float titleTextSize = 19, bodyTextSize = 13, infoTextSize = 15;
 constexpr float cardIn = 0.3f;
 // The banner's sliding part: out at the left, in beside the shortcut column.
 constexpr pf::Vec2 bannerSize{230, 92};
-constexpr float bannerY = 150, bannerFrom = -240, bannerIn = 0.45f;
+/// Its top: in the place of the found gem's card, after which it comes when a gem completes a mission.
+constexpr float bannerTop = -178, bannerFrom = -240, bannerIn = 0.45f;
 constexpr float bannerTitleSize = 16, bannerBodySize = 11, bannerRewardSize = 18;
 
 void BuildSlot(pf::Object& card, int index, DailyMissionController& missions) {
@@ -93,7 +95,7 @@ pf::AnimationClip SlideIn() {
 void BuildBanner(SessionScene& scene, MissionCompleted_RewardCoins& banner) {
     auto& root = theme::Node(*scene.canvas, "MissionCompletedBanner", theme::Fill());
     auto& slide =
-        theme::Frame(root, "Slide", "ui/panel", theme::At({0, 0.5f}, {0, bannerY}, bannerSize)).object();
+        theme::Frame(root, "Slide", "ui/panel", theme::At({0, 1}, {0, bannerTop}, bannerSize)).object();
     slide.localPosition.x = MissionCompleted_RewardCoins::hiddenX;
     slide.Get<pf::Image>()->raycastTarget = false;
     theme::Picture(slide, "Icon", "icons/missions", theme::At({0, 0.5f}, {10, 0}, {46, 46}));
@@ -157,6 +159,13 @@ void WireSessionMissions(SessionScene& scene) {
     if (auto* banner = missions.missionComplete.get()) {
         banner->gemDetector = scene.gemDetector;
         banner->camera = scene.camera;
+        // A mission that a gem completes waits for the gem's card, which has its place.
+        if (scene.gemDetector && banner->missionCompletePanel)
+            banner->missionCompletePanel->Add<WaitWhile>().busy =
+                [gems = pf::Ref<GemDetector>(scene.gemDetector)] {
+                    return gems && (gems->hasToShowGemSummary ||
+                                    (gems->gem_Summary && gems->gem_Summary->activeInHierarchy()));
+                };
     }
 }
 

@@ -33,10 +33,10 @@ constexpr float auraSize = 1.7f, auraTurn = 360, auraTurnSeconds = 4;
 constexpr int auraOrder = 3;
 
 /// The indicators sit 54 above this node's top: under the pocket's counter, right of the shortcut column.
-constexpr pf::Vec2 boostsAt{72, -162};
+constexpr pf::Vec2 boostsAt{72, -166};
 constexpr float indicatorSize = 40, indicatorText = 13;
 /// The in-game bonus button's centre from the top right corner: under the oxygen, right of the checkpoint.
-constexpr pf::Vec2 ingameButtonAt{-32, -130};
+constexpr pf::Vec2 ingameButtonAt{-32, -136};
 constexpr float ingameButtonSize = 48;
 constexpr float spiralSize = 62, spiralTurnSeconds = 1.2f;
 

@@ -104,6 +104,11 @@ constexpr float menuBarTop = 72, thumbControlsBottom = 125;
 constexpr float thumbStripMiddle = (menuBarTop + thumbControlsBottom) / 2;
 constexpr float thumbStripButton = 48; ///< The height of a button in that strip.
 
+/// The display's two distance pills, one over the other between the bonuses and the bonus button: the
+/// checkpoint's, then the hunt's. Their top right corners from the canvas's, and their size.
+constexpr pf::Vec2 checkpointPillAt{-60, -112}, huntPillAt{-60, -144}, distancePillSize{115, 28};
+constexpr float distanceTextSize = 14;
+
 /// Puts a button on the menu bar: it hides with the bar, gates with the tutorial and never steers.
 pf::Button& AddMenuBarButton(SessionScene& scene, MenuBarButton place, const std::string& icon,
                              std::function<void()> press);

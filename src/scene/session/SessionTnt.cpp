@@ -34,7 +34,7 @@ constexpr float blastLifetime = 1.6f;
 constexpr int sortOverGround = 3;
 constexpr pf::Vec2 hintSize{300, 60}, buttonSize{150, 52};
 /// Between the menu bar and the thumbs' controls.
-constexpr pf::Vec2 detonateSize{160, thumbStripButton}, countdownSize{120, thumbStripButton};
+constexpr pf::Vec2 detonateSize{150, thumbStripButton}, countdownSize{120, thumbStripButton};
 constexpr float gridStep = 60, gridLine = 2;
 constexpr float hintTextSize = 18, countdownTextSize = 30;
 

@@ -46,7 +46,6 @@ constexpr float chestSize = 0.9f, chestRadius = 0.4f;
 constexpr int pickupOrder = 4;
 constexpr float defaultTimeUntilNextHunt = 90;
 
-constexpr pf::Vec2 huntPillAt{-40, -167}, huntPillSize{140, 34};
 constexpr pf::Vec2 startedChestSize{110, 92};
 /// Its screen closes when the chest has shrunk to nothing, so it grows from a little above that.
 constexpr float startedFrom = 0.05f;
@@ -120,22 +119,21 @@ void Pulse(pf::Object& o) {
     pf::Tween::Scale(o, 1.12f, 0.45f).Ease(pf::Ease::InOutQuad).Loops(-1, pf::LoopType::Yoyo);
 }
 
+/// The hunt's distance under the checkpoint's; near the chest the pill glows gold and throbs.
 void BuildHuntIndicator(SessionScene& scene, TreasureHuntHandler& hunt) {
     auto& hud = scene.hud ? *scene.hud : *scene.canvas;
     auto& pill =
-        theme::Frame(hud, "HuntIndicator", "ui/panel_dark", theme::At({0.5f, 1}, huntPillAt, huntPillSize));
+        theme::Frame(hud, "HuntIndicator", "ui/panel_dark", theme::At({1, 1}, huntPillAt, distancePillSize));
     pill.raycastTarget = false;
-    hunt.treasures_UI_Indicator = ChestPictures(pill.object(), theme::At({0, 0.5f}, {20, 0}, {30, 25}));
-    hunt.ingameHuntDepthIndicator_text =
-        &theme::Text(pill.object(), "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-46, 0}}, 16,
-                     theme::gold, pf::HAlign::Left);
-    auto& near =
-        theme::Frame(pill.object(), "Nearby", "ui/panel_dark", theme::At({0.5f, 0}, {30, -34}, {140, 30}));
+    auto& near = theme::Frame(pill.object(), "Nearby", "ui/panel_dark", theme::Fill(-3), theme::gold);
     near.raycastTarget = false;
-    theme::Text(near.object(), "Text", "Treasure nearby!", theme::Fill(4), 14, theme::gold);
     Pulse(near.object());
     near.object().SetActive(false);
     hunt.notify_treasure = &near.object();
+    hunt.treasures_UI_Indicator = ChestPictures(pill.object(), theme::At({0, 0.5f}, {18, 0}, {26, 22}));
+    hunt.ingameHuntDepthIndicator_text =
+        &theme::Text(pill.object(), "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-40, 0}},
+                     distanceTextSize, theme::gold, pf::HAlign::Left);
     pill.object().SetActive(false);
     hunt.ingameHuntDepthIndicator = &pill.object();
 }
