@@ -5,12 +5,14 @@
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/doublexp/DoubleXPComponent.h"
+#include "session/hud/MenuScreenActivationDetector.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/missions/MissionCompleted_RewardCoins.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <map>
 
@@ -142,6 +144,66 @@ TEST_F(Layout, WhatComesWithAFoundGemLiesApart) {
         }
         for (const auto& [name, part] : parts)
             EXPECT_TRUE(seen[name]) << w << "x" << h << ": " << name << " never showed";
+    }
+}
+
+/// In super mode the tutorial's banner speaks over play: its words fit, nothing of the display lies under
+/// it, a found gem's card keeps clear of it, and the shop, when the tutorial sends the player there, opens
+/// over it whole.
+TEST_F(Layout, TheTutorialsBannersKeepClearOfTheGemsCardAndGoUnderTheShop) {
+    for (auto [w, h] : screens) {
+        for (const int step : {10, 12}) {
+            LaunchAt(w, h, [step](Harness& g) {
+                g.Run("write main_global.info tut_currentStep int " + std::to_string(step));
+            });
+            auto& tut = Find<TutorialHandler>();
+            pf::Object& banner = *tut.allTutorialPanels[static_cast<std::size_t>(step)]->Find("Frame");
+            ASSERT_TRUE(banner.activeInHierarchy()) << step;
+            for (const char* part : {"Title", "Body"})
+                EXPECT_TRUE(Fits(*banner.Find(part)->Get<pf::Label>())) << w << "x" << h << " step " << step;
+            for (const auto& [name, rect] : ShownBesides(game->world(), banner))
+                EXPECT_FALSE(Overlap(rect, ScreenRect(banner)))
+                    << w << "x" << h << " step " << step << ": " << name;
+            if (step == 10) {
+                const auto gems = Ok("find Gem")["objects"];
+                ASSERT_FALSE(gems.empty());
+                Teleport({gems[0]["x"].get<float>(), gems[0]["y"].get<float>()});
+                auto& card = *Find<GemDetector>().gem_Summary;
+                bool cardShown = false;
+                for (int frame = 0; frame < 3 * 60; ++frame) {
+                    Ok("step 1");
+                    if (!card.activeInHierarchy()) continue;
+                    cardShown = true;
+                    EXPECT_FALSE(Overlap(ScreenRect(card), ScreenRect(banner)))
+                        << w << "x" << h << " " << frame;
+                }
+                EXPECT_TRUE(cardShown) << w << "x" << h;
+                // The gem leads on to the step that sends the pickaxe home, with a banner of two lines.
+                pf::Object& next = *tut.allTutorialPanels[11]->Find("Frame");
+                ASSERT_TRUE(next.activeInHierarchy()) << w << "x" << h;
+                EXPECT_TRUE(Fits(*next.Find("Body")->Get<pf::Label>())) << w << "x" << h;
+                for (const auto& [name, rect] : ShownBesides(game->world(), next))
+                    EXPECT_FALSE(Overlap(rect, ScreenRect(next))) << w << "x" << h << " step 11: " << name;
+                Shot("tutorialHome");
+                continue;
+            }
+            ASSERT_TRUE(StepUntil([&tut] { return tut.tut_checkShop_panel->activeSelf(); }));
+            Ok("step 30");
+            Ok("tap tutorialShopButton");
+            Ok("step 60");
+            Shot("tutorialShop");
+            const pf::Object& shop = *Find<MenuScreenActivationDetector>().panel_Shop;
+            ASSERT_TRUE(shop.activeInHierarchy());
+            int inShop = 0;
+            for (const auto& c : pf::ShownControls(game->world()))
+                if (c.object->IsDescendantOf(&shop) && Overlap(c.rect, {0, 0, float(w), float(h)})) {
+                    ++inShop;
+                    EXPECT_FALSE(pf::IsCovered(game->world(), *c.object)) << w << "x" << h << ": " << c.name;
+                }
+            EXPECT_GT(inShop, 8) << w << "x" << h;
+            EXPECT_TRUE(DrawnUnder(banner, shop))
+                << w << "x" << h << ": the shop's shade goes over the banner";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/Play.h"
 
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQuery.h"
@@ -21,10 +22,22 @@ inline bool Overlap(const pf::Rect& a, const pf::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-/// A label's text, as laid out, within its rectangle: no line wrapped out of it, none running past it.
+/// A label's text, as laid out, within its rectangle: no line wrapped out of it, none running past it. Its
+/// lines may stand a little over the rectangle by the font's leading, which has no ink.
 inline bool Fits(pf::Label& label) {
     const pf::Vec2 room = label.object().Get<pf::RectTransform>()->Size(), text = label.PreferredSize();
-    return text.x <= room.x + 0.5f && text.y <= room.y + 0.5f;
+    return text.x <= room.x + 0.5f && text.y <= room.y + 0.35f * label.style().size;
+}
+
+/// Whether `under` is drawn before `over` on their canvas, so that `over` and its shade lie on top of it.
+inline bool DrawnUnder(const pf::Object& under, const pf::Object& over) {
+    int at = 0, underAt = -1, overAt = -1;
+    pf::Canvas::Above(over)->Walk([&](const pf::UiNode& node) {
+        if (node.object == &under) underAt = at;
+        if (node.object == &over) overAt = at;
+        ++at;
+    });
+    return underAt >= 0 && overAt >= 0 && underAt < overAt;
 }
 
 struct Screens : Play {

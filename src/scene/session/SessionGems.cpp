@@ -26,7 +26,7 @@ namespace {
 constexpr std::array<pf::Vec2, 4> startingNodes = {
     {{1.6f, 2.2f}, {2.6f, -2.4f}, {3.8f, 1.0f}, {5.2f, -1.2f}}};
 
-constexpr float summaryTop = -178; ///< Below the counters, the bonuses and the two distances.
+constexpr float summaryTop = -200; ///< Below the display, and the tutorial's banners of two lines.
 
 void BuildStartingNodes(SessionScene& scene) {
     auto& nodes = scene.world->Create("StartingNodes", scene.root);

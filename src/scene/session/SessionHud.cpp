@@ -105,9 +105,10 @@ void BuildSessionHud(SessionScene& scene) {
     scene.hud = &theme::Node(*scene.canvas, "Hud", theme::Fill());
     BuildCounters(*scene.hud, *scene.texts);
     BuildLevelBox(scene, *scene.hud, *scene.texts, *scene.levels);
-    // The menu bar lies under every card that follows, as the display does: a card shades and takes the
-    // presses of all that was built before it.
+    // The menu bar and the tutorial's banners lie under every card that follows, as the display does: a
+    // card shades and takes the presses of all that was built before it.
     MenuBar(scene);
+    scene.tutorialBanners = &theme::Node(*scene.canvas, "TutorialBanners", theme::Fill());
     BuildLevelUpPanel(*scene.canvas, *scene.levels);
 }
 

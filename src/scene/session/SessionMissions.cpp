@@ -29,7 +29,7 @@ constexpr float cardIn = 0.3f;
 // The banner's sliding part: out at the left, in beside the shortcut column.
 constexpr pf::Vec2 bannerSize{230, 92};
 /// Its top: in the place of the found gem's card, after which it comes when a gem completes a mission.
-constexpr float bannerTop = -178, bannerFrom = -240, bannerIn = 0.45f;
+constexpr float bannerTop = -200, bannerFrom = -240, bannerIn = 0.45f;
 constexpr float bannerTitleSize = 16, bannerBodySize = 11, bannerRewardSize = 18;
 
 void BuildSlot(pf::Object& card, int index, DailyMissionController& missions) {

@@ -14,7 +14,9 @@
 #include "session/doublexp/DoubleXPComponent.h"
 #include "session/hud/ButtonPressBehavior.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/ShowWhile.h"
 #include "session/pickaxe/PickaxeMover.h"
+#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemSpawner.h"
@@ -139,7 +141,7 @@ void BuildPotionIndicators(pf::Object& boosts, PotionSpawner& potions) {
     potions.superModeUIIndicators.emplace_back(&badge);
 }
 
-void BuildDoubleXp(SessionScene& scene, pf::Object& boosts, DoubleXPComponent& bonus) {
+void BuildDoubleXp(SessionScene& scene, pf::Object& managers, pf::Object& boosts, DoubleXPComponent& bonus) {
     pf::Label* text = nullptr;
     auto& indicator = Indicator(boosts, "DoubleXPIndicator", "potions/xp_double", &text);
     indicator.Add<DoubleXP_Indicator_Distance>();
@@ -148,7 +150,12 @@ void BuildDoubleXp(SessionScene& scene, pf::Object& boosts, DoubleXPComponent& b
     bonus.doubleXPIndicator_levelsBar = &indicator;
     bonus.timeText = text;
 
-    auto& hud = scene.hud ? *scene.hud : *scene.canvas;
+    // The in-game offer comes after the tutorial, as the shop's does; till then the tutorial's banners
+    // have its place.
+    auto& hud = theme::Node(scene.hud ? *scene.hud : *scene.canvas, "DoubleXPInGame", theme::Fill());
+    auto& gate = managers.Add<ShowWhile>();
+    gate.target = &hud;
+    gate.when = [] { return TutorialGate::tut_currentStep >= TutorialGate::finishedStep; };
     const auto place = [](float size) -> theme::Place {
         return {{1, 1}, {1, 1}, {0.5f, 0.5f}, ingameButtonAt, {size, size}};
     };
@@ -184,7 +191,7 @@ void BuildSessionPotions(SessionScene& scene) {
     scene.boosts = &boosts;
     if (scene.pickaxe) BuildSuperLook(scene, potions);
     BuildPotionIndicators(boosts, potions);
-    BuildDoubleXp(scene, boosts, bonus);
+    BuildDoubleXp(scene, managers, boosts, bonus);
     for (auto* indicator : {potions.potionIndicator_distance.get(), potions.superModeUIIndicators[0].get()})
         indicator->Get<potionIndicator_Distance>()->doubleXPIndicator = bonus.doubleXPIndicator_levelsBar;
 }
@@ -223,7 +230,8 @@ void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float heigh
         bonus->images->Get<pf::Image>()->raycastTarget = false;
         bonus->rectTransform_images = bonus->images->Get<pf::RectTransform>();
         active.SetActive(false);
-        auto& later = theme::Frame(row, "ComeBackLater", "ui/panel_dark", theme::Fill(), theme::shade);
+        // It covers the row whole, so that the offer's words do not show through.
+        auto& later = theme::Frame(row, "ComeBackLater", "ui/panel_dark", theme::Fill());
         later.raycastTarget = false;
         theme::Text(later.object(), "Text", "Back after the tutorial", theme::Fill(6), 16, theme::gold);
         later.object().SetActive(false);

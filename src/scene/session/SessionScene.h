@@ -62,8 +62,9 @@ struct SessionScene : LoopScene {
     CoinHandler* coins = nullptr;
     UITextUpdater* texts = nullptr;
     LevelHandler* levels = nullptr;
-    pf::Object* hud = nullptr;           ///< The display's root on the canvas.
-    pf::Object* hudOxygenSlot = nullptr; ///< Where the oxygen bar goes, under the level bar.
+    pf::Object* hud = nullptr;             ///< The display's root on the canvas.
+    pf::Object* hudOxygenSlot = nullptr;   ///< Where the oxygen bar goes, under the level bar.
+    pf::Object* tutorialBanners = nullptr; ///< The tutorial's banners: over the play, under every card.
     // The dive's, set by its builder.
     SessionHandler* session = nullptr;
     HomeBaseHandler* homeBase = nullptr;

@@ -29,6 +29,8 @@
 #include "session/upgrades/PlayUpgradeAnimation.h"
 #include "session/upgrades/UpgradesMenu.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace delvari {
@@ -69,7 +71,7 @@ const Panel panels[TutorialHandler::finishedStep] = {
     {Look::Card, "Super mode", "Super potions lie in the rock.\nThis first one is on the house:\ndrink it!",
      "Drink it"},
     {Look::Banner, "Super mode!", "Dig to a gem and collect it.", nullptr},
-    {Look::Banner, "Well done!", "Now steer back into your home base.", nullptr},
+    {Look::Banner, "Well done!", "Now steer back into\nyour home base.", nullptr},
     {Look::Banner, "Super mode!", "Collect three more gems.", nullptr},
     {Look::Card, "You're ready!",
      "From now on your air runs low as\nyou dig: get home in time. Stay in\nyour home base to bank the "
@@ -78,7 +80,12 @@ const Panel panels[TutorialHandler::finishedStep] = {
      "Let's dig!"},
 };
 
-constexpr pf::Vec2 cardSize{300, 250}, bannerSize{330, 84}, bubbleSize{300, 112}, buttonSize{170, 56};
+constexpr pf::Vec2 cardSize{300, 250}, bubbleSize{300, 112}, buttonSize{170, 56};
+constexpr float bannerWidth = 330, bannerLine = 22; ///< A banner is as tall as its lines.
+/// Super mode runs through these steps: their banners leave the display's bonuses, where its countdown
+/// stands, clear at the left.
+constexpr int firstSuperStep = 10, lastSuperStep = 12;
+constexpr float besideBonusesWidth = 230, besideBonusesEdge = -8;
 constexpr pf::Vec2 promptSize{300, 200}, skipSize{48, 48}, handSize{48, 60};
 constexpr float bannerTop = -108, bubbleTop = 300, titleSize = 22, bodySize = 15, easeIn = 0.3f;
 constexpr pf::Vec2 step3Target{0.35f, 0.75f}, step4Target{2.8f, -0.2f};
@@ -114,6 +121,20 @@ void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom, f
     theme::Text(frame, "Body", p.body, body, bodySize, ink).raycastTarget = false;
 }
 
+/// A banner's height: its title's room, its lines and its border, and no more, to keep clear of the found
+/// gem's card below it.
+float BannerHeight(const Panel& p) {
+    const auto lines = static_cast<float>(1 + std::count(p.body, p.body + std::strlen(p.body), '\n'));
+    return (*p.title ? 44.f : 26.f) + lines * bannerLine;
+}
+
+theme::Place BannerPlace(int step) {
+    const float height = BannerHeight(panels[step]);
+    if (step >= firstSuperStep && step <= lastSuperStep)
+        return theme::At({1, 1}, {besideBonusesEdge, bannerTop}, {besideBonusesWidth, height});
+    return theme::At({0.5f, 1}, {0, bannerTop}, {bannerWidth, height});
+}
+
 pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
     const Panel& p = panels[step];
     const bool card = p.look == Look::Card;
@@ -125,7 +146,7 @@ pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
     // A bubble grows by its button, under its words.
     const pf::Vec2 bubble = bubbleSize + pf::Vec2(0, buttonRoom);
     const theme::Place place = card                     ? theme::At({0.5f, 0.5f}, {0, 20}, cardSize)
-                               : p.look == Look::Banner ? theme::At({0.5f, 1}, {0, bannerTop}, bannerSize)
+                               : p.look == Look::Banner ? BannerPlace(step)
                                                         : theme::At({0.5f, 1}, {0, -bubbleTop}, bubble);
     auto& frame = theme::Frame(panel, "Frame", card ? "ui/panel" : "ui/panel_dark", place);
     frame.raycastTarget = card || p.button;
@@ -286,13 +307,12 @@ void BuildNewCavePrompt(SessionScene& scene, pf::Object& layer, TutorialHandler&
 void BuildUpgradesPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tut) {
     FocusMenuButton(layer, MenuButton(scene, MenuBarButton::Upgrades), "shadowEnterUpgrades",
                     tut.shadowEnterUpgrades, tut.shadowEnterUpgrades_2);
+    const Panel prompt{Look::Banner, "Upgrades",
+                       "Tap the upgrades button to see\nyour pickaxe's five properties.", nullptr};
     auto& text = theme::Frame(layer, "upgrades_tutText", "ui/panel_dark",
-                              theme::At({0.5f, 1}, {0, bannerTop}, bannerSize));
+                              theme::At({0.5f, 1}, {0, bannerTop}, {bannerWidth, BannerHeight(prompt)}));
     text.raycastTarget = false;
-    Words(text.object(),
-          {Look::Banner, "Upgrades", "Tap the upgrades button to see\nyour pickaxe's five properties.",
-           nullptr},
-          theme::cream, 0, 0);
+    Words(text.object(), prompt, theme::cream, 0, 0);
     text.object().SetActive(false);
     tut.upgrades_tutText = &text.object();
 }
@@ -306,8 +326,13 @@ void BuildSessionTutorial(SessionScene& scene) {
     BuildUpgradeShades(scene, tut);
     BuildUpgradesPrompt(scene, layer, tut);
     pf::Object* upgrades = scene.upgrades ? scene.upgrades->panel.get() : nullptr;
+    // Banners speak of play, so the menus and cards go over them; bubbles belong to the upgrades screen.
+    pf::Object& banners = scene.tutorialBanners ? *scene.tutorialBanners : layer;
     for (int step = 0; step < TutorialHandler::finishedStep; ++step) {
-        pf::Object& parent = panels[step].look == Look::Bubble && upgrades ? *upgrades : layer;
+        const Look look = panels[step].look;
+        pf::Object& parent = look == Look::Bubble && upgrades ? *upgrades
+                             : look == Look::Banner           ? banners
+                                                              : layer;
         tut.allTutorialPanels.emplace_back(&BuildPanel(parent, step, ref));
     }
     BuildSkip(*tut.allTutorialPanels[0], ref);

@@ -1,0 +1,10 @@
+#include "session/hud/ShowWhile.h"
+
+namespace delvari {
+
+void ShowWhile::Update() {
+    if (!target || !when) return;
+    if (const bool shown = when(); target->activeSelf() != shown) target->SetActive(shown);
+}
+
+} // namespace delvari

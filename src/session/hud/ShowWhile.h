@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <functional>
+
+namespace delvari {
+
+/// Shows `target` exactly while `when` holds; it sits on an object that stays shown.
+class ShowWhile : public pf::Component {
+public:
+    pf::Ref<pf::Object> target;
+    std::function<bool()> when;
+
+    void Update() override;
+};
+
+} // namespace delvari
