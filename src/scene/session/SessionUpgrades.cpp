@@ -12,6 +12,7 @@
 #include "session/coins/PlayOnShow.h"
 #include "session/hud/ButtonPressBehavior.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/ShowWhile.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/upgrades/PlayUpgradeAnimation.h"
@@ -65,15 +66,16 @@ using Struck = std::shared_ptr<pf::Ref<pf::Object>>;
 pf::AnimationClip HammerClip(PlayUpgradeAnimation& hammer, const Struck& struck) {
     pf::AnimationClip clip;
     clip.length = clipLength;
-    clip.Add("Hammer", pf::Property::Alpha, {{0, 0.0f}, {0.08f, 1.0f}, {0.5f, 1.0f}, {clipLength, 0.0f}});
-    clip.Add("Hammer", pf::Property::Rotation,
+    clip.Add("Blow/Hammer", pf::Property::Alpha,
+             {{0, 0.0f}, {0.08f, 1.0f}, {0.5f, 1.0f}, {clipLength, 0.0f}});
+    clip.Add("Blow/Hammer", pf::Property::Rotation,
              {{0, raisedDegrees, pf::Ease::InQuad},
               {strikeTime, struckDegrees, pf::Ease::OutQuad},
               {0.45f, struckDegrees - 12},
               {clipLength, struckDegrees - 12}});
-    clip.Add("Hit", pf::Property::Alpha,
+    clip.Add("Blow/Hit", pf::Property::Alpha,
              {{0, 0.0f}, {strikeTime - 0.01f, 0.0f}, {strikeTime, 1.0f}, {0.55f, 0.0f}});
-    clip.Add("Hit", pf::Property::Scale, {{strikeTime, 0.4f, pf::Ease::OutQuad}, {0.55f, 1.3f}});
+    clip.Add("Blow/Hit", pf::Property::Scale, {{strikeTime, 0.4f, pf::Ease::OutQuad}, {0.55f, 1.3f}});
     const pf::Ref<PlayUpgradeAnimation> self(&hammer);
     clip.On(0, [self] {
         if (self) self->WaitForAnimation();
@@ -89,14 +91,19 @@ pf::AnimationClip HammerClip(PlayUpgradeAnimation& hammer, const Struck& struck)
     return clip;
 }
 
-/// The hammer and its flash, over the whole screen so that they reach every row.
-PlayUpgradeAnimation& BuildHammer(pf::Object& screen, const Struck& struck) {
+/// The hammer and its flash, over the whole screen so that they reach every row. They are seen only with the
+/// screen's panel: closed in the middle of a blow, the panel takes them along, and the blow ends unseen.
+PlayUpgradeAnimation& BuildHammer(pf::Object& screen, pf::Object& panel, const Struck& struck) {
     auto& rig = theme::Node(screen, "HammerRig", theme::At({0.5f, 0.5f}, {0, 0}, {1, 1}));
     auto& hammer = rig.Add<PlayUpgradeAnimation>();
-    auto& head = theme::Picture(rig, "Hammer", "upgrades/hammer",
+    auto& blow = theme::Node(rig, "Blow", theme::At({0.5f, 0.5f}, {0, 0}, {1, 1}));
+    auto& seen = rig.Add<ShowWhile>();
+    seen.target = &blow;
+    seen.when = [panel = pf::Ref<pf::Object>(&panel)] { return panel && panel->activeInHierarchy(); };
+    auto& head = theme::Picture(blow, "Hammer", "upgrades/hammer",
                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, hammerPivot, hammerGrip, hammerSize});
     // The flash goes over the hammer's head, as the spark of its blow.
-    auto& hit = theme::Picture(rig, "Hit", "upgrades/hammer_hit", theme::At({0.5f, 0.5f}, {0, 0}, hitSize));
+    auto& hit = theme::Picture(blow, "Hit", "upgrades/hammer_hit", theme::At({0.5f, 0.5f}, {0, 0}, hitSize));
     for (pf::Image* image : {&hit, &head}) {
         image->raycastTarget = false;
         image->color = pf::Color{1, 1, 1, 0};
@@ -249,7 +256,7 @@ void BuildSessionUpgrades(SessionScene& scene) {
     FillCard(card, menu);
     theme::EaseInOnShow(panel, cardIn, UpgradesMenu::closedScale, "pop");
     const auto struck = std::make_shared<pf::Ref<pf::Object>>();
-    auto& hammer = BuildHammer(screen, struck);
+    auto& hammer = BuildHammer(screen, panel, struck);
     menu.panel = &panel;
     menu.card = &card;
     menu.hammer = &hammer;

@@ -2,7 +2,7 @@
 
 namespace delvari {
 
-void ShowWhile::Update() {
+void ShowWhile::LateUpdate() {
     if (!target || !when) return;
     if (const bool shown = when(); target->activeSelf() != shown) target->SetActive(shown);
 }

@@ -5,13 +5,13 @@
 
 namespace delvari {
 
-/// Shows `target` exactly while `when` holds; it sits on an object that stays shown.
+/// Shows `target` exactly while `when` holds, as each frame is drawn; it sits on an object that stays shown.
 class ShowWhile : public pf::Component {
 public:
     pf::Ref<pf::Object> target;
     std::function<bool()> when;
 
-    void Update() override;
+    void LateUpdate() override;
 };
 
 } // namespace delvari

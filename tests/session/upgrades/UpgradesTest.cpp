@@ -124,13 +124,18 @@ TEST_F(Upgrades, TheTextsChangeJustBeforeTheStrikeEndsAndTheMarksAtItsEnd) {
     EXPECT_FALSE(hammer->upgradeAnimationIsPlaying);
 }
 
-TEST_F(Upgrades, ReopeningMidStrikePutsTheHammerAwayButTheStrikeStillEnds) {
+TEST_F(Upgrades, ClosingMidStrikeTakesTheHammerAlongAndReopeningPutsItAwayButTheStrikeStillEnds) {
     Open();
     Ok("tap Speed");
     Seconds(0.15f);
     ASSERT_GT(HammerAlpha(), 0);
     Ok("tap closeUpgradesButton");
-    Ok("step 12");
+    for (int frame = 0; frame < 12; ++frame) {
+        Ok("step 1");
+        if (!menu->panel->activeInHierarchy()) {
+            EXPECT_FALSE(hammer->hammerImage->object().activeInHierarchy()) << "not over the mine";
+        }
+    }
     ASSERT_FALSE(menu->panel->activeSelf());
     properties->speed_level = 4;
     Ok("tap upgradeButton");
