@@ -15,6 +15,8 @@ namespace {
 
 constexpr float outlineWidth = 2.5f;
 constexpr float buttonTextSize = 26;
+constexpr float smallestButtonText =
+    14; ///< A long label is set smaller, down to this, to stay on its button.
 
 pf::Object& Child(pf::Object& parent, const std::string& name) {
     return parent.world().Create(name, &parent);
@@ -93,6 +95,9 @@ pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::s
     button.interactable = style != ButtonStyle::Disabled;
     auto& label = Text(frame.object(), "Text", text, Fill(8), buttonTextSize);
     label.SetColor(cream);
+    auto fitted = label.style();
+    fitted.minSize = smallestButtonText;
+    label.SetStyle(fitted);
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/services/Links.h"
 #include "session/treasure/TreasureHuntHandler.h"
 #include "session/tutorial/TutorialHandler.h"
 
@@ -204,6 +205,39 @@ TEST_F(Layout, TheTutorialsBannersKeepClearOfTheGemsCardAndGoUnderTheShop) {
             EXPECT_TRUE(DrawnUnder(banner, shop))
                 << w << "x" << h << ": the shop's shade goes over the banner";
         }
+    }
+}
+
+/// The rating card's trophy, words and two buttons lie apart, and the settings' TNT button reads whole on
+/// one button when a TNT is placed.
+TEST_F(Layout, TheSettingsCardsHoldTheirPartsApartAndTheirWordsOnTheirButtons) {
+    for (auto [w, h] : screens) {
+        LaunchAt(w, h);
+        Ok("tap tntButton");
+        Ok("step 10");
+        const pf::Vec2 open = OnScreen({0.5f, -0.4f, 0});
+        Ok(fmt::format("down 1 {} {}", open.x, open.y));
+        Ok("step 2");
+        Ok("up 1");
+        ASSERT_TRUE(StepUntil([&] { return game->Run("tap settingsButton")["ok"].get<bool>(); }, 120));
+        Ok("step 40");
+        pf::Object* remove = pf::FindShownControl(game->world(), "removeTntButton");
+        ASSERT_NE(remove, nullptr);
+        auto& words = *remove->Find("Text")->Get<pf::Label>();
+        EXPECT_EQ(words.text(), "Remove active TNT (full refund)");
+        EXPECT_TRUE(Fits(words)) << w << "x" << h;
+
+        pf::Object& rating = *Find<RatePanel>().rating_panel;
+        rating.SetActive(true);
+        Ok("step 40");
+        Shot("rating");
+        pf::Object& card = *rating.Find("Card");
+        const char* parts[] = {"Trophy", "Text", "rateButton", "closeRatePanelButton", "Ribbon"};
+        for (std::size_t i = 0; i < std::size(parts); ++i)
+            for (std::size_t j = i + 1; j < std::size(parts); ++j)
+                EXPECT_FALSE(Overlap(ScreenRect(*card.Find(parts[i])), ScreenRect(*card.Find(parts[j]))))
+                    << w << "x" << h << ": " << parts[i] << " and " << parts[j];
+        EXPECT_TRUE(Fits(*card.Find("Text")->Get<pf::Label>())) << w << "x" << h;
     }
 }
 

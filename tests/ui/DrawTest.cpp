@@ -110,6 +110,29 @@ TEST_F(DrawFixture, ALabelIsLaidOutOnlyWhenItsTextShapeOrBoxChange) {
     EXPECT_EQ(4, label.layoutCount());
 }
 
+TEST_F(DrawFixture, ALabelWithASmallestSizeSetsALongTextSmallerToStayInItsBoxAndAShortOneAsIs) {
+    Label& label = Text("label", {180, 390}, {200, 40}, "Save now");
+    TextStyle style;
+    style.size = 26;
+    style.minSize = 14;
+    label.SetStyle(style);
+    const Vec2 alone = label.PreferredSize();
+    style.minSize = 0;
+    label.SetStyle(style);
+    EXPECT_EQ(label.PreferredSize(), alone) << "a text that fits keeps its size";
+
+    const std::string longText = "Remove active TNT (full refund)";
+    label.SetText(longText);
+    EXPECT_GT(label.PreferredSize().y, 60) << "wrapped onto more lines than its box holds";
+    style.minSize = 14;
+    label.SetStyle(style);
+    const Vec2 fitted = label.PreferredSize();
+    EXPECT_LE(fitted.x, 200);
+    EXPECT_LE(fitted.y, 40 + 0.35f * 26) << "on one line";
+    label.SetText(longText + longText + longText);
+    EXPECT_GT(label.PreferredSize().y, 40) << "no smaller than its smallest size, even if it does not fit";
+}
+
 TEST_F(DrawFixture, AScrollViewClipsItsContentToItsRectangle) {
     Image& view = Picture("view", {180, 390}, {300, 300}, Green);
     view.object().Add<ScrollView>();

@@ -20,6 +20,8 @@ struct TextStyle {
     float outlineWidth = 0; ///< In the same units as size; 0 for none.
     Color outlineColor = Color::Hex(0x000000);
     float lineSpacing = 1.0f;
+    /// Above 0: a text that would not fit its box at `size` is set smaller, down to this size at the least.
+    float minSize = 0;
 };
 
 /// Laid-out glyphs, ready to be drawn many times. Build it when the text, style or box changes.

@@ -6,12 +6,20 @@ namespace pf {
 
 namespace {
 
+constexpr float leadingShare = 0.35f;
+constexpr float shrinkStep = 1;
+
 bool SameShape(const TextStyle& a, const TextStyle& b) {
     return a.size == b.size && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap &&
-           a.outlineWidth == b.outlineWidth && a.lineSpacing == b.lineSpacing;
+           a.outlineWidth == b.outlineWidth && a.lineSpacing == b.lineSpacing && a.minSize == b.minSize;
 }
 
 Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
+
+/// Whether laid-out text stays in its box; its lines may stand over by the font's leading, which has no ink.
+bool Within(Vec2 text, Vec2 box, float size) {
+    return text.x <= box.x && text.y <= box.y + leadingShare * size;
+}
 
 } // namespace
 
@@ -39,6 +47,11 @@ bool Label::Refresh(Vec2 box) {
     if (!font) return false;
     if (!stale_ && box == laidOutIn_) return true;
     layout_ = font->Layout(text_, style_, box);
+    for (TextStyle smaller = style_; style_.minSize > 0 && !Within(layout_.size, box, smaller.size) &&
+                                     smaller.size - shrinkStep >= style_.minSize;) {
+        smaller.size -= shrinkStep;
+        layout_ = font->Layout(text_, smaller, box);
+    }
     laidOutIn_ = box;
     stale_ = false;
     ++layouts_;

@@ -102,6 +102,20 @@ pf::Slider& Volume(Column& column, const std::string& name, const std::string& t
     return slider;
 }
 
+/// Strips of the card's colour, thicker toward the list's edges, so that a row scrolled to one fades into
+/// the card instead of showing as a cut-off sliver under the ribbon or over the close button.
+void FadeOut(pf::Object& window) {
+    constexpr int strips = 6;
+    constexpr float strip = 4;
+    for (int i = 0; i < strips; ++i) {
+        const float a = 1 - static_cast<float>(i) / strips, from = strip * (static_cast<float>(i) + 0.5f);
+        for (const float edge : {0.0f, 1.0f})
+            theme::Picture(window, "FadeOut", "", theme::Row(edge, edge > 0 ? -from : from, strip),
+                           theme::cream.WithAlpha(a))
+                .raycastTarget = false;
+    }
+}
+
 /// A dimmed screen with a card, a ribbon title and a close button.
 pf::Object& Card(SessionScene& scene, const std::string& name, const std::string& title, pf::Vec2 size,
                  pf::Object*& card) {
@@ -123,10 +137,11 @@ pf::Button& CloseButton(pf::Object& card, const std::string& name, pf::Object& p
 
 pf::Object& BuildRatingPanel(SessionScene& scene, pf::Object& holder) {
     pf::Object* card = nullptr;
-    auto& panel = Card(scene, "RatePanel", "RATE US", {320, 380}, card);
+    // From the top: the trophy under the ribbon, the words, then the two buttons.
+    auto& panel = Card(scene, "RatePanel", "RATE US", {320, 450}, card);
+    theme::Picture(*card, "Trophy", "items/trophy", theme::At({0.5f, 1}, {0, -58}, {90, 90}));
     theme::Text(*card, "Text", "Enjoying Delvari?\nA rating on the store helps\nother miners find the game.",
-                theme::Row(1, -150, 110, 20), 17, theme::deep);
-    theme::Picture(*card, "Trophy", "items/trophy", theme::At({0.5f, 1}, {0, -245}, {90, 90}));
+                theme::Row(1, -212, 100, 20), 17, theme::deep);
     auto& rate = holder.Add<RatePanel>();
     rate.rating_panel = &panel;
     auto& button =
@@ -266,6 +281,7 @@ void BuildSessionSettings(SessionScene& scene) {
         if (ref) ref->PressedDebugInfoButton();
     });
     content.Get<pf::RectTransform>()->sizeDelta.y = column.y;
+    FadeOut(window);
     theme::Node(*scene.canvas, "DebugReport", theme::Fill()).SetActive(false);
 
     CloseButton(*card, "closeSettingsButton", panel);
