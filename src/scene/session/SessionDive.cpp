@@ -62,7 +62,7 @@ pf::Object& Zone(pf::Object& parent, const std::string& name) {
 /// Bubbles that rise from the base while the oxygen refills.
 pf::ParticleSystem& AddBubbles(pf::Object& base) {
     auto& o = base.world().Create("OxygenBubbles", &base);
-    return AddStream(o, {.sprite = "ui/bubble",
+    return AddStream(o, {.sprite = "world/air_bubble",
                          .rate = 6,
                          .cone = 50,
                          .radius = 0.5f,
