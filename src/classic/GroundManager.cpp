@@ -21,6 +21,12 @@ void GroundManager::ClearGrounds() {
     activeGrounds.clear();
 }
 
+void GroundManager::Redress() {
+    if (!applyCaveSkin || !skinHandler) return;
+    for (auto& chunk : activeGrounds)
+        if (chunk) applyCaveSkin(*chunk, skinHandler->currentCaveSkin);
+}
+
 void GroundManager::SpawnFirstGround() {
     if (pf::Object* chunk = Place(prefab_ground_starting, 0)) lastDistanceInstantiated = chunk->position().x;
 }

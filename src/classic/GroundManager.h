@@ -29,6 +29,9 @@ public:
 
     void ClearGrounds();
     void SpawnFirstGround();
+    /// The chunks already laid take the cave skin now chosen: the ground behind the menu shows the cave
+    /// the next run goes into.
+    void Redress();
 
     void Update() override;
 

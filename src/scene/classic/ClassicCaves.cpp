@@ -2,7 +2,9 @@
 #include "caves/CaveNames.h"
 #include "classic/CaveUnlocking.h"
 #include "classic/FileAccess.h"
+#include "classic/GameManager.h"
 #include "classic/GemSpawning.h"
+#include "classic/GroundManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -53,7 +55,8 @@ void BuildResultPanels(pf::Object& canvas, CaveUnlocking& shop) {
     shop.panel_successScreen = success.parent();
 }
 
-void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpawning& gems, int cave) {
+void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpawning& gems,
+              GroundManager* ground, int cave) {
     const std::string name(caveShortNames[static_cast<std::size_t>(cave - 1)]);
     auto& row =
         theme::Frame(list, name + "Row", "ui/panel_dark", theme::At({0, 1}, {0, 0}, rowSize)).object();
@@ -64,8 +67,9 @@ void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpaw
     const theme::Place at = theme::At({1, 0.5f}, {-8, 0}, buttonSize);
     auto& select = theme::TextButton(row, "classicCave_" + std::to_string(cave), "Select", at,
                                      theme::ButtonStyle::Secondary);
-    select.onClick.Add([ref = pf::Ref<GemSpawning>(&gems), cave] {
+    select.onClick.Add([ref = pf::Ref<GemSpawning>(&gems), g = pf::Ref<GroundManager>(ground), cave] {
         if (ref) ref->SetCave(cave);
+        if (g) g->Redress();
     });
     auto* selectText = select.object().Find("Text")->Get<pf::Label>();
     selectText->SetFontSize(18);
@@ -103,7 +107,7 @@ void BuildClassicCaves(ClassicScene& scene) {
     layout.fitHeight = true;
     view.content = &place;
     for (int cave = 1; cave <= static_cast<int>(caveShortNames.size()); ++cave)
-        BuildRow(list, shop, choice, *scene.gems, cave);
+        BuildRow(list, shop, choice, *scene.gems, scene.game->groundManager.get(), cave);
     BuildResultPanels(*scene.canvas, shop);
     scene.caveShop = &shop;
     scene.cavesPanel = card.parent();

@@ -10,7 +10,7 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 bubbleSize{230, 54};
+constexpr pf::Vec2 bubbleSize{230, 54}, besidePickaxe{92, 70};
 
 /// A bubble that bobs gently so that it catches the eye.
 pf::Ref<pf::Object> Bubble(pf::Object& parent, const std::string& name, const std::string& text,
@@ -41,8 +41,9 @@ void BuildClassicHints(ClassicScene& scene) {
                                        theme::At({0.5f, 0}, {0, -60}, bubbleSize))};
     game.tutObjects_upgrades = {Bubble(CardOf(scene.upgradesPanel), "HintUpgrades", "Tap an arrow to upgrade",
                                        theme::At({0.5f, 1}, {0, 40}, bubbleSize))};
+    // Beside the menu's pickaxe, clear of the coins and the cave's name under it.
     game.tutObjects_play = {Bubble(CardOf(scene.menu), "HintPlay", "Now dig deeper!",
-                                   theme::At({0.5f, 1}, {0, -210}, bubbleSize))};
+                                   theme::At({1, 1}, {-4, -84}, besidePickaxe))};
     game.tutObjects_caves = {Bubble(CardOf(scene.menu), "HintCaves", "New caves to explore",
                                     theme::At({0.5f, 0}, {0, -56}, bubbleSize))};
 }

@@ -42,7 +42,7 @@ public:
         // then the session plays exactly as it would alone.
         if (classicCamera && !classicCamera->Get<BrkCameraShake>()) classicCamera->Add<BrkCameraShake>();
         if (gems) gems->SetCaveSkin(gems->currentCaveID);
-        Redress();
+        if (ground) ground->Redress(); // the classic chunks already laid take the classic cave's looks
         if (menu && !GameManager::ingame) menu->SetActive(true);
         if (toSkins && skinShop) skinShop->SetActive(true);
     }
@@ -57,14 +57,6 @@ public:
             skins->SetCurrentBackground("Background_" + name);
             skins->SetCurrentRockbitSkin("Rockbit_" + name);
         }
-    }
-
-private:
-    /// The classic chunks already laid take the classic cave's looks.
-    void Redress() {
-        if (!ground || !ground->applyCaveSkin || !skins) return;
-        for (auto& chunk : ground->activeGrounds)
-            if (chunk) ground->applyCaveSkin(*chunk, skins->currentCaveSkin);
     }
 };
 

@@ -17,6 +17,7 @@ namespace {
 constexpr pf::Vec2 cardSize{340, 660};
 constexpr float rowHeight = 100, firstRow = -56;
 constexpr pf::Vec2 buyButtonSize{96, 62};
+constexpr float smallestPrice = 9;
 constexpr float strikeSeconds = 0.5f;
 
 struct Row {
@@ -72,8 +73,13 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
     buy.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
         if (ref) ref->ToggleFingerTutStepUpgrades();
     });
-    game.*row.price =
-        &theme::Text(buy.object(), "Price", "", theme::At({0.5f, 0}, {0, 4}, {88, 26}), 18, theme::gold);
+    auto& price =
+        theme::Text(buy.object(), "Price", "", theme::At({0.5f, 0}, {0, 4}, {88, 26}), 18, theme::gold);
+    // The prices of the top levels run to many figures: set smaller, they stay on the button.
+    auto fitted = price.style();
+    fitted.minSize = smallestPrice;
+    price.SetStyle(fitted);
+    game.*row.price = &price;
     game.*row.button = &buy;
     game.*row.arrow = &arrow;
     auto& anchor = theme::Node(o, "HammerAnchor", theme::At({1, 0.5f}, {-56, 10}, {10, 10}));

@@ -1,0 +1,67 @@
+// The classic menu and its shops as a player sees them: the hints keep off the menu's words, the prices
+// stay on their buttons, and the ground behind the menu is the cave the next run goes into.
+#include "ClassicPlay.h"
+#include "classic/GroundManager.h"
+#include "game/Screens.h"
+#include "session/ground/BrkDestructibleRenderer.h"
+
+namespace delvari::testing {
+namespace {
+
+struct ClassicLook : ClassicPlay {
+    void SetUp() override {
+        Launch();
+        OpenClassic();
+        ASSERT_TRUE(StepUntil([this] { return Shown("playButton"); }));
+    }
+    pf::Rect ScreenRect(const pf::Object& o) {
+        return pf::Canvas::Above(o)->CanvasToScreenRect(o.Get<pf::RectTransform>()->CanvasRect());
+    }
+};
+
+TEST_F(ClassicLook, TheHintToPlayKeepsOffTheMenusCoinsAndCave) {
+    auto& game = Find<GameManager>();
+    ASSERT_FALSE(game.tutObjects_play.empty());
+    pf::Object& hint = *game.tutObjects_play[0];
+    hint.SetActive(true);
+    Ok("step 30");
+    pf::Object& card = *hint.parent();
+    for (const char* words : {"Coins", "CaveText", "MenuPickaxe", "playButton"})
+        EXPECT_FALSE(Overlap(ScreenRect(hint), ScreenRect(*card.Find(words)))) << words;
+    EXPECT_TRUE(Fits(*hint.Find("Text")->Get<pf::Label>()));
+}
+
+TEST_F(ClassicLook, TheDearestPricesStayOnTheirButtons) {
+    auto& game = Find<GameManager>();
+    GameManager::strengthLevel = GameManager::maxLevel - 1;
+    GameManager::flashlightLevel = GameManager::maxLevel;
+    game.RefreshUpgradeUI();
+    Ok("tap classicUpgradesButton");
+    Ok("step 40");
+    for (pf::Label* price : {game.strengthPriceText.get(), game.flashlightPriceText.get()}) {
+        ASSERT_GT(price->text().size(), 10u) << price->text();
+        EXPECT_TRUE(Fits(*price)) << price->text();
+    }
+}
+
+TEST_F(ClassicLook, ChoosingACaveDressesTheGroundBehindTheMenuAtOnce) {
+    GameManager::coins = 100000;
+    auto& ground = Find<GroundManager>();
+    ASSERT_FALSE(ground.activeGrounds.empty());
+    auto rock = [&ground] { return ground.activeGrounds.front()->Get<BrkDestructibleRenderer>()->rock; };
+    const std::string dirt = rock();
+    Ok("tap classicCavesButton");
+    Ok("step 30");
+    Ok("tap unlockCave_2");
+    Ok("step 30");
+    Ok("tap close"); // the unlocked card
+    Ok("step 30");
+    Ok("tap classicCave_2");
+    Ok("step 2");
+    EXPECT_NE(rock(), dirt);
+    EXPECT_NE(rock().find("stone"), std::string::npos) << rock();
+    EXPECT_FALSE(GameManager::ingame) << "still between runs";
+}
+
+} // namespace
+} // namespace delvari::testing
