@@ -3,6 +3,8 @@
 #include "ClassicPlay.h"
 #include "classic/GroundManager.h"
 #include "game/Screens.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/Camera.h"
 #include "session/ground/BrkDestructibleRenderer.h"
 
 namespace delvari::testing {
@@ -61,6 +63,23 @@ TEST_F(ClassicLook, ChoosingACaveDressesTheGroundBehindTheMenuAtOnce) {
     EXPECT_NE(rock(), dirt);
     EXPECT_NE(rock().find("stone"), std::string::npos) << rock();
     EXPECT_FALSE(GameManager::ingame) << "still between runs";
+}
+
+/// The wall that keeps the pickaxe on screen stands, along the top, under the health, the coins and the
+/// depth, so that the pickaxe never digs beneath them.
+TEST_F(ClassicLook, ThePickaxeDigsNoHigherThanUnderTheDisplay) {
+    StartRun();
+    Ok("step 30");
+    auto& camera = *pf::Camera::Main(game->world());
+    pf::Object* top = camera.object().Find("ScreenColliders/TopCollider");
+    ASSERT_NE(top, nullptr);
+    const auto* wall = top->Get<pf::BoxCollider>();
+    const float underside = camera.WorldToScreen(top->position() - pf::Vec3(0, wall->size().y / 2, 0)).y;
+    float display = 0; // the lowest edge of the display's words along the top
+    for (const auto& l : pf::ShownLabels(game->world()))
+        if (l.rect.y < 120) display = std::max(display, l.rect.y + l.rect.h);
+    EXPECT_GT(display, 20);
+    EXPECT_GE(underside, display);
 }
 
 } // namespace

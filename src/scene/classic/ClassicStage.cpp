@@ -41,6 +41,9 @@ constexpr pf::Vec2 cavernCentre{3.453f, -0.555f};
 constexpr float cavernRadius = 1.3f;
 constexpr pf::Vec2 gravity{0, -9.81f};
 constexpr pf::Vec2 cameraStart{3.15f, 0};
+/// World units of the view's top that the display takes, with its depth: 80 canvas units and a little more
+/// on every screen.
+constexpr float hudBand = 1.1f;
 constexpr float spinButtonSize = 64, spinButtonInset = 24, spinButtonHeight = 120;
 constexpr float lightSize = 3.4f; ///< The pool of light at flashlight level 0; the level scales it.
 
@@ -85,7 +88,8 @@ void BuildCamera(ClassicScene& scene) {
     scene.cameraRig->localPosition = {cameraStart.x, cameraStart.y, 0};
     scene.cameraRig->interpolate = true;
     scene.cameraRig->Add<CameraMoving>();
-    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    // The top wall stands under the health, the coins and the depth, so the pickaxe never digs beneath them.
+    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>().topInset = hudBand;
     if (auto* physics = pf::Physics::Of(*scene.world)) physics->SetGravity(scene.root->stage(), gravity);
 }
 

@@ -34,7 +34,7 @@ void ScreenColliders::Start() {
     screenSize = camera->ViewSize() / 2.0f;
     const pf::Vec2 at(camera->object().position());
     const pf::Vec2 side(colThickness, screenSize.y * sideReach), edge(screenSize.x * 2, colThickness);
-    AddWall("Top", {at.x, at.y + screenSize.y + edge.y / 2}, edge);
+    AddWall("Top", {at.x, at.y + screenSize.y - topInset + edge.y / 2}, edge);
     AddWall("Bottom", {at.x, at.y - screenSize.y - edge.y / 2}, edge);
     AddWall("Right", {at.x + screenSize.x + side.x / 2, at.y}, side);
     AddWall("Left", {at.x - screenSize.x - side.x / 2, at.y}, side);

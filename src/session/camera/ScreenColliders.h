@@ -8,6 +8,9 @@ namespace delvari {
 class ScreenColliders : public pf::Component {
 public:
     float colThickness = 4;
+    /// How far below the view's top edge the top wall stands, in world units: a display along the top keeps
+    /// the pickaxe out from under it.
+    float topInset = 0;
     float zPosition = 0;
     pf::Vec2 screenSize{0}; ///< Half the view's world width and height, taken at start.
 
