@@ -108,8 +108,9 @@ pf::Object& BuildShowerGem(pf::World& world, pf::Object* parent) {
     gem.goodShowerGem = "hazards/shower_gem";
     gem.badShowerGem = "hazards/shower_gem_bad";
     root.Add<GemValueContainer>();
-    Body(root, gem.goodShowerGem, {0.42f, 0.63f}, 0.24f);
-    Dust(root, theme::gold, 6);
+    // Big and haloed, gold or red, with a trail of its own colour: on the Crystal cave's crystals a
+    // player tells at a glance the gems that pay from those that hurt.
+    Body(root, gem.goodShowerGem, {0.8f, 1.2f}, 0.24f);
     Sound(root, "gem", false, false);
     return root;
 }
@@ -172,7 +173,11 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
     Register<caveEvent_miniTNT>(world, events.cave12_miniTNTPrefab, "caveEvent_miniTNT", "hazards/mini_tnt",
                                 {0.6f, 0.6f}, 0.26f);
     Register<caveEvent_bee>(world, events.cave13_beePrefab, "caveEvent_bee", "hazards/bee", {0.55f, 0.55f},
-                            0.22f, [](pf::Object& r) { Sound(r, "buzz", true, false); });
+                            0.22f, [](pf::Object& r) {
+                                // Drawn facing right, a bee flies left: head first.
+                                r.Child(0)->Get<pf::SpriteRenderer>()->flipX = true;
+                                Sound(r, "buzz", true, false);
+                            });
     world.RegisterTemplate("laserShot", BuildLaserShot);
     world.RegisterTemplate("miniExplosion", BuildMiniExplosion);
     return events;
