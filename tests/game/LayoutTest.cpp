@@ -1,6 +1,7 @@
 // Where the interface sits on the narrowest, the usual and the tallest screen: nothing lies over another
 // control, and the pickaxe digs its first tunnel clear of everything but the thumbs' controls.
 #include "game/Screens.h"
+#include "platform/ui/Button.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
@@ -12,6 +13,7 @@
 #include "session/pickups/GemDetector.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/services/Links.h"
+#include "session/streak/DailyStreakTracker.h"
 #include "session/treasure/TreasureHuntHandler.h"
 #include "session/tutorial/TutorialHandler.h"
 
@@ -116,6 +118,8 @@ TEST_F(Layout, WhatComesWithAFoundGemLiesApart) {
         ASSERT_FALSE(gems.empty());
         Teleport({gems[0]["x"].get<float>(), gems[0]["y"].get<float>()});
         session.autosavingScreenPanel_async->SetActive(true);
+        auto& streak = Find<DailyStreakTracker>();
+        streak.dailyStreak_indicator->SetActive(true); // a run of days, as from the second level on
 
         auto& detector = Find<GemDetector>();
         auto& banner = Find<MissionCompleted_RewardCoins>();
@@ -127,7 +131,9 @@ TEST_F(Layout, WhatComesWithAFoundGemLiesApart) {
             {"checkpoint pill", Find<HomeBaseHandler>().checkpointDistanceIndicator},
             {"low oxygen", Find<OxygenHandler>().noti_OxygenLow},
             {"next potion", Find<PotionSpawner>().potionIndicator_distance},
-            {"double experience", Find<DoubleXPComponent>().doubleXPIndicator_levelsBar}};
+            {"double experience", Find<DoubleXPComponent>().doubleXPIndicator_levelsBar},
+            {"double experience offer", &Find<DoubleXPComponent>().doubleXpButton_ingame->object()},
+            {"streak", streak.dailyStreak_indicator}};
         const pf::Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
         std::map<std::string, bool> seen;
         for (int frame = 0; frame < 6 * 60; ++frame) {

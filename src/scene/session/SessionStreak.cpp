@@ -16,7 +16,7 @@ namespace {
 
 constexpr pf::Vec2 badgeSize{62, 36}, badgeFlameSize{22, 28};
 constexpr pf::Vec2 panelSize{240, 180}, scrollSize{220, 95}, flameSize{80, 100};
-constexpr float badgeTop = 112, panelY = 160;
+constexpr float badgeLeft = 66, badgeTop = 164, panelY = 160;
 constexpr float badgeTextSize = 18, daysTextSize = 40, captionTextSize = 15;
 // The flame and the scroll unroll, the flame flickers a while, then both roll away: the panel closes
 // on that.
@@ -46,11 +46,11 @@ pf::AnimationClip UnrollAndRollAway() {
     return clip;
 }
 
-/// The run on the display, beside the checkpoint's distance.
+/// The run on the display, under the bonuses and right of the shortcut column.
 void BuildBadge(SessionScene& scene, DailyStreakTracker& streak) {
     // On the display, under every panel.
     auto& badge = theme::Frame(scene.hud ? *scene.hud : *scene.canvas, "StreakBadge", "ui/bubble",
-                               theme::At({1, 1}, {-8, -badgeTop}, badgeSize), theme::deep);
+                               theme::At({0, 1}, {badgeLeft, -badgeTop}, badgeSize), theme::deep);
     badge.raycastTarget = false;
     theme::Picture(badge.object(), "Flame", "missions/flame", theme::At({0, 0.5f}, {8, 0}, badgeFlameSize));
     streak.dailyStreakText = &theme::Text(
