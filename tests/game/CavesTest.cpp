@@ -6,7 +6,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MaskedGround.h"
 #include "platform/storage/FaultyFileSystem.h"
+#include "platform/ui/Label.h"
 #include "save/SaveFileHandler.h"
+#include "session/coins/UITextUpdater.h"
 #include "session/ground/BrkDestructible.h"
 #include "session/levels/LevelHandler.h"
 
@@ -207,6 +209,30 @@ TEST_F(Caves, ALockedCaveSaysWhatItWaitsForAndShowsItsPriceAndLevel) {
         Seconds(0.5f);
     }
     EXPECT_FALSE(Find<ConfirmationHandler_caveUnlock>().cavesUnlocked[1]) << "nothing was bought";
+}
+
+/// A bought cave shows what it cost beside the coins; the free one shows nothing spent.
+TEST_F(Caves, ABoughtCaveShowsItsPriceSpentAndTheFreeOneNoMinus) {
+    auto& texts = Find<UITextUpdater>();
+    const struct {
+        int cave;
+        bool shown;
+        const char* spent;
+    } cases[] = {{1, false, ""}, {2, true, "-25.0K"}};
+    ASSERT_TRUE(StepUntil([this] { return game->Run("tap cavesButton")["ok"].get<bool>(); }, 900));
+    Seconds(0.5f);
+    for (const auto& c : cases) {
+        Ok("tap unlockCaveButton_" + std::to_string(c.cave));
+        Ok("tap confirmCaveUnlockButton");
+        Ok("step 2");
+        EXPECT_TRUE(Find<ConfirmationHandler_caveUnlock>().cavesUnlocked[static_cast<std::size_t>(c.cave)]);
+        auto& spent = *texts.spentCoinsText_caveMenu;
+        EXPECT_EQ(spent.object().activeInHierarchy(), c.shown) << c.cave;
+        if (c.shown) {
+            EXPECT_EQ(spent.text(), c.spent);
+        }
+        Seconds(1.5f);
+    }
 }
 
 TEST_F(Caves, AnUnknownLookIsReportedAndTheCurrentOneStays) {

@@ -65,6 +65,7 @@ bool UITextUpdater::BankedCountUpAllowed() const {
 }
 
 void UITextUpdater::AnimateSpentCoins(int spentCoins) {
+    if (spentCoins <= 0) return; // a free cave costs nothing, and no "-0" says so
     auto& target = Open(cavePanel) && spentCoinsText_caveMenu ? spentCoinsText_caveMenu : spentCoinsText;
     ShowAgain(target, "-" + FormatCoinText(spentCoins));
 }
