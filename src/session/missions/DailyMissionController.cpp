@@ -67,14 +67,18 @@ bool DailyMissionController::LoadingShown() const {
     return menuDetector && menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
 }
 
-void DailyMissionController::GemCollected(int rarityPool, long long value) {
+void DailyMissionController::RareGemCollected(int rarityPool) {
+    if (!manager_) return;
+    if (rarityPool >= secondHighestRarity) ++manager_->mission_collectedRar7Plus_session;
+    if (rarityPool >= highestRarity) ++manager_->mission_collectedRar8_session;
+}
+
+void DailyMissionController::GemCollected(long long value) {
     if (!manager_) return;
     auto& m = *manager_;
     ++m.mission_gemsCollected_session;
     m.mission_coinsCollected_session =
         CoinHandler::Saturate(static_cast<long long>(m.mission_coinsCollected_session) + value);
-    if (rarityPool >= secondHighestRarity) ++m.mission_collectedRar7Plus_session;
-    if (rarityPool >= highestRarity) ++m.mission_collectedRar8_session;
     if (caveHandler && caveHandler->currentCave == m.randomCaveIndex)
         ++m.mission_gemsCollectedInSpecCave_session;
 }

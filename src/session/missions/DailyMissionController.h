@@ -53,7 +53,9 @@ public:
     void RefreshMissionAfterAd(int missionIndex);
 
     // Events of the session that the missions count.
-    void GemCollected(int rarityPool, long long value);
+    void GemCollected(long long value);
+    /// A gem of a rarity the two rare-gem missions count; only gems that show their summary do.
+    void RareGemCollected(int rarityPool);
     void TntUsed();
 
     void Start() override;
