@@ -67,6 +67,7 @@ TEST_F(Missions, HitsAndMiningTimeFollowTheStatistics) {
     auto* stats = StatisticsHandler::Find(game->world());
     ASSERT_NE(stats, nullptr);
     const int hitsBefore = stats->stats_totalPickaxeHits;
+    manager->randomCaveIndex = Find<CaveHandler>().currentCave; // the missions' cave is the one played
     Ok("play 20");
     Ok("step 1");
     EXPECT_GT(manager->mission_timesMined_session, 0);
