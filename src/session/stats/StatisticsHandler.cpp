@@ -2,6 +2,8 @@
 
 #include "caves/CaveHandler.h"
 #include "platform/core/World.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Label.h"
 #include "session/dive/DiveEvents.h"
 #include "session/ground/BrkImpactSpawner.h"
@@ -36,6 +38,8 @@ StatisticsHandler* StatisticsHandler::Find(const pf::World& world) {
 }
 
 void StatisticsHandler::Start() {
+    if (auto* services = pf::ServiceHub::Of(world()); services && services->device)
+        device = services->device->Read();
     if (caveHandler) FillPerCaveLists(caveHandler->totalCaves);
     DiveEvents::OnPocketLost.Add([self = pf::Ref<StatisticsHandler>(this)](int lost) {
         if (self) self->OutOfOxygen(lost);

@@ -45,11 +45,7 @@ public:
     pf::Ref<pf::Label> debugStatsText;   ///< Shows the debug report.
     pf::Ref<pf::Label> validVersionText; ///< Its text ends the report.
 
-    // What the report says of the machine, filled in by whoever can ask the device.
-    pf::DeviceFacts device;
-    std::string graphicsDevice, graphicsInterface = "OpenGL ES 2.0";
-    int graphicsMemoryMb = 0;
-    int targetFrameRate = 60;
+    pf::DeviceFacts device; ///< The machine, as the device told it at start.
 
     float lastLoadingTime = -1; ///< Seconds the last load took, measured as its loading screen closes.
     float stats_totalTimeInGame = -1;

@@ -1,4 +1,5 @@
 #include "platform/audio/Audio.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "session/ground/BrkCameraShake.h"
@@ -105,8 +106,20 @@ TEST_F(Settings, TenPressesOfTheVersionCopyTheDebugReportAndTheEleventhCountsAga
     // The report is the statistics' text of that frame, from its heading to its end.
     EXPECT_EQ(clipboard.rfind("WARNING! DO NOT CHANGE ANYTHING BELOW THIS LINE", 0), 0u) << clipboard;
     EXPECT_NE(clipboard.find("---------END---------"), std::string::npos);
+    // The machine as the device tells it: the test's fixed one, and the software driver once it draws.
+    for (const char* line : {"\n#_x1_#: Recording\n", "\n#_x2#_: Desktop\n", "\n#_x3#_: None\n",
+                             "\n#_x7#_: 60\n", "\n#_x9#_: 4096 MB\n"})
+        EXPECT_NE(clipboard.find(line), std::string::npos) << line;
+    EXPECT_EQ(clipboard.find(" 0 MB"), std::string::npos) << "no size told as nothing";
+    Ok("shot " + (game->world().dataFolder / "settings.png").string()); // a display, and its driver
     Ok("tap debugInfoButton");
     EXPECT_EQ(settings.debugInfoPresses(), 1);
+    for (int press = 2; press <= 10; ++press)
+        Ok("tap debugInfoButton");
+    const auto& graphics = pf::Renderer::Of(game->world())->graphics();
+    ASSERT_FALSE(graphics.device.empty());
+    EXPECT_NE(clipboard.find("\n#_x4#_: " + graphics.device + "\n"), std::string::npos) << clipboard;
+    EXPECT_NE(clipboard.find("\n#_x6#_: " + graphics.interface + "\n"), std::string::npos);
     Ok("tap closeSettingsButton");
     OpenSettings();
     EXPECT_EQ(settings.debugInfoPresses(), 0) << "opening the settings starts the count afresh";
@@ -139,6 +152,13 @@ TEST_F(Settings, TheLinksGoToTheOpenerAndOnlyTheRatingPanelRaisesItsFlag) {
                   "%20it%20happened.%20-%20The%20more%20information%20you%20provide%2C%20the%20better"
                   "%20%3A%29");
     EXPECT_EQ(opened[1], ServiceSettings::website());
+    EXPECT_EQ(StatisticsHandler::stats_menuClicks_visitedWebsiteMenu, 1);
+    Ok("tap creditsButton");
+    Ok("step 30");
+    EXPECT_EQ(StatisticsHandler::stats_menuClicks_visitedCreditsMenu, 1);
+    Ok("tap closeCreditsButton");
+    Ok("step 30");
+    EXPECT_TRUE(RectOf("closeSettingsButton")) << "back on the settings";
     EXPECT_EQ(SupportContacter::MyEscapeURL("a b+c"), "a%20b%2Bc");
 
     EXPECT_FALSE(RatePanel::shownRatingPanel);
