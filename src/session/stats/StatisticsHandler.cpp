@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 namespace delvari {
 
@@ -44,6 +45,16 @@ void StatisticsHandler::Start() {
     DiveEvents::OnPocketLost.Add([self = pf::Ref<StatisticsHandler>(this)](int lost) {
         if (self) self->OutOfOxygen(lost);
     });
+}
+
+float StatisticsHandler::AverageSessionLength() const {
+    float sum = std::accumulate(stats_sessionLengths.begin(), stats_sessionLengths.end(), 0.0f);
+    auto sessions = static_cast<float>(stats_sessionLengths.size());
+    if (stats_totalTimeMining_session > 0) {
+        sum += stats_totalTimeMining_session;
+        sessions += 1;
+    }
+    return sessions > 0 ? sum / sessions : 0;
 }
 
 void StatisticsHandler::OutOfOxygen(int coinsLost) {
