@@ -49,11 +49,14 @@ void AdHandler::OnDestroy() {
 
 pf::Routine AdHandler::WaitForATTRequestToInitializeAds() {
     co_await pf::NextFrame();
-    if (!adInitializationTriggered) {
-        adInitializationTriggered = true;
-        StartInitializingAds();
-    }
+    InitializeAdsOnce();
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnPlayerConsentGiven();
+}
+
+void AdHandler::InitializeAdsOnce() {
+    if (adInitializationTriggered) return;
+    adInitializationTriggered = true;
+    StartInitializingAds();
 }
 
 void AdHandler::StartInitializingAds() {

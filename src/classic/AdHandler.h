@@ -25,13 +25,15 @@ public:
 
     /// The run's hit counter, emptied by a revive.
     pf::Ref<BrkImpactSpawner> hitCounter;
-    // What a revive does to the run beyond its health: hide the game over, play the run's music again and
+    // What a revive does to the run beyond its health: hide the game over, go on with the run's music and
     // clear the hazards (their scheduler's timer at 40 and its count at 2).
     std::function<void()> hideGameOverPanel, playIngameMusic, resetHazards;
     pf::Ref<pf::Object> reviveButton;
     bool adInitializationTriggered = false;
 
     void StartInitializingAds();
+    /// Starts the videos the first time it is asked, whoever asks first.
+    void InitializeAdsOnce();
     void AppleATTRequest() { StartRoutine(WaitForATTRequestToInitializeAds()); }
     /// The consent screen's answer: starts the videos once and records the analytics consent.
     pf::Routine WaitForATTRequestToInitializeAds();

@@ -1,5 +1,7 @@
 #include "classic/GameManager.h"
 
+#include "classic/AdHandler.h"
+
 #include "classic/FileAccess.h"
 #include "classic/GameOverGemsDisplay.h"
 #include "classic/GemCollectionTracker.h"
@@ -92,7 +94,7 @@ void GameManager::Start() {
 }
 
 void GameManager::TriggerAdInit() {
-    if (StartInitializingAds) StartInitializingAds();
+    if (AdHandler::Instance) AdHandler::Instance->InitializeAdsOnce();
 }
 
 void GameManager::TriggerATTRequest() {

@@ -69,8 +69,6 @@ public:
     /// The rewarded revive's offer at game over; empty until ads are wired, so the revive button stays
     /// hidden.
     std::function<void()> TryActivatingReviveButton;
-    /// Starts the ads once; empty until ads are wired.
-    std::function<void()> StartInitializingAds;
     /// The consent screen's confirmation hands over to the ads, which start a frame later; empty until
     /// ads are wired.
     std::function<void()> WaitForATTRequestToInitializeAds;
@@ -93,6 +91,7 @@ public:
     void UpdateHealthBar();
     void UpdateCoinsUI();
     void UpdateFlashlightScale();
+    /// Asks the videos to start, unless they were asked already.
     void TriggerAdInit();
     void TriggerATTRequest();
     static std::string FormatCoinText(std::int64_t value);

@@ -24,6 +24,11 @@ namespace {
 constexpr float largestSize = 2.2f;
 constexpr float openingWait = 3; ///< Seconds between the panel's open action and the first coin.
 constexpr float shrinkSeconds = 0.02f;
+constexpr float nearestDepth = 2, farthestDepth = 20, clusterCoinZ = -10;
+constexpr float jumpHeight = 0.5f; ///< How far a coin's way to the counter bows up.
+/// The coin is turned by the Euler angles (0, 90, -90), which face it to the camera; in the plane that
+/// leaves the turn about z.
+constexpr float coinTurn = -90;
 
 bool IsClusterCoin(const pf::Object& o) { return o.name.find("NormalCoin") != std::string::npos; }
 
@@ -139,11 +144,13 @@ void GemDetecting::Pay(std::int64_t amount) {
 }
 
 void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, bool treasure) {
-    pf::Vec3 from = at;
+    pf::Vec3 from{at.x, at.y, clusterCoinZ};
     if (scatter) {
         const float angle = random().Range(0.0f, 2 * pf::Pi);
         const float r = std::sqrt(random().Value()) * spawnRadius;
-        from += pf::Vec3(std::cos(angle) * r, std::sin(angle) * r, 0);
+        // In front of the pickup, at a depth of its own.
+        from = at + pf::Vec3(std::cos(angle) * r, std::sin(angle) * r,
+                             -random().Range(nearestDepth, farthestDepth));
     }
     pf::Object* parent = coinsParent.get();
     const pf::Vec3 origin = parent ? parent->position() : pf::Vec3(0);
@@ -153,18 +160,19 @@ void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, boo
         if (treasure) TreasureCoinLanded();
     };
     if (!coin) return pay();
-    coin->localPosition = {from.x - origin.x, from.y - origin.y, 0};
+    coin->localPosition = {from.x - origin.x, from.y - origin.y, from.z};
+    coin->localRotation = coinTurn;
     coin->localScale = pf::Vec3(0);
     pf::Vec3 to = coin->localPosition;
     auto* cam = pf::Camera::Of(stage());
     if (cam && coinTarget) {
         const pf::Vec3 target = cam->ScreenToWorld(pf::ScreenCenter(*coinTarget));
-        to = {target.x - origin.x, target.y - origin.y, 0};
+        to = {target.x - origin.x, target.y - origin.y, from.z}; // at the coin's own depth
     }
     pf::Sequence::Create(*coin)
         .Append(pf::Tween::Scale(*coin, bounceScale, bounceDuration).Ease(pf::Ease::OutBack))
         .AppendInterval(flyDelay)
-        .Append(pf::Tween::MoveLocal(*coin, to, random().Range(minFlyDuration, maxFlyDuration))
+        .Append(pf::Tween::JumpLocal(*coin, to, jumpHeight, 1, random().Range(minFlyDuration, maxFlyDuration))
                     .Ease(pf::Ease::InOutQuad))
         .Append(pf::Tween::Scale(*coin, pf::Vec3(0), shrinkSeconds).Ease(pf::Ease::InQuad))
         .AppendCallback([&world = world(), ref = pf::Ref<pf::Object>(coin), pay] {

@@ -24,7 +24,11 @@ void RandomTrackPlayer::AssignRandomTrack() {
 }
 
 void RandomTrackPlayer::Pause() {
-    if (_audioSource) _audioSource->Stop();
+    if (_audioSource) _audioSource->SetPaused(true);
+}
+
+void RandomTrackPlayer::Resume() {
+    if (_audioSource) _audioSource->SetPaused(false);
 }
 
 } // namespace delvari

@@ -17,8 +17,10 @@ public:
     static constexpr float trackVolume = 0.4f; ///< Of the music volume.
 
     void AssignRandomTrack();
-    /// Holds the track while the game-over panel is up.
+    /// Holds the track where it is while the game-over panel is up.
     void Pause();
+    /// Lets the held track go on, as a revive does.
+    void Resume();
 
     void Awake() override;
 

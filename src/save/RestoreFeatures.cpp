@@ -1,4 +1,5 @@
 // The loading states' part for the shop, the TNT, the statistics, the museum, the missions and the streak.
+#include "caves/CaveUnlock.h"
 #include "platform/core/World.h"
 #include "platform/storage/References.h"
 #include "save/Restore.h"
@@ -44,14 +45,16 @@ void RestoreTools(ToolsBrain& brain, const std::vector<SavedTool>& saved) {
 
 void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveChange) const {
     const SaveParts parts = SaveParts::Of(hub);
-    // The pool is built once a launch; a cave change keeps the cave its missions were built for.
-    if (state == missionPool && !caveChange && parts.missions) parts.missions->InitializePool();
     if (state == statistics)
         RestoreStatistics(
             values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); },
             parts.statistics, parts.Caves());
     ApplyBonuses(state, parts);
     ApplyCaves(state, parts);
+    // The pool is built once a launch, around a cave open as just restored; a cave change keeps the cave
+    // its missions were built for.
+    if (state == missionPool && !caveChange && parts.missions)
+        parts.missions->InitializePool(parts.unlocks ? parts.unlocks->cavesUnlocked : std::vector<bool>{});
     if (state == progress) {
         if (parts.streak) {
             if (Has("lastLoginDate")) parts.streak->lastLoginDate = values_.lastLoginDate;

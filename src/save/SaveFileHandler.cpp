@@ -77,9 +77,9 @@ void SaveFileHandler::BuildFileSet() {
     mainSaveFiles_.push_back("main_global.info");
 }
 
-bool SaveFileHandler::MainFileExists(const std::string& name) const {
+bool SaveFileHandler::SaveExists(const std::string& name) const {
     try {
-        return storage().FileExists(name);
+        return storage().FileExists(name) || storage().BackupExists(name);
     } catch (const pf::StorageError&) {
         return false;
     }
@@ -142,7 +142,7 @@ pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
     loadingSaveFile = true;
     if (!caveChange) {
         if (loadingProgressSlider) loadingProgressSlider->SetValue(0);
-        SetText(MainFileExists(mainSaveFiles_.back()) ? "Loading game..." : "Setting up...");
+        SetText(SaveExists(mainSaveFiles_.back()) ? "Loading game..." : "Setting up...");
         if (loadingScreen) loadingScreen->SetActive(true);
         co_await pf::WaitUntil([this] { return isLoadingScreenActive; });
     }

@@ -131,7 +131,8 @@ public:
 
     const std::vector<std::string>& tempSaveFiles() const { return tempSaveFiles_; }
     const std::vector<std::string>& mainSaveFiles() const { return mainSaveFiles_; }
-    bool MainFileExists(const std::string& name) const;
+    /// Whether a load finds a save under `name`: the file, or the backup it falls back to.
+    bool SaveExists(const std::string& name) const;
 
     SaveFileHandler();
     ~SaveFileHandler() override;

@@ -38,6 +38,11 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTarget) {
              return Tween::Jump(o, {2.1f, 0.7f, 0}, 1.5f, 3, 0.35f);
          },
          [](Object& o) { return o.position() == Vec3(2.1f, 0.7f, 0); }},
+        {"JumpLocal",
+         [](Object& o) {
+             return Tween::JumpLocal(o, {-1.3f, 0.4f, -7}, 0.5f, 1, 0.35f);
+         },
+         [](Object& o) { return o.localPosition == Vec3(-1.3f, 0.4f, -7); }},
         {"Fade", [](Object& o) { return Tween::Fade(o, 0.3f, 0.35f); },
          [](Object& o) { return o.Get<Paint>()->color.a == 0.3f; }},
         {"TintTo",

@@ -6,6 +6,9 @@
 #include "platform/physics/Collider.h"
 #include "session/pickups/GemValueContainer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace delvari::testing {
 namespace {
 
@@ -107,6 +110,38 @@ TEST_F(Pickups, CoinsStillFlyingWhenTheGameClosesAreThereAtTheNextLaunch) {
         FinishLoading();
         EXPECT_EQ(GameManager::coins - before, pay.coins * pay.share + pay.rest + 6000);
     }
+}
+
+TEST_F(Pickups, AGemsCoinsLeapToTheCounterEachFromADepthOfItsOwn) {
+    Launch();
+    OpenClassic();
+    StartRun();
+    pf::Object* gem = AGem();
+    ASSERT_NE(gem, nullptr);
+    Touch(*gem);
+    Ok("step 1");
+    const auto coins = game->world().FindAllWithTag("tweenedCoin");
+    ASSERT_FALSE(coins.empty());
+    pf::Ref<pf::Object> coin = coins.front();
+    const float z = coin->localPosition.z;
+    EXPECT_GE(z, -20);
+    EXPECT_LE(z, -2);
+    EXPECT_EQ(coin->localRotation, -90);
+    std::vector<pf::Vec3> way;
+    while (coin && way.size() < 600) {
+        way.push_back(coin->localPosition);
+        Ok("step 1");
+    }
+    ASSERT_FALSE(coin) << "it lands";
+    // Its way bows up above the straight line from where it waited to where it landed, by half a unit.
+    const pf::Vec3 from = way.front(), to = way.back();
+    float rise = 0;
+    for (const pf::Vec3& at : way) {
+        const float along = (at.x - from.x) / (to.x - from.x);
+        rise = std::max(rise, at.y - (from.y + along * (to.y - from.y)));
+        EXPECT_NEAR(at.z, z, 1e-4f) << "at its own depth all the way";
+    }
+    EXPECT_NEAR(rise, 0.5f, 0.05f);
 }
 
 } // namespace

@@ -69,6 +69,33 @@ TEST_F(Rules, APurchaseTakesThePriceAndRaisesTheLevelOnlyWhenPaid) {
     EXPECT_EQ(GameManager::coins, 0);
 }
 
+TEST_F(Rules, TheUpgradeShopShowsTheBalanceOnItsCardAndEachPurchaseTakesFromIt) {
+    Open();
+    OpenClassic();
+    Ok("tap classicUpgradesButton");
+    Ok("step 30");
+    // A coin text on the card itself, between its last row and its close button.
+    const auto balance = [this] {
+        const auto ui = Ok("ui");
+        float rowBottom = 0, closeTop = 0;
+        for (const auto& c : ui["controls"]) {
+            const auto r = c["rect"].get<std::vector<float>>();
+            if (c["name"] == "upgradeButton_Flashlight") rowBottom = r[1] + r[3];
+            if (c["name"] == "close") closeTop = r[1];
+        }
+        for (const auto& l : ui["labels"]) {
+            const auto r = l["rect"].get<std::vector<float>>();
+            if (r[1] > rowBottom && r[1] + r[3] < closeTop) return l["text"].get<std::string>();
+        }
+        return std::string("(none)");
+    };
+    const std::int64_t coins = GameManager::coins;
+    EXPECT_EQ(balance(), GameManager::FormatCoinText(coins));
+    Ok("tap upgradeButton_Luck");
+    Ok("step 2");
+    EXPECT_EQ(balance(), GameManager::FormatCoinText(coins - 50));
+}
+
 TEST_F(Rules, TheBalanceStopsAtItsLargestAndNeverGoesBelowZero) {
     Open();
     GameManager::coins = most - 5;

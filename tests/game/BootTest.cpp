@@ -52,10 +52,22 @@ TEST_F(Boot, AFreshGameSetsUpBehindTheLoadingScreenAndClosesItFromTheCompletionS
     EXPECT_TRUE(closedLine) << lines.dump();
 }
 
-TEST_F(Boot, AnExistingGlobalFileSaysLoadingGame) {
+TEST_F(Boot, AnExistingGlobalFileOrItsBackupSaysLoadingGame) {
     Launch([](const std::filesystem::path& data) { std::ofstream(data / "main_global.info") << "x"; });
     ASSERT_TRUE(StepUntil([&] { return game->world().sceneName() == "MainScene"; }, 60));
     EXPECT_EQ(Find<SaveFileHandler>().loadingScreen_text->text(), "Loading game...");
+
+    // Only the backup of a save is left, and it is what loads.
+    const std::filesystem::path data = game->world().dataFolder;
+    Ok("quit");
+    std::filesystem::remove(data / "main_global.info");
+    Ok("write main_global.info coins int 4321");
+    std::filesystem::rename(data / "main_global.info", data / "main_global.info.bak");
+    Ok("launch");
+    ASSERT_TRUE(StepUntil([&] { return game->world().sceneName() == "MainScene"; }, 60));
+    EXPECT_EQ(Find<SaveFileHandler>().loadingScreen_text->text(), "Loading game...");
+    FinishLoading();
+    EXPECT_EQ(Ok("state")["coins"].get<int>(), 4321);
 }
 
 TEST_F(Boot, TheDriverAnswersEveryLineAndGoesOnAfterAWrongCommand) {

@@ -3,7 +3,9 @@
 
 #include "caves/hazards/FallingHazards.h"
 #include "caves/hazards/LaserHazards.h"
+#include "platform/app/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Services.h"
 
 namespace delvari::testing {
 namespace {
@@ -39,7 +41,9 @@ const Row rows[] = {
 
 constexpr int boulder = 1, sandstorm = 2, laserGem = 3;
 
-struct Hazards : HazardPlay {};
+struct Hazards : HazardPlay {
+    int Buzzes() { return game->app()->services().record()->lightImpacts; }
+};
 
 } // namespace
 
@@ -73,8 +77,11 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
         // The radial laser hurts with its beams, away from the gem that disarms it.
         const pf::Vec2 offset = hazard->Get<caveEvent_radialLaser>() ? pf::Vec2(0, 1.8f) : pf::Vec2(0);
         GameManager::health = 100;
+        const int buzzes = Buzzes();
         if (row.damage > 0) Hold(*hazard, 0.1f, offset);
         EXPECT_EQ(GameManager::health, 100 - row.damage);
+        const bool blast = hazard->Get<caveEvent_miniTNT>() != nullptr;
+        EXPECT_EQ(Buzzes() - buzzes, blast ? 1 : 0) << "a light buzz for a blast, and for nothing else";
         if (row.damage > 0) {
             EXPECT_TRUE(detector->immune);
             Hold(*hazard, row.immune - 0.2f, offset);

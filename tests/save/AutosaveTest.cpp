@@ -1,7 +1,12 @@
 #include "AutosavePlay.h"
 
+#include "platform/physics/Physics.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/pickups/GemSpawner.h"
+#include "session/pickups/GemValueContainer.h"
+#include "session/potions/PotionSpawner.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari::testing {
 namespace {
@@ -30,6 +35,32 @@ TEST_F(Autosave, ShowsItsIndicatorWhileItRunsAndTheNextLaunchHasWhatItSaved) {
     Kill();
     Launch();
     EXPECT_EQ(Ok("state")["coins"].get<int>(), 4321);
+}
+
+TEST_F(Autosave, LongAfterTheLastSaveAGemStartsOneAndAPotionOrAChestDoesNot) {
+    Launch();
+    auto& spawner = Find<GemSpawner>();
+    pf::Object& pickaxe = *game->world().FindWithTag("pickaxe");
+    struct Case {
+        std::string pickup;
+        bool saves;
+    };
+    const Case cases[] = {{spawner.allSpawnableGems_sortedByRarityPools.front().front(), true},
+                          {Find<PotionSpawner>().superPotions.front(), false},
+                          {Find<TreasureHuntHandler>().treasures.front(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pickup);
+        session().timePassedSinceLastAutosave = session().autosaveEveryXSeconds;
+        pf::Object* pickup = spawner.PlaceRecorded(c.pickup, pickaxe.position());
+        ASSERT_NE(pickup, nullptr);
+        pf::Physics::Of(game->world())->SyncTransforms(pickup->stage());
+        auto& worth = *pickup->Get<GemValueContainer>();
+        ASSERT_TRUE(StepUntil([&worth] { return worth._value < 0; }, 10));
+        EXPECT_EQ(SessionHandler::autosaving, c.saves) << "the autosave starts with the pickup";
+        Ok("step 3");
+        EXPECT_EQ(Shown(session().autosavingScreenPanel_async), c.saves);
+        FinishAutosave();
+    }
 }
 
 /// What stops an autosave before it starts, and what it leaves behind.

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "session/hud/NotificationManager.h"
+#include "session/settings/SoundMusicHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,7 @@ void EventAndEnemyDetector::TestDamage(pf::Collider& other) {
     if (root->CompareTag(miniTnt.tag) && Armed<caveEvent_miniTNT>(*root)) {
         Hurt(miniTnt.amount, miniTnt.popUp, miniTnt.immune);
         world().Instantiate(explosionPrefab, part.position(), 0, stage().root);
+        LightHaptic(world());
         root->Get<caveEvent_miniTNT>()->ExplosionHappening();
     }
     apply(bee, root->CompareTag(bee.tag));

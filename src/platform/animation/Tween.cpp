@@ -15,15 +15,19 @@ public:
     Vec3 from{0}, to{0};
     float power = 0;
     int jumps = 1;
+    bool local = false;
 
 protected:
-    void Begin() override { from = object->position(); }
+    void Begin() override { from = local ? object->localPosition : object->position(); }
     void Show(double time, int loop) override {
         Vec3 p = Mix(from, to, Eased(time, loop));
         const double hops = (duration > 0 ? time / duration : 1) * jumps;
         const auto hop = static_cast<float>(hops - std::floor(hops)); // 0 at every landing, exactly
         p.y += power * 4 * hop * (1 - hop);
-        object->SetPosition(p);
+        if (local)
+            object->localPosition = p;
+        else
+            object->SetPosition(p);
     }
 };
 
@@ -81,13 +85,26 @@ Tween Tween::Rotate(Object& object, float degrees, float seconds) {
     return Start(object, seconds, Own(object, degrees, read, write));
 }
 
-Tween Tween::Jump(Object& object, Vec3 to, float power, int jumps, float seconds) {
+namespace {
+
+std::unique_ptr<JumpNode> MakeJump(Object& object, Vec3 to, float power, int jumps, bool local) {
     auto node = std::make_unique<JumpNode>();
     node->object = &object;
     node->to = to;
     node->power = power;
     node->jumps = std::max(jumps, 1);
-    return Start(object, seconds, std::move(node));
+    node->local = local;
+    return node;
+}
+
+} // namespace
+
+Tween Tween::Jump(Object& object, Vec3 to, float power, int jumps, float seconds) {
+    return Start(object, seconds, MakeJump(object, to, power, jumps, false));
+}
+
+Tween Tween::JumpLocal(Object& object, Vec3 to, float power, int jumps, float seconds) {
+    return Start(object, seconds, MakeJump(object, to, power, jumps, true));
 }
 
 Tween Tween::Fade(Object& object, float alpha, float seconds) {

@@ -54,6 +54,8 @@ public:
     static Tween Rotate(Object& object, float degrees, float seconds); ///< Local rotation, not wrapped.
     /// Moves to `to` (world) in `jumps` hops that rise `power` above the straight way.
     static Tween Jump(Object& object, Vec3 to, float power, int jumps, float seconds);
+    /// The same in the parent's space: `to` is a local position, and the hops rise along the parent's y.
+    static Tween JumpLocal(Object& object, Vec3 to, float power, int jumps, float seconds);
     static Tween Fade(Object& object, float alpha, float seconds); ///< The object's Tint alpha.
     static Tween TintTo(Object& object, Color to, float seconds);  ///< The object's Tint colour.
     /// Any value: float, Vec2, Vec3 or Color, handed to `set` each frame.

@@ -17,6 +17,11 @@ bool HasExtension(const char* name) {
     return all && std::strstr(all, name);
 }
 
+std::string GlText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
 /// A place in the bound buffer as the attribute and draw calls take it: a byte offset in a pointer.
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): never dereferenced
@@ -51,6 +56,18 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
 GlDevice::~GlDevice() = default;
 
 const std::string& GlDevice::error() const { return impl_->programs.error; }
+
+GraphicsFacts GlDevice::Facts() {
+    GraphicsFacts facts{GlText(GL_RENDERER), GlText(GL_VERSION)};
+    // Only some drivers tell their memory, through an extension of their maker's.
+    constexpr GLenum totalMemoryKb = 0x9048; // GPU_MEMORY_INFO_TOTAL_AVAILABLE_MEMORY_NVX
+    if (HasExtension("GL_NVX_gpu_memory_info")) {
+        GLint kb = 0;
+        glGetIntegerv(totalMemoryKb, &kb);
+        facts.memoryMb = kb / 1024;
+    }
+    return facts;
+}
 
 void GlDevice::Clear(Rect area, Color color) {
     glEnable(GL_SCISSOR_TEST);

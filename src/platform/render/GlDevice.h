@@ -2,6 +2,7 @@
 #include "platform/render/Art.h"
 #include "platform/render/Draw.h"
 #include "platform/render/GroundMask.h"
+#include "platform/render/Renderer.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     /// Empty when the programs built; else what went wrong.
     const std::string& error() const;
+    /// What the driver of the current context says of itself.
+    static GraphicsFacts Facts();
 
     struct Rect {
         int x, y, width, height; ///< Window pixels from the lower left, as GL counts them.

@@ -37,6 +37,7 @@ struct Renderer::Impl {
     Display* display = nullptr;
     std::unique_ptr<GlDevice> device;
     std::string error;
+    GraphicsFacts graphics;
 
     GlDevice::Rect Window() const { return {0, 0, display->width(), display->height()}; }
     GlDevice::Rect View(const Screen& screen) const;
@@ -56,6 +57,7 @@ void Renderer::SetDisplay(Display* display) {
     impl_->error.clear();
     if (!display) return;
     impl_->device = std::make_unique<GlDevice>();
+    impl_->graphics = GlDevice::Facts();
     if (impl_->device->error().empty()) return;
     impl_->error = impl_->device->error();
     world_->log.Error(impl_->error);
@@ -63,6 +65,8 @@ void Renderer::SetDisplay(Display* display) {
 }
 
 const std::string& Renderer::error() const { return impl_->error; }
+
+const GraphicsFacts& Renderer::graphics() const { return impl_->graphics; }
 
 GlDevice::Rect Renderer::Impl::View(const Screen& screen) const {
     // The screen counts window pixels from the top; a high-density drawable may have more of them.

@@ -35,6 +35,13 @@ struct Pixels {
     Color At(int x, int y) const; ///< Opaque black outside.
 };
 
+/// What the graphics driver says of itself.
+struct GraphicsFacts {
+    std::string device;    ///< The renderer's name.
+    std::string interface; ///< The version of the drawing interface.
+    int memoryMb = 0;      ///< The graphics memory; 0 where the driver does not tell.
+};
+
 /// Draws every running stage: its camera's drawables sorted, then its canvases. Batches by atlas page and
 /// material, so the cost follows what is on screen.
 class Renderer : public System {
@@ -47,6 +54,8 @@ public:
     void SetDisplay(Display* display);
     /// Why the last SetDisplay could not draw, or empty.
     const std::string& error() const;
+    /// The driver of the display last attached; empty before one is.
+    const GraphicsFacts& graphics() const;
     struct Stats {
         int drawCalls = 0;
         double ms = 0;

@@ -78,6 +78,8 @@ public:
             if (facts.model.empty()) facts.model = name.machine;
         }
 #endif
+        const std::string platform = facts.platform;
+        facts.kind = platform == "Android" || platform == "iOS" ? "Handheld" : "Desktop";
         SDL_DisplayMode mode{};
         if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
             facts.screenWidth = mode.w;

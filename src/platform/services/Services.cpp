@@ -89,7 +89,9 @@ private:
 /// A fixed machine, so that what tests and the driver show does not depend on where they run.
 class FixedDevice final : public DeviceInfo {
 public:
-    DeviceFacts Read() const override { return {"Headless", "Recording", "None", 4096, 4, 432, 936}; }
+    DeviceFacts Read() const override {
+        return {"Headless", "Recording", "None", 4096, 4, 432, 936, "Desktop"};
+    }
 };
 
 } // namespace

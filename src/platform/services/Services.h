@@ -50,6 +50,7 @@ struct DeviceFacts {
     int memoryMb = 0;
     int cpuCount = 0;
     int screenWidth = 0, screenHeight = 0; ///< The display's pixels; 0 when there is none.
+    std::string kind;                      ///< "Handheld" or "Desktop".
     /// All of it on one line.
     std::string Describe() const;
 };

@@ -56,12 +56,7 @@ void BuildMenu(ClassicScene& scene) {
         theme::Picture(card, "MenuPickaxe", "world/pickaxe", theme::At({0.5f, 1}, {0, -56}, {110, 132}));
     pickaxe.raycastTarget = false;
     scene.skinShop->pickaxeSpriteRenderer_menu = &pickaxe;
-    auto& coins = theme::Node(card, "Coins", theme::At({0.5f, 1}, {0, -196}, {200, 34}));
-    theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, {30, 30})).raycastTarget = false;
-    auto& menuCoins = panel.Add<PanelManager_Menu>();
-    menuCoins.gameManager = &game;
-    menuCoins.menu_coinsDisplay = &theme::Text(
-        coins, "CoinsText", "0", theme::At({1, 0.5f}, {0, 0}, {160, 34}), 24, theme::gold, pf::HAlign::Left);
+    CoinBalance(card, theme::At({0.5f, 1}, {0, -196}, {200, 34}), 24, game);
     auto& title = panel.Add<CaveTitle>();
     title.gems = scene.gems;
     title.label = &theme::Text(card, "CaveText", "Cave: Dirt", theme::At({0.5f, 1}, {0, -236}, {260, 28}),
@@ -136,6 +131,18 @@ void BuildGameOver(ClassicScene& scene) {
 }
 
 } // namespace
+
+void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game) {
+    auto& coins = theme::Node(parent, "Coins", place);
+    const float icon = textSize + 6;
+    theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, pf::Vec2(icon))).raycastTarget =
+        false;
+    auto& balance = coins.Add<PanelManager_Menu>();
+    balance.gameManager = &game;
+    balance.menu_coinsDisplay = &theme::Text(
+        coins, "CoinsText", "0", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {icon / 2 + 4, 0}, {-icon - 8, 0}}, textSize,
+        theme::gold, pf::HAlign::Left);
+}
 
 pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,
                         bool closable) {

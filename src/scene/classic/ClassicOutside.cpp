@@ -59,9 +59,6 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
     game.TryActivatingReviveButton = [adsRef] {
         if (adsRef) adsRef->TryActivatingReviveButton();
     };
-    game.StartInitializingAds = [adsRef] {
-        if (adsRef) adsRef->StartInitializingAds();
-    };
     game.WaitForATTRequestToInitializeAds = [adsRef] {
         if (adsRef) adsRef->AppleATTRequest();
     };
@@ -74,7 +71,7 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
         if (gameRef && gameRef->panel_GameOver) gameRef->panel_GameOver->SetActive(false);
     };
     ads->playIngameMusic = [gameRef] {
-        if (gameRef && gameRef->ingameMusic) gameRef->ingameMusic->AssignRandomTrack();
+        if (gameRef && gameRef->ingameMusic) gameRef->ingameMusic->Resume();
     };
     const pf::Ref<CaveEventManager> eventsRef(&events);
     ads->resetHazards = [eventsRef] {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/World.h"
 #include "scene/LoopScene.h"
+#include "scene/Theme.h"
 
 #include <string>
 
@@ -41,6 +42,9 @@ struct ClassicScene : LoopScene {
 /// `closable`; eases in when shown. Answers the card; the panel is its parent.
 pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,
                         bool closable = true);
+
+/// The classic balance, a coin before it, kept up to date, in a row `place`d on `parent`.
+void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game);
 
 /// The managers outside both loops: the run's manager, the skin shop and the classic save file.
 void BuildClassicManagers(ClassicScene& scene);

@@ -19,6 +19,7 @@ constexpr float rowHeight = 100, firstRow = -56;
 constexpr pf::Vec2 buyButtonSize{96, 62};
 constexpr float smallestPrice = 9;
 constexpr float strikeSeconds = 0.5f;
+constexpr float balanceY = 86; ///< Above the close button.
 
 struct Row {
     UpgradeType type;
@@ -109,6 +110,8 @@ void BuildClassicUpgrades(ClassicScene& scene) {
     controller.gameManager = &game;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         controller.upgrades.push_back(BuildRow(card, game, rows[static_cast<std::size_t>(i)], i));
+    // The balance the prices are paid from, between the last row and the close button.
+    CoinBalance(card, theme::At({0.5f, 0}, {0, balanceY}, {130, 30}), 20, game);
     controller.hammerTransform = &BuildHammer(card);
     controller.upgradeAudioSource = &card.Add<pf::AudioSource>();
     scene.upgradesPanel = card.parent();

@@ -10,6 +10,7 @@
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/dive/SessionHandler.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
@@ -84,6 +85,7 @@ void WireSessionGems(SessionScene& scene) {
     detector.camMover = scene.cameraMover;
     detector.coinComponent = scene.coins;
     detector.levelHandler = scene.levels;
+    detector.sessionHandler = scene.session;
     if (scene.levels) scene.levels->gemDetector = &detector;
     if (scene.texts) scene.texts->_gemDetector = &detector;
 

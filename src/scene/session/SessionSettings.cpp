@@ -1,5 +1,5 @@
 // The settings: switches, volumes, the save button, the TNT refund, links out, privacy and credits, on a
-// scrolled card; and the rating card it opens.
+// scrolled card; and the rating and credits cards it opens.
 #include "classic/AdHandler.h"
 #include "classic/AnalyticsManager.h"
 #include "platform/render/Camera.h"
@@ -158,6 +158,17 @@ pf::Object& BuildRatingPanel(SessionScene& scene, pf::Object& holder) {
     return panel;
 }
 
+/// Who made the game, over the settings.
+pf::Object& BuildCredits(SessionScene& scene) {
+    pf::Object* card = nullptr;
+    auto& panel = Card(scene, "CreditsPanel", "CREDITS", {320, 340}, card);
+    theme::Text(*card, "Text",
+                "Made by the Delvari team.\n\nEvery picture, every tune\nand every sound is our own.",
+                theme::Row(1, -140, 130, 20), 17, theme::deep);
+    CloseButton(*card, "closeCreditsButton", panel);
+    return panel;
+}
+
 /// The analytics switch follows the stored answer, whichever screen changed it.
 struct FollowAnalyticsConsent : pf::Component {
     pf::Ref<pf::Object> on, off;
@@ -263,15 +274,18 @@ void BuildSessionSettings(SessionScene& scene) {
     });
     auto& website = holder.Add<WebsiteVisiter>();
     website.url = ServiceSettings::website();
-    column.Button("websiteButton", "Visit the website").onClick.Add([w = pf::Ref<WebsiteVisiter>(&website)] {
-        if (w) w->VisitWebsite();
-    });
+    const pf::Ref<StatisticsHandler> stats = scene.stats;
+    column.Button("websiteButton", "Visit the website")
+        .onClick.Add([w = pf::Ref<WebsiteVisiter>(&website), stats] {
+            if (stats) stats->ClickedOnMenuButton_Website();
+            if (w) w->VisitWebsite();
+        });
+    column.Button("creditsButton", "Credits")
+        .onClick.Add([p = pf::Ref<pf::Object>(&BuildCredits(scene)), stats] {
+            if (stats) stats->ClickedOnMenuButton_Credits();
+            if (p) p->SetActive(true);
+        });
     BuildPrivacy(column);
-
-    column.Heading("Credits");
-    auto& credits = column.Row("Credits", 64);
-    theme::Text(credits, "Text", "Made by the Delvari team.\nEvery picture and every tune is our own.",
-                theme::Fill(), smallTextSize, theme::deep);
     // Ten presses of the version line copy the debug report, for a bug report.
     auto& version =
         theme::Text(column.Row("VersionRow", rowHeight), "debugInfoButton",

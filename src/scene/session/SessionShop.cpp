@@ -49,7 +49,7 @@ constexpr pf::Vec2 cardSize{340, 736}, ribbonSize{240, 68}, questionSize{290, 25
 constexpr float rowHeight = 58, rowGap = 4, rowsTop = -52, rowInset = 10;
 constexpr float nameSize = 18, lineSize = 12, priceSize = 18, titleSize = 26, questionTextSize = 22;
 constexpr float easeIn = 0.25f, easeOut = 0.15f, startScale = 0.6f;
-constexpr float usingSeconds = 2.2f;
+constexpr float usingSeconds = 2.2f, usingStartScale = 0.2f;
 constexpr float coinLeft = 6, coinSize = 20, coinGap = 5;
 
 template <class T, class F> void OnClick(pf::Button& button, T& owner, F call) {
@@ -194,8 +194,9 @@ pf::Object& BuildUsingPanel(pf::Object& canvas, const std::string& name, const s
     auto& picture = theme::Picture(panel, "Picture", art, theme::At({0.5f, 0.5f}, {0, 40}, {150, 150}));
     theme::Text(panel, "Text", text, theme::At({0.5f, 0.5f}, {0, -80}, {320, 60}), 22);
     pf::AnimationClip clip;
+    // It pops up from a little above nothing: the panel ends once it is back at exactly 0.
     clip.Add("Picture", pf::Property::Scale,
-             {{0, 0.0f, pf::Ease::OutBack},
+             {{0, usingStartScale, pf::Ease::OutBack},
               {0.35f, 1.0f},
               {usingSeconds - 0.3f, 1.0f, pf::Ease::InBack},
               {usingSeconds, 0.0f}});

@@ -72,7 +72,7 @@ const Panel panels[TutorialHandler::finishedStep] = {
      "Drink it"},
     {Look::Banner, "Super mode!", "Dig to a gem and collect it.", nullptr},
     {Look::Banner, "Well done!", "Now steer back into\nyour home base.", nullptr},
-    {Look::Banner, "Super mode!", "Collect three more gems.", nullptr},
+    {Look::Banner, "Super mode!", "Collect three more gems.", nullptr}, // kept to the gems left
     {Look::Card, "You're ready!",
      "From now on your air runs low as\nyou dig: get home in time. Stay in\nyour home base to bank the "
      "coins\n"
@@ -336,6 +336,10 @@ void BuildSessionTutorial(SessionScene& scene) {
         tut.allTutorialPanels.emplace_back(&BuildPanel(parent, step, ref));
     }
     BuildSkip(*tut.allTutorialPanels[0], ref);
+    if (pf::Object* body = tut.allTutorialPanels[TutorialHandler::moreGems]->Find("Frame/Body"))
+        tut.gemsLeftText = body->Get<pf::Label>();
+    tut.gemsLeftWords = {"Here come your coins!", "Collect one more gem.", "Collect two more gems.",
+                         "Collect three more gems."};
     BuildShopPrompt(scene, layer, tut);
     BuildNewCavePrompt(scene, layer, tut);
     tut.tutStep3_target = &Target(scene, "tutStep3_target", step3Target);

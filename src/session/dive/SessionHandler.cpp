@@ -60,9 +60,6 @@ bool SessionHandler::FlightsSettled() const {
 void SessionHandler::Start() {
     // The pop-ups stand outside the session's stage and are built after it.
     if (!notifications) notifications = world().FindComponent<NotificationManager>();
-    GemDetector::OnGemFound.Add([self = pf::Ref<SessionHandler>(this)](const std::string&) {
-        if (self) self->AutosaveAfterGemPickup();
-    });
 }
 
 void SessionHandler::Update() {

@@ -40,16 +40,15 @@ void DailyMissionController::Start() {
     canRefreshMission = true;
 }
 
-void DailyMissionController::InitializePool() {
+void DailyMissionController::InitializePool(const std::vector<bool>& cavesUnlocked) {
     if (!manager_ || initializedMissions) return;
-    const int cave = unlockedCaves.empty() ? 0
-                                           : unlockedCaves[static_cast<std::size_t>(
-                                                 random().Range(0, static_cast<int>(unlockedCaves.size())))];
+    std::vector<int> open{0}; // the first cave always is
+    for (int cave = 1; cave < static_cast<int>(cavesUnlocked.size()); ++cave)
+        if (cavesUnlocked[static_cast<std::size_t>(cave)]) open.push_back(cave);
+    const int cave = open[static_cast<std::size_t>(random().Range(0, static_cast<int>(open.size())))];
     const std::string name = caveHandler ? caveHandler->ReturnSkinShortNameFromCaveNumber(cave) : "Dirt";
     manager_->AddCaveMissions(cave, name);
     manager_->InitializeMissions();
-    manager_->SetDrawable("Potion Maniac", potionsInGame);
-    manager_->SetDrawable("Treasure Maniac", treasureHuntsInGame);
     manager_->SelectDailyMissions();
     initializedMissions = true;
 }
@@ -67,14 +66,18 @@ bool DailyMissionController::LoadingShown() const {
     return menuDetector && menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
 }
 
-void DailyMissionController::GemCollected(int rarityPool, long long value) {
+void DailyMissionController::RareGemCollected(int rarityPool) {
+    if (!manager_) return;
+    if (rarityPool >= secondHighestRarity) ++manager_->mission_collectedRar7Plus_session;
+    if (rarityPool >= highestRarity) ++manager_->mission_collectedRar8_session;
+}
+
+void DailyMissionController::GemCollected(long long value) {
     if (!manager_) return;
     auto& m = *manager_;
     ++m.mission_gemsCollected_session;
     m.mission_coinsCollected_session =
         CoinHandler::Saturate(static_cast<long long>(m.mission_coinsCollected_session) + value);
-    if (rarityPool >= secondHighestRarity) ++m.mission_collectedRar7Plus_session;
-    if (rarityPool >= highestRarity) ++m.mission_collectedRar8_session;
     if (caveHandler && caveHandler->currentCave == m.randomCaveIndex)
         ++m.mission_gemsCollectedInSpecCave_session;
 }

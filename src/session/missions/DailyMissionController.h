@@ -37,23 +37,22 @@ public:
     pf::Ref<LevelHandler> levelHandler;
     pf::Ref<MissionCompleted_RewardCoins> missionComplete;
     pf::Ref<pf::Object> notify_missions; ///< The marker of a new day's missions.
-    /// The caves the player may enter; one of them holds the cave-bound missions.
-    std::vector<int> unlockedCaves{0};
-    /// Whether potions and treasure hunts are in the game; their missions are offered only then.
-    bool potionsInGame = false, treasureHuntsInGame = false;
 
     bool canRefreshMission = false;
     bool initializedMissions = false;
 
     DailyMissionManager* missionManager() const { return manager_.get(); }
 
-    /// Builds the pool around one of the unlocked caves and draws the day's missions.
-    void InitializePool();
+    /// Builds the pool around one of the caves open to the player, by cave number, and draws the day's
+    /// missions.
+    void InitializePool(const std::vector<bool>& cavesUnlocked);
     /// Gives a slot a new mission, once, as the reward of a rewarded action.
     void RefreshMissionAfterAd(int missionIndex);
 
     // Events of the session that the missions count.
-    void GemCollected(int rarityPool, long long value);
+    void GemCollected(long long value);
+    /// A gem of a rarity the two rare-gem missions count; only gems that show their summary do.
+    void RareGemCollected(int rarityPool);
     void TntUsed();
 
     void Start() override;

@@ -39,11 +39,6 @@ void DailyMissionManager::Remember(int poolIndex) {
         recentMissionIndices.pop_front();
 }
 
-void DailyMissionManager::SetDrawable(const std::string& title, bool drawable) {
-    for (auto& mission : allMissions)
-        if (mission.Title == title) mission.Drawable = drawable;
-}
-
 void DailyMissionManager::SelectDailyMissions() {
     ResetAllMissionCounters();
     std::vector<int> candidates = Drawable();

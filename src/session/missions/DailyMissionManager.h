@@ -53,8 +53,6 @@ public:
     void AddCaveMissions(int caveIndex, const std::string& caveShortName);
     /// Appends the missions that every day may offer.
     void InitializeMissions();
-    /// Lets the draws offer the mission of that title, or not.
-    void SetDrawable(const std::string& title, bool drawable);
     /// Draws three distinct missions, none among the recent picks while the pool allows.
     void SelectDailyMissions();
     /// Puts the mission of that title into a slot, or a random one when the pool has no such title.

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "save/SaveFileHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/dive/SessionHandler.h"
 #include "session/doublexp/DoubleXPComponent.h"
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
@@ -61,18 +62,23 @@ void GemDetector::OnTriggerEnter(pf::Collider& other) {
 
 void GemDetector::CollectGem(pf::Object& gem) {
     auto& worth = *gem.Get<GemValueContainer>();
+    // Before the pickup changes anything, so that a save it starts never holds half a gem.
+    if (sessionHandler) sessionHandler->AutosaveAfterGemPickup();
     finishedAnimatingTweenedPocketCoins = false;
     if (gem_Summary) gem_Summary->SetActive(false);
     if (gem_summary_title) gem_summary_title->SetText(gem.name);
     const bool tutorialPassed = TutorialGate::tut_currentStep >= summaryStep;
-    if (tutorialPassed) ShowSummary(gem);
+    auto* missions = DailyMissionController::Find(world());
+    if (tutorialPassed) {
+        ShowSummary(gem);
+        if (missions) missions->RareGemCollected(worth._rarityPool);
+    }
     if (levelHandler) levelHandler->gemFoundAnimationOver = false;
     if (tutorialPassed) GiveExperience(worth._rarityPool);
     TutorialGate::CountGem();
     if (auto* animation = gem.Get<GemFoundAnimation>()) animation->Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem.position(), static_cast<float>(worth._value), 0, 0, false));
-    if (auto* missions = DailyMissionController::Find(world()))
-        missions->GemCollected(worth._rarityPool, worth._value);
+    if (missions) missions->GemCollected(worth._value);
     worth._value = GemValueContainer::collectedValue;
     MarkRecordCollected(gem);
     if (auto* player = gem.Find("AudioPlayer"))

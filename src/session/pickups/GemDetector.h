@@ -19,6 +19,7 @@ class DoubleXPComponent;
 class LevelHandler;
 class PotionSpawner;
 class SaveFileHandler;
+class SessionHandler;
 class TreasureHuntHandler;
 
 /// Collects what the pickaxe touches: a gem pays its value through one coin that flies into the pocket,
@@ -33,6 +34,7 @@ public:
     pf::Ref<PotionSpawner> potionComponent;
     pf::Ref<TreasureHuntHandler> treasureHuntHandler;
     pf::Ref<DoubleXPComponent> doubleXp;
+    pf::Ref<SessionHandler> sessionHandler; ///< Its long-due autosave starts with a gem.
 
     /// Raised with the pickup's name when a gem is collected.
     static pf::Event<const std::string&> OnGemFound;

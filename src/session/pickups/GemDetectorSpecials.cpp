@@ -91,7 +91,7 @@ pf::Routine GemDetector::StartParty(pf::Collider& other) {
     if (levelHandler) levelHandler->gemFoundAnimationOver = false;
     if (auto* animation = gem->Get<GemFoundAnimation>()) animation->Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem->position(), static_cast<float>(worth._value), 0, 0, false));
-    if (auto* missions = DailyMissionController::Find(world())) missions->GemCollected(0, worth._value);
+    if (auto* missions = DailyMissionController::Find(world())) missions->GemCollected(worth._value);
     if (auto* stats = StatisticsHandler::Find(world())) stats->stats_totalGemsCollected += 1;
     worth._value = GemValueContainer::collectedValue;
     MarkRecordCollected(*gem);

@@ -62,6 +62,8 @@ void AnalyticsHandler::RecordSessionAnalytics() {
 }
 
 void AnalyticsHandler::RecordAvgSessionLength() {
+    // Brought up to date here too: the report that also keeps it is written only while a menu is open.
+    if (stats) StatisticsHandler::stats_averageSessionLength = stats->AverageSessionLength();
     Record("avgSessionLength", "avg_session_length", StatisticsHandler::stats_averageSessionLength, false);
 }
 

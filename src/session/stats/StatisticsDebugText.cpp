@@ -1,6 +1,9 @@
 // The debug report: the machine, then every statistic, in a fixed order that bug reports are read by.
 #include "caves/hazards/CaveEventManager.h"
 #include "platform/core/World.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Label.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
@@ -23,6 +26,8 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 std::string Number(float value) { return fmt::format("{}", value); }
 std::string Time(float seconds) { return UITextUpdater::FormatTime(seconds); }
 std::string Coins(int coins) { return UITextUpdater::FormatCoinText(coins); }
+/// A size the machine did not tell is not written as nothing at all.
+std::string Megabytes(int mb) { return mb > 0 ? std::to_string(mb) + " MB" : "unknown"; }
 
 struct Line {
     const char* label;
@@ -48,15 +53,18 @@ std::string StatisticsHandler::DebugText() const {
     std::string t = "WARNING! DO NOT CHANGE ANYTHING BELOW THIS LINE";
     t += "\n--------------------------------------";
     t += "\n\nDelvari v" + pf::AppInfo::version() + " / A Orvelle Games Debugger";
+    const auto* renderer = pf::Renderer::Of(world());
+    const pf::GraphicsFacts graphics = renderer ? renderer->graphics() : pf::GraphicsFacts{};
+    const auto* services = pf::ServiceHub::Of(world());
     t += "\n#_x1_#: " + device.model;
-    t += "\n#_x2#_: " + device.platform;
+    t += "\n#_x2#_: " + device.kind;
     t += "\n#_x3#_: " + device.os;
-    t += "\n#_x4#_: " + graphicsDevice;
-    t += "\n#_x5#_: " + std::to_string(graphicsMemoryMb) + " MB";
-    t += "\n#_x6#_: " + graphicsInterface;
-    t += "\n#_x7#_: " + std::to_string(targetFrameRate);
+    t += "\n#_x4#_: " + graphics.device;
+    t += "\n#_x5#_: " + Megabytes(graphics.memoryMb);
+    t += "\n#_x6#_: " + graphics.interface;
+    t += "\n#_x7#_: " + std::to_string(services ? services->app.targetFrameRate() : 0);
     t += "\n#_x8#_: " + Number(world().time.deltaTime) + "s";
-    t += "\n#_x9#_: " + std::to_string(device.memoryMb) + " MB";
+    t += "\n#_x9#_: " + Megabytes(device.memoryMb);
 
     t += "\n\n#_y1#_: " + Time(stats_totalTimeInGame);
     t += "\n#_y2#_: " + Time(stats_totalTimeMining);

@@ -2,6 +2,8 @@
 
 #include "caves/CaveHandler.h"
 #include "platform/core/World.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Label.h"
 #include "session/dive/DiveEvents.h"
 #include "session/ground/BrkImpactSpawner.h"
@@ -10,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 namespace delvari {
 
@@ -36,10 +39,22 @@ StatisticsHandler* StatisticsHandler::Find(const pf::World& world) {
 }
 
 void StatisticsHandler::Start() {
+    if (auto* services = pf::ServiceHub::Of(world()); services && services->device)
+        device = services->device->Read();
     if (caveHandler) FillPerCaveLists(caveHandler->totalCaves);
     DiveEvents::OnPocketLost.Add([self = pf::Ref<StatisticsHandler>(this)](int lost) {
         if (self) self->OutOfOxygen(lost);
     });
+}
+
+float StatisticsHandler::AverageSessionLength() const {
+    float sum = std::accumulate(stats_sessionLengths.begin(), stats_sessionLengths.end(), 0.0f);
+    auto sessions = static_cast<float>(stats_sessionLengths.size());
+    if (stats_totalTimeMining_session > 0) {
+        sum += stats_totalTimeMining_session;
+        sessions += 1;
+    }
+    return sessions > 0 ? sum / sessions : 0;
 }
 
 void StatisticsHandler::OutOfOxygen(int coinsLost) {

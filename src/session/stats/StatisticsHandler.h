@@ -45,11 +45,7 @@ public:
     pf::Ref<pf::Label> debugStatsText;   ///< Shows the debug report.
     pf::Ref<pf::Label> validVersionText; ///< Its text ends the report.
 
-    // What the report says of the machine, filled in by whoever can ask the device.
-    pf::DeviceFacts device;
-    std::string graphicsDevice, graphicsInterface = "OpenGL ES 2.0";
-    int graphicsMemoryMb = 0;
-    int targetFrameRate = 60;
+    pf::DeviceFacts device; ///< The machine, as the device told it at start.
 
     float lastLoadingTime = -1; ///< Seconds the last load took, measured as its loading screen closes.
     float stats_totalTimeInGame = -1;
@@ -121,6 +117,9 @@ public:
     void PocketCoinsRose(int by);
     /// Gives every per-cave list that lacks its entries one 0 a cave, as a game without saved lists has.
     void FillPerCaveLists(int caves);
+
+    /// The mean length of the play sessions in mining seconds, the one running counted in.
+    float AverageSessionLength() const;
 
     /// The debug report as it stands.
     std::string DebugText() const;

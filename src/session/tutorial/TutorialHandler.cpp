@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassState.h"
 #include "platform/core/World.h"
+#include "platform/ui/Label.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -12,6 +13,8 @@
 #include "session/tutorial/TutorialObjects.h"
 
 #include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace delvari {
 
@@ -135,6 +138,7 @@ void TutorialHandler::ActOnStep() {
         break;
     case moreGems:
         if (Shown(tut_checkShop_panel)) tut_blockMoving = true;
+        ShowGemsLeft();
         break;
     case lastWords:
         tut_blockMoving = true;
@@ -184,6 +188,13 @@ void TutorialHandler::ShowUpgradeShades(bool luck, bool buttons, bool health, bo
 void TutorialHandler::HideTargets() {
     Show(tutStep3_target, false);
     Show(tutStep4_target, false);
+}
+
+void TutorialHandler::ShowGemsLeft() {
+    if (!gemsLeftText || gemsLeftWords.empty()) return;
+    const int last = static_cast<int>(gemsLeftWords.size()) - 1;
+    const int left = std::clamp(moreGemsNeeded - tutGemsCollected, 0, last);
+    gemsLeftText->SetText(gemsLeftWords[static_cast<std::size_t>(left)]);
 }
 
 void TutorialHandler::StartSuperMode() {

@@ -1,7 +1,12 @@
 #pragma once
 #include "platform/core/Component.h"
 
+#include <string>
 #include <vector>
+
+namespace pf {
+class Label;
+}
 
 namespace delvari {
 
@@ -69,6 +74,9 @@ public:
     pf::Ref<pf::Object> upgrades_tutText, shadowEnterUpgrades, shadowEnterUpgrades_2;
     pf::Ref<pf::Object> tapIndicatorInUpgrades, tapIndicatorInHealth, tapIndicatorCloseUpgrades;
     pf::Ref<pf::Object> shadowCheckShop, shadowCheckShop_2, tut_checkShop_panel;
+    /// Step 12's words, kept to the gems still to collect: `gemsLeftWords[n]` with n left.
+    pf::Ref<pf::Label> gemsLeftText;
+    std::vector<std::string> gemsLeftWords;
     float shopSuperModeBonus = 40; ///< Seconds the shop prompt adds to super mode.
 
     // The new-cave prompt, after the level-up that opens the second cave.
@@ -124,6 +132,7 @@ private:
     void ShowUpgradeShades(bool luck, bool buttons, bool health, bool top, bool close);
     void HideTargets();
     void StartSuperMode();
+    void ShowGemsLeft();
 
     bool stepEnteredThisFrame_ = false; ///< So that the passing steps last a frame each.
 };

@@ -1,22 +1,51 @@
 #include "session/missions/MissionsFixture.h"
 
+#include "caves/CaveNames.h"
+#include "caves/CaveUnlock.h"
+
+#include <filesystem>
+
 #include <algorithm>
 
 namespace delvari::testing {
 namespace {
 
-const std::set<std::string> neverOffered = {"Medic!", "Potion Maniac", "Treasure Maniac"};
+const std::set<std::string> neverOffered = {"Medic!"}; // the session has no heal
 
 TEST_F(Missions, ThePoolHoldsTheCaveMissionsFirstAndKeepsEveryMissionInItsPlace) {
     ASSERT_EQ(manager->allMissions.size(), 23u);
-    EXPECT_EQ(manager->allMissions[0].Description, "Find 17 gems in the Dirt cave.");
+    EXPECT_EQ(manager->allMissions[0].Description,
+              "Find 17 gems in the " + std::string(caveShortNames[manager->randomCaveIndex]) + " cave.");
     EXPECT_EQ(manager->allMissions[3].Title, "Mine that Cave!v2");
     EXPECT_EQ(manager->allMissions[18].Title, "Medic!");
     EXPECT_EQ(manager->allMissions[22].Title, "Level Up!");
-    EXPECT_EQ(manager->randomCaveIndex, 0) << "the only cave a new player can enter";
+}
+
+TEST_F(Missions, TheCaveMissionsGoToACaveThePlayerMayEnterBoughtOnesToo) {
+    // Dirt, Candy and Clouds are open from the start; this player buys Marble and plays on.
+    Find<ConfirmationHandler_caveUnlock>().cavesUnlocked[3] = true;
+    const std::filesystem::path played = game->world().dataFolder;
+    Ok("quit");
+    auto options = Harness::ForTest("CaveMissionsOfOneSave");
+    std::filesystem::copy(played, options.data);
+    std::set<int> chosen;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        options.seed = seed;
+        game = std::make_unique<Harness>(options);
+        Ok("launch");
+        FinishLoading();
+        manager = DailyMissionController::Find(game->world())->missionManager();
+        chosen.insert(manager->randomCaveIndex);
+        EXPECT_EQ(manager->allMissions[2].Description,
+                  "Mine in the " + std::string(caveShortNames[manager->randomCaveIndex]) +
+                      " cave for a total of 12 minutes in one session.");
+        game.reset(); // killed, so that each launch reads the same save
+    }
+    EXPECT_EQ(chosen, (std::set<int>{0, 3, 6, 8})) << "each open cave in its turn, and none other";
 }
 
 TEST_F(Missions, EveryMidnightDrawsThreeNewMissionsEvenWithThePanelOpen) {
+    std::set<std::string> offered;
     Ok("tap missionsButton");
     Ok("step 30");
     EXPECT_EQ(Shown("TimeLeft").rfind("Resets in: 11:59:", 0), 0u) << Shown("TimeLeft");
@@ -38,10 +67,13 @@ TEST_F(Missions, EveryMidnightDrawsThreeNewMissionsEvenWithThePanelOpen) {
             drawn.insert(*slot);
             EXPECT_EQ(std::count(recent.begin(), recent.end(), *slot), 0)
                 << "drawn again too soon: " << *slot;
-            EXPECT_EQ(neverOffered.count(manager->allMissions[static_cast<std::size_t>(*slot)].Title), 0u);
+            const std::string& title = manager->allMissions[static_cast<std::size_t>(*slot)].Title;
+            EXPECT_EQ(neverOffered.count(title), 0u);
+            offered.insert(title);
         }
         EXPECT_EQ(drawn.size(), 3u) << "day " << day;
     }
+    EXPECT_EQ(offered.size(), manager->allMissions.size() - neverOffered.size()) << "every other one in time";
     EXPECT_TRUE(controller->notify_missions->activeSelf()) << "new missions are marked";
     Ok("tap closeMissionsButton");
     Ok("step 20");

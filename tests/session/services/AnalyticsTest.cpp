@@ -108,6 +108,20 @@ TEST_F(Analytics, WithConsentTheSevenEventsCarryTheGamesValues) {
               stats.stats_overallGemCollectionSpeed);
     EXPECT_EQ(after[before + 3]["total_coins_collected"], stats.stats_totalCoinsCollected);
     EXPECT_EQ(after[before + 4]["current_player_level"], Find<LevelHandler>().playerLevel());
+
+    // Minutes of play in one session are its length; a pause long enough closes it, and the next counts
+    // beside it.
+    const float first = stats.stats_totalTimeMining_session;
+    ASSERT_GT(first, 300);
+    EXPECT_FLOAT_EQ(after[before]["avg_session_length"].get<float>(), first);
+    Ok("pause");
+    Ok("clock 120");
+    Ok("resume");
+    Ok("play 60");
+    const float second = stats.stats_totalTimeMining_session;
+    ASSERT_GT(second, 30);
+    Find<AnalyticsHandler>().RecordAvgSessionLength();
+    EXPECT_FLOAT_EQ(Events().back()["avg_session_length"].get<float>(), (first + second) / 2);
 }
 
 TEST_F(Analytics, TurningItOffHoldsEvenWhileTheServicesAreStillStarting) {

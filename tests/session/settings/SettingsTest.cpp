@@ -105,6 +105,11 @@ TEST_F(Settings, TenPressesOfTheVersionCopyTheDebugReportAndTheEleventhCountsAga
     // The report is the statistics' text of that frame, from its heading to its end.
     EXPECT_EQ(clipboard.rfind("WARNING! DO NOT CHANGE ANYTHING BELOW THIS LINE", 0), 0u) << clipboard;
     EXPECT_NE(clipboard.find("---------END---------"), std::string::npos);
+    // The machine as the device tells it: the test's fixed one, and the software driver once it draws.
+    for (const char* line : {"\n#_x1_#: Recording\n", "\n#_x2#_: Desktop\n", "\n#_x3#_: None\n",
+                             "\n#_x7#_: 60\n", "\n#_x9#_: 4096 MB\n"})
+        EXPECT_NE(clipboard.find(line), std::string::npos) << line;
+    EXPECT_EQ(clipboard.find(" 0 MB"), std::string::npos) << "no size told as nothing";
     Ok("tap debugInfoButton");
     EXPECT_EQ(settings.debugInfoPresses(), 1);
     Ok("tap closeSettingsButton");
@@ -139,6 +144,13 @@ TEST_F(Settings, TheLinksGoToTheOpenerAndOnlyTheRatingPanelRaisesItsFlag) {
                   "%20it%20happened.%20-%20The%20more%20information%20you%20provide%2C%20the%20better"
                   "%20%3A%29");
     EXPECT_EQ(opened[1], ServiceSettings::website());
+    EXPECT_EQ(StatisticsHandler::stats_menuClicks_visitedWebsiteMenu, 1);
+    Ok("tap creditsButton");
+    Ok("step 30");
+    EXPECT_EQ(StatisticsHandler::stats_menuClicks_visitedCreditsMenu, 1);
+    Ok("tap closeCreditsButton");
+    Ok("step 30");
+    EXPECT_TRUE(RectOf("closeSettingsButton")) << "back on the settings";
     EXPECT_EQ(SupportContacter::MyEscapeURL("a b+c"), "a%20b%2Bc");
 
     EXPECT_FALSE(RatePanel::shownRatingPanel);

@@ -1,5 +1,9 @@
 #include "session/dive/DiveFixture.h"
 
+#include "drive/Bot.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/ui/RectTransform.h"
 #include "session/shop/ToolWidgets.h"
 #include "session/shop/ToolsBrain.h"
@@ -13,6 +17,7 @@ struct Shop : Dive {
         Dive::SetUp();
         tools = &Find<ToolsBrain>();
     }
+    pf::RecordingMixer& Heard() { return *pf::Audio::Of(game->world())->recording(); }
 };
 
 TEST_F(Shop, APermanentToolIsBoughtByTouchAndSwitchedOnAndOff) {
@@ -56,6 +61,68 @@ TEST_F(Shop, EmergencyOxygenIsUsedUpWhenOxygenRunsOut) {
     EXPECT_GT(oxygen->oxygen, 7.0f);
     EXPECT_LT(oxygen->oxygen, 8.0f);
     EXPECT_FALSE(tools->FindTool("Emergency O2")->isBought);
+}
+
+TEST_F(Shop, AConsumableThatActsShowsItsPanelForTwoSecondsInPlaceOfTheMenuBar) {
+    struct Case {
+        const char* tool;
+        const char* says;
+        pf::Ref<pf::Object> ToolsBrain::*panel;
+        std::function<void()> use; ///< What makes the game use the tool up.
+    };
+    const Case cases[] = {
+        // Digging on brings the next gem ahead of the camera, which takes the ball.
+        {"Magic 8 Ball", "The 8 Ball says: a big one!", &ToolsBrain::usingTool_8Ball,
+         [this] {
+             Bot bot(1);
+             for (int frame = 0; frame < 60 * 60 && tools->FindTool("Magic 8 Ball")->isBought; ++frame) {
+                 Heard().Clear(); // what the last frame started, and no more
+                 bot.Act(game->world(), game->app()->input());
+                 game->app()->Frame(Bot::frameSeconds);
+             }
+             bot.Release(game->app()->input());
+         }},
+        {"Emergency O2", "Emergency oxygen!", &ToolsBrain::usingTool_SOSO2,
+         [this] {
+             Teleport({6, 0});
+             oxygen->oxygen = 0.01f;
+             Heard().Clear();
+             Ok("step 2");
+         }},
+    };
+    coins->SetCoins(100000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Ok("tap shopButton");
+        Ok("step 20");
+        Ok(std::string("tap ") + c.tool);
+        Ok("step 20");
+        Ok("tap buyToolButton");
+        Ok("step 20");
+        Ok("tap closeShopButton");
+        Ok("step 30");
+        ASSERT_TRUE(tools->IsEquipped(c.tool));
+        c.use();
+        const auto says = [this, &c] {
+            const auto ui = Ok("ui");
+            for (auto& label : ui["labels"])
+                if (label["text"] == c.says) return true;
+            return false;
+        };
+        ASSERT_FALSE(tools->FindTool(c.tool)->isBought) << "used up";
+        ASSERT_TRUE(StepUntil(says, 10)) << "the panel comes as the tool acts";
+        EXPECT_EQ(Heard().Count((tools->*c.panel)->Get<pf::AudioSource>()->clip), 1) << "with its sound";
+        int frames = 0;
+        for (; says() && frames < 600; ++frames) {
+            EXPECT_FALSE(OnScreen("shopButton")) << "the menu bar makes way at frame " << frames;
+            Ok("step 1");
+        }
+        EXPECT_GT(frames, 100) << "long enough to be read";
+        EXPECT_LT(frames, 200);
+        EXPECT_TRUE(StepUntil([this] { return OnScreen("shopButton"); }, 30)) << "and comes back";
+        Teleport({-0.419f, 0});
+        Ok("step 60");
+    }
 }
 
 TEST_F(Shop, EachWidgetMovesAsideOnlyWhileTheToolBarShowsTheSlotOfItsRow) {

@@ -1,9 +1,14 @@
+#include "caves/CaveHandler.h"
 #include "drive/Bot.h"
 #include "game/Play.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/tutorial/TutorialHandler.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace delvari;
@@ -81,6 +86,46 @@ TEST_F(Tutorial, TheShopPromptAddsFortySecondsToARunningSuperMode) {
     EXPECT_NEAR(potions.superModeTimer, before + tut->shopSuperModeBonus, 0.1f);
     EXPECT_FALSE(tut->tut_checkShop_panel->activeSelf());
     EXPECT_FALSE(TutorialHandler::tut_blockMoving);
+}
+
+TEST_F(Tutorial, TheLastGemsBannerCountsDownTheGemsStillToCollect) {
+    const std::vector<std::string> fromThree = {"Collect three more gems.", "Collect two more gems.",
+                                                "Collect one more gem.", "Here come your coins!"};
+    // Two gems taken in one physics step at step 10 leave two to collect.
+    for (int firstGems : {1, 2}) {
+        if (firstGems > 1) {
+            game.reset();
+            Launch();
+            FinishLoading();
+            tut = &Find<TutorialHandler>();
+        }
+        TutorialHandler::tut_currentStep = TutorialHandler::backHome;
+        TutorialHandler::tutGemsCollected = firstGems;
+        tut->NextTutorialStep();
+        Ok("tap tutorialShopButton");
+        Ok("step 2");
+        const auto banner = [this, &fromThree] {
+            const auto ui = Ok("ui");
+            for (auto& label : ui["labels"])
+                if (std::find(fromThree.begin(), fromThree.end(), label["text"]) != fromThree.end())
+                    return label["text"].get<std::string>();
+            return std::string("(none)");
+        };
+        std::vector<std::string> seen{banner()};
+        pf::Object& pickaxe = *game->world().FindWithTag("pickaxe");
+        for (const ActiveGemData& record : Find<CaveHandler>().activeGemData_byCave) {
+            if (seen.back() == fromThree.back()) break;
+            auto& worth = *record._object->Get<GemValueContainer>();
+            record._object->SetPosition(pickaxe.position());
+            pf::Physics::Of(game->world())->SyncTransforms(pickaxe.stage());
+            ASSERT_TRUE(StepUntil([&worth] { return worth._value < 0; }, 10));
+            Ok("step 2");
+            seen.push_back(banner());
+        }
+        EXPECT_EQ(seen, std::vector<std::string>(fromThree.begin() + firstGems - 1, fromThree.end()))
+            << firstGems << " taken at step 10";
+        EXPECT_EQ(TutorialHandler::tut_currentStep, TutorialHandler::moreGems) << "until the coins land";
+    }
 }
 
 TEST_F(Tutorial, CollectedGemsCountOnlyAtStepsTenAndTwelveAndStopAtTheirLimits) {
