@@ -169,6 +169,12 @@ void Monkey::Settle() {
     bool menu = false;
     for (int frame = 0; frame < settleSeconds * framesPerSecond && !menu; frame += 10) {
         menu = game_.Run("tap shopButton")["ok"].get<bool>();
+        // The new-cave prompt may come up meanwhile, once the pocket is banked: a player follows it to the
+        // caves and closes them, and the menu is there again.
+        if (!menu && game_.Run("tap tutorialCavesButton")["ok"].get<bool>()) {
+            Step(30);
+            ClosePanels();
+        }
         Step(10);
     }
     softLock_ = !moved || !menu;
