@@ -8,7 +8,8 @@ namespace delvari::testing {
 struct ClassicPlay : Play {
     void OpenClassic() {
         FinishLoading();
-        ASSERT_TRUE(StepUntil([this] { return Shown("classicButton"); }));
+        // Gated with the menu's other buttons: it answers once no coins fly and no save runs.
+        ASSERT_TRUE(StepUntil([this] { return Shown("classicButton", true); }));
         DeclineForms();
         Ok("tap classicButton");
         Ok("step 2");
@@ -24,10 +25,11 @@ struct ClassicPlay : Play {
                 Ok("step 30");
             }
     }
-    bool Shown(const std::string& control) {
+    /// Whether the control is on screen, and when `live`, whether it answers a touch too.
+    bool Shown(const std::string& control, bool live = false) {
         const auto ui = Ok("ui");
         for (const auto& c : ui["controls"])
-            if (c["name"] == control) return true;
+            if (c["name"] == control) return !live || c["interactable"].get<bool>();
         return false;
     }
     void StartRun() {

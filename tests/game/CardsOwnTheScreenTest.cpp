@@ -17,8 +17,9 @@ struct Cards : Dive {
         TutorialGate::tut_currentStep = TutorialGate::finishedStep;
         hunt = &Find<TreasureHuntHandler>();
     }
-    /// Every control on screen but the card's own lies under its shade, the menu bar's among them.
-    void ExpectOwnsTheScreen(const pf::Ref<pf::Object>& card, const std::string& name) {
+    /// Every control on screen but the card's own lies under its shade, the menu bar's among them unless
+    /// the card keeps the bar away.
+    void ExpectOwnsTheScreen(const pf::Ref<pf::Object>& card, const std::string& name, bool barUnder = true) {
         if (const char* dir = std::getenv("DELVARI_SHOTS"))
             Ok("shot " + std::string(dir) + "/" + name + ".png");
         int under = 0;
@@ -27,7 +28,10 @@ struct Cards : Dive {
             ++under;
             EXPECT_TRUE(pf::IsCovered(game->world(), *control.object)) << name << ": " << control.name;
         }
-        EXPECT_GE(under, 9) << name << ": the menu bar is on screen";
+        if (barUnder)
+            EXPECT_GE(under, 9) << name << ": the menu bar is on screen";
+        else
+            EXPECT_FALSE(OnScreen("shopButton")) << name << ": the menu bar stays away";
         EXPECT_FALSE(game->Run("tap classicButton")["ok"].get<bool>()) << name;
     }
 };
@@ -49,7 +53,7 @@ TEST_F(Cards, NothingUnderTheOutOfAirOfferTheFailedDiveTheFoundChestOrTheHuntsSt
     hunt->timePassedSinceLastHunt_byCave = hunt->defaultTimeUntilNextHunt;
     ASSERT_TRUE(StepUntil([&] { return Shown(hunt->treasureHuntActivatedScreen); }, 30));
     Seconds(1);
-    ExpectOwnsTheScreen(hunt->treasureHuntActivatedScreen, "treasureStarted");
+    ExpectOwnsTheScreen(hunt->treasureHuntActivatedScreen, "treasureStarted", false);
     Seconds(4);
     const pf::Vec3 at = hunt->active_treasure->position();
     Teleport({at.x, at.y});

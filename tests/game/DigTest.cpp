@@ -2,6 +2,7 @@
 
 #include "drive/Bot.h"
 #include "platform/input/Input.h"
+#include "session/levels/LevelHandler.h"
 
 #include <map>
 
@@ -13,6 +14,8 @@ TEST_F(Dig, TwoThumbsDigOnThroughStreamedChunksAndTheTunnelLeadsBack) {
     auto& world = game->world();
     auto* pickaxe = world.FindWithTag("pickaxe");
     ASSERT_NE(pickaxe, nullptr);
+    // No level comes, so that neither its panel nor a new cave's prompt holds the way back.
+    Find<delvari::LevelHandler>().xpForNextLevel = 1 << 30;
     // The way the pickaxe came, a point every half unit onward.
     std::vector<pf::Vec2> trail{pf::Vec2(pickaxe->position())};
     delvari::Bot bot(1);

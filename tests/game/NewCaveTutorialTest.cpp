@@ -27,6 +27,10 @@ TEST_F(NewCave, TheLevelOfTheSecondCavePointsThePlayerAtIt) {
     EXPECT_FALSE(Shown(levels.levelUp_Panel));
     EXPECT_TRUE(TutorialGate::tut_blockMoving);
     EXPECT_TRUE(Shown(tut.shadowNewCave));
+    EXPECT_TRUE(Ok("state")["menu"].get<bool>()) << "the prompt holds play as a menu does";
+    const float air = oxygen->oxygen;
+    Seconds(1);
+    EXPECT_EQ(oxygen->oxygen, air) << "the air holds while the player reads";
 
     const int banked = coins->coins();
     Ok("tap tutorialCavesButton");

@@ -3,6 +3,7 @@
 #include "caves/CaveUnlock.h"
 #include "classic/CaveUnlocking.h"
 #include "classic/GameManager.h"
+#include "classic/GemDetecting.h"
 #include "classic/PickaxeSkinManager.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -106,9 +107,9 @@ struct EveryScreen : SavedGame {
             had << ", cave " << hub._caveHandler->currentCave << ", base "
                 << fmt::format("{:.2f} {:.2f}", base.x, base.y);
         had << "\n";
-        had << "classic coins " << GameManager::coins << ", levels " << GameManager::luckLevel << " "
-            << GameManager::strengthLevel << " " << GameManager::speedLevel << " "
-            << GameManager::durabilityLevel << " " << GameManager::flashlightLevel << "\nskins";
+        had << "classic coins " << GameManager::coins + Part<GemDetecting>().coinsInFlight << ", levels "
+            << GameManager::luckLevel << " " << GameManager::strengthLevel << " " << GameManager::speedLevel
+            << " " << GameManager::durabilityLevel << " " << GameManager::flashlightLevel << "\nskins";
         const auto& skins = Part<PickaxeSkinManager>();
         for (const auto& skin : skins.skins)
             if (skin.isBought) had << " " << skin.name;

@@ -69,7 +69,9 @@ void FlipBit(const fs::path& file) {
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     in.close();
     ASSERT_FALSE(bytes.empty()) << file;
-    bytes[bytes.size() / 2] ^= 0x10;
+    // In the checksum that ends the file: a bit in the packed middle may be one the unpacking never
+    // reads, which leaves the file whole.
+    bytes.back() ^= 0x10;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 

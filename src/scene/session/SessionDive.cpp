@@ -24,6 +24,7 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
+#include "session/tnt/TNTHandler.h"
 
 namespace delvari {
 
@@ -152,6 +153,7 @@ void WireHomeBase(SessionScene& scene) {
     handler.menuScreen = scene.menus;
     handler.caveHandler = scene.caves;
     handler.pickaxeMover = scene.pickaxe;
+    if (scene.pickaxe) scene.pickaxe->homeBaseHandler = &handler;
     handler.groundHandler = scene.ground;
     if (scene.levels && scene.levels->progressBar) handler.levelBar = &scene.levels->progressBar->object();
     if (auto* physics = pf::Physics::Of(*scene.world))
@@ -164,6 +166,7 @@ void WireOxygen(SessionScene& scene) {
     oxygen.sessionHandler = scene.session;
     oxygen.menuScreen = scene.menus;
     oxygen.hbHandler = scene.homeBase;
+    oxygen.tntHandler = scene.tnt;
 }
 
 } // namespace

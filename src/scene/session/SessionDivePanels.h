@@ -12,5 +12,7 @@ void BuildOutOfOxygenPanels(SessionScene& scene);
 void WireDivePanels(SessionScene& scene);
 /// The small indicator shown while an autosave runs.
 void BuildAutosaveIndicator(SessionScene& scene);
+/// The card shown while the settings' save button saves; built after the settings, to lie over them.
+void BuildManualSaveIndicator(SessionScene& scene);
 
 } // namespace delvari

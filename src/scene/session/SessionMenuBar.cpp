@@ -67,7 +67,7 @@ void Register(SessionScene& scene, MenuBarButton place, pf::Button& button) {
                                         nullptr,
                                         &texts->skinsButton,
                                         &texts->tntButton,
-                                        nullptr};
+                                        &texts->classicButton};
         if (auto* slot = slots[static_cast<int>(place)]) *slot = &button;
     }
 }

@@ -10,6 +10,7 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/PlayOnShow.h"
+#include "session/coins/UITextUpdater.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/WaitWhile.h"
 #include "session/levels/LevelHandler.h"
@@ -166,6 +167,7 @@ void WireSessionMissions(SessionScene& scene) {
                     return gems && (gems->hasToShowGemSummary ||
                                     (gems->gem_Summary && gems->gem_Summary->activeInHierarchy()));
                 };
+        if (scene.texts) scene.texts->missionReward = banner;
     }
 }
 

@@ -133,6 +133,8 @@ void BuildSessionUpgrades(SessionScene& scene); ///< After the menu bar, so its 
 void BuildSessionSettings(SessionScene& scene); ///< The settings, the rating card and the outside links.
 void BuildSessionMusic(SessionScene& scene);    ///< The game tracks and the menu loop.
 void BuildSessionTutorial(SessionScene& scene); ///< Last, so that its panels lie over everything.
+/// The lesson on securing coins, which the pickups show; part of the tutorial's builder, over its panels.
+void BuildSecureCoinsPanel(SessionScene& scene);
 // Then each sets the references its part holds to the others.
 void WireSessionCamera(SessionScene& scene);
 void WireSessionGround(SessionScene& scene);

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
+#include "scene/session/SessionDivePanels.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/SessionHandler.h"
@@ -301,6 +302,7 @@ void BuildSessionSettings(SessionScene& scene) {
     CloseButton(*card, "closeSettingsButton", panel);
     // Over the settings, which open it.
     auto& rating = BuildRatingPanel(scene, holder);
+    BuildManualSaveIndicator(scene);
     openRating.onClick.Add([p = pf::Ref<pf::Object>(&rating)] {
         if (!p) return;
         p->SetActive(true);
@@ -329,6 +331,11 @@ void BuildSessionSettings(SessionScene& scene) {
 void WireSessionSettings(SessionScene& scene) {
     auto& settings = *scene.settings;
     settings.tntComponent = scene.tnt;
+    // The TNT costs nothing, so taking it away refunds all of it.
+    if (settings.removeTNT_Button && scene.tnt)
+        settings.removeTNT_Button->onClick.Add([t = pf::Ref<TNTHandler>(scene.tnt)] {
+            if (t) t->EmergencyRemoveTNT();
+        });
     settings.toolsComponent = scene.tools;
     settings.sessionHandler = scene.session;
     settings.stats = scene.stats;

@@ -286,9 +286,16 @@ void WireSessionTreasure(SessionScene& scene) {
     hunt.gemDetector = scene.gemDetector;
     hunt.hb_Handler = scene.homeBase;
     hunt.camMover = scene.cameraMover;
+    if (scene.cameraMover) scene.cameraMover->treasureHandler = &hunt;
     hunt.shopPanel = scene.shopPanel;
-    if (scene.pickaxe) hunt.pickaxe = &scene.pickaxe->object();
-    if (scene.texts) hunt.globalCoinsText = scene.texts->coinText;
+    if (scene.pickaxe) {
+        hunt.pickaxe = &scene.pickaxe->object();
+        scene.pickaxe->treasureHunt = &hunt;
+    }
+    if (scene.texts) {
+        hunt.globalCoinsText = scene.texts->coinText;
+        scene.texts->_treasureHunt = &hunt;
+    }
     if (scene.gemDetector) scene.gemDetector->treasureHuntHandler = &hunt;
     if (!scene.menus) return;
     scene.menus->panel_treasureFound = hunt.panel_treasureFound;

@@ -342,6 +342,7 @@ void BuildSessionTutorial(SessionScene& scene) {
                          "Collect three more gems."};
     BuildShopPrompt(scene, layer, tut);
     BuildNewCavePrompt(scene, layer, tut);
+    BuildSecureCoinsPanel(scene);
     tut.tutStep3_target = &Target(scene, "tutStep3_target", step3Target);
     tut.tutStep4_target = &Target(scene, "tutStep4_target", step4Target);
     if (auto* mode = scene.canvas->Find("miningModeButton"))
@@ -400,7 +401,12 @@ void WireSessionTutorial(SessionScene& scene) {
     if (scene.cameraMover) scene.cameraMover->tutHandler = tut;
     if (auto* unlock = scene.world->FindComponent<ConfirmationHandler_caveUnlock>()) unlock->tutHandler = tut;
     if (scene.caves) scene.caves->tutHandler = tut;
-    if (scene.menus) scene.menus->upgrades_tutText = tut->upgrades_tutText;
+    if (scene.menus) {
+        scene.menus->upgrades_tutText = tut->upgrades_tutText;
+        // The prompt that the Stone cave, the second, is open counts as a menu.
+        scene.menus->panel_stoneCaveUnlocked = tut->tut_newCaveUnlocked_panel;
+    }
+    if (scene.gemDetector) scene.gemDetector->tutHandler = tut;
     if (scene.gems && !scene.gems->tutorialClusterCoinsPos)
         scene.gems->tutorialClusterCoinsPos = tut->tutStep4_target;
     // Super mode stands still while the player learns about it.

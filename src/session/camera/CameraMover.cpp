@@ -7,6 +7,7 @@
 #include "save/SaveFileHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +74,10 @@ void CameraMover::SendPickaxeHome() {
 }
 
 bool CameraMover::Held() const {
+    const bool treasurePanel = treasureHandler && treasureHandler->panel_treasureFound &&
+                               treasureHandler->panel_treasureFound->activeInHierarchy();
     return LoadingScreenShown() || hyperTravel || forbidMovingCamera ||
-           forbidMovingCamera_homeBaseSessionCoinCollection ||
+           forbidMovingCamera_homeBaseSessionCoinCollection || treasurePanel ||
            (tutHandler && tutHandler->NewCavePromptShown());
 }
 

@@ -9,6 +9,7 @@ class CaveHandler;
 class GroundInstantiator;
 class PickaxePropertiesHandler;
 class SaveFileHandler;
+class TreasureHuntHandler;
 
 /// Keeps the session camera on the pickaxe along the depth axis. The rig follows in physics steps,
 /// with a dead zone and an eased step that grows with the pickaxe's speed; drawing interpolates it
@@ -21,7 +22,8 @@ public:
     pf::Ref<CaveHandler> caveComponent;
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
     pf::Ref<pf::Object> pickaxe;
-    pf::Ref<TutorialHandler> tutHandler; ///< The camera stays while its new-cave prompt shows.
+    pf::Ref<TutorialHandler> tutHandler;          ///< The camera stays while its new-cave prompt shows...
+    pf::Ref<TreasureHuntHandler> treasureHandler; ///< ...and while a found treasure's panel shows.
 
     bool movingCameraRight = false;
     float cameraDistance = 0; ///< The camera's x, kept while no ground is loading.

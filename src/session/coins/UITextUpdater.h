@@ -14,8 +14,10 @@ namespace delvari {
 class GemDetector;
 class LevelHandler;
 class MenuScreenActivationDetector;
+class MissionCompleted_RewardCoins;
 class SaveFileHandler;
 class SessionHandler;
+class TreasureHuntHandler;
 
 /// The coin, pocket-coin and level texts of the heads-up display, the count-ups that run while coins fly,
 /// the shared number and time formats, and the gating of the bottom menu's buttons.
@@ -25,6 +27,8 @@ public:
     pf::Ref<GemDetector> _gemDetector;
     pf::Ref<SessionHandler> _sessionHandler;
     pf::Ref<MenuScreenActivationDetector> _menuScreen;
+    pf::Ref<TreasureHuntHandler> _treasureHunt;          ///< Its coin shower holds the menu.
+    pf::Ref<MissionCompleted_RewardCoins> missionReward; ///< Its banner holds the menu.
     pf::Ref<SaveFileHandler> fileAccess;
     /// The caves menu: while it is open a spending shows in it instead of on the display.
     pf::Ref<pf::Object> cavePanel;
@@ -41,6 +45,7 @@ public:
 
     pf::Ref<pf::Button> shopButton, cavesButton, upgradesButton, museumButton, missionsButton, settingsButton,
         skinsButton, tntButton;
+    pf::Ref<pf::Button> classicButton; ///< The way to the classic run, gated with its neighbours.
 
     /// Below 1000 the plain number; then thousands with one decimal and "K", millions with two and "M",
     /// billions with three and "B".

@@ -3,8 +3,10 @@
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/missions/MissionCompleted_RewardCoins.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
 
@@ -26,15 +28,18 @@ bool UITextUpdater::MenuBlocked() const {
     const bool pocketFlight = _gemDetector && !_gemDetector->finishedAnimatingTweenedPocketCoins;
     const bool bankingFlight = _sessionHandler && (_sessionHandler->spawningTweenedSecuredCoins ||
                                                    _sessionHandler->collectingCoinsFromPocketToCoins);
+    const bool banner = missionReward && missionReward->currentlyShowingMissionCompletePanel;
+    const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
     const bool panelOpen =
         _menuScreen && (Open(_menuScreen->panel_dailyStreaks) || Open(_menuScreen->panel_Missions));
     const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
-    return pocketFlight || animatingTweenedSecuredCoins || bankingFlight || panelOpen || saving;
+    return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
+           panelOpen || saving;
 }
 
 void UITextUpdater::SetMenuButtons(bool interactable) {
     for (auto* button : {&shopButton, &cavesButton, &upgradesButton, &museumButton, &missionsButton,
-                         &settingsButton, &skinsButton, &tntButton})
+                         &settingsButton, &skinsButton, &tntButton, &classicButton})
         if (*button) (*button)->interactable = interactable;
 }
 

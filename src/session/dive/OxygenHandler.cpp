@@ -8,6 +8,7 @@
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/TutorialGate.h"
+#include "session/tnt/TNTHandler.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +37,7 @@ bool OxygenHandler::Paused() const {
         (menuScreen->MenuActive() || PanelOpen(menuScreen->panel_treasureStarted) ||
          PanelOpen(menuScreen->panel_dailyStreaks) || PanelOpen(menuScreen->panel_treasureFound));
     const bool revive = sessionHandler && PanelOpen(sessionHandler->panel_revive);
-    const bool placing = hbHandler && hbHandler->placingHB;
+    const bool placing = (hbHandler && hbHandler->placingHB) || (tntHandler && tntHandler->placingTNT);
     return menus || revive || placing || (sessionHandler && sessionHandler->PickaxeIsInHomeBase());
 }
 

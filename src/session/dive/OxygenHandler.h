@@ -14,6 +14,7 @@ namespace delvari {
 class HomeBaseHandler;
 class MenuScreenActivationDetector;
 class SessionHandler;
+class TNTHandler;
 
 /// The dive's oxygen, 0 to 100: it drains away from the home base while nothing pauses the game, refills
 /// at the base, and at zero the revive offer shows. It drives the oxygen bar and the low-oxygen notice.
@@ -24,6 +25,7 @@ public:
     pf::Ref<SessionHandler> sessionHandler;
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<HomeBaseHandler> hbHandler;
+    pf::Ref<TNTHandler> tntHandler; ///< Placing a TNT holds the air, as placing the base does.
 
     float oxygen = full;
     float oxygen_substractor = 0; ///< Drain per second; the scene sets it.

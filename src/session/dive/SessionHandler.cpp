@@ -1,5 +1,6 @@
 #include "session/dive/SessionHandler.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -65,6 +66,7 @@ void SessionHandler::Start() {
 void SessionHandler::Update() {
     const float dt = time().deltaTime;
     if (!MenuActive()) timePassedSinceLastAutosave += dt;
+    StopArrivalSoundOnceLanded();
     const bool levelUpOpen = menuScreen && PanelOpen(menuScreen->panel_LevelUp);
     if (PickaxeIsInHomeBase()) {
         if (!MenuActive() && !levelUpOpen && FlightsSettled() &&
@@ -73,6 +75,11 @@ void SessionHandler::Update() {
     } else if (!MenuActive()) {
         Away(dt);
     }
+}
+
+void SessionHandler::StopArrivalSoundOnceLanded() {
+    auto* sound = object().Get<pf::AudioSource>();
+    if (sound && sound->isPlaying() && world().FindAllWithTag("tweenedCoin").empty()) sound->Stop();
 }
 
 void SessionHandler::AtHomeBase(float dt) {
@@ -87,9 +94,10 @@ void SessionHandler::AtHomeBase(float dt) {
 }
 
 void SessionHandler::RunBankingTimer(float dt) {
-    // Coins that reach the pocket during a banking flight wait for a stay of their own.
-    const bool banking = spawningTweenedSecuredCoins || coinsInFlight > 0;
-    if (PocketCoins() > 0 && GemDetector::scaleIncrement == 0 && !banking && !BlockingPanelOpen()) {
+    // While the coins launch the full ring stays; coins that reach the pocket meanwhile wait for a stay
+    // of their own, once the flight has landed.
+    if (spawningTweenedSecuredCoins && !BlockingPanelOpen()) return;
+    if (PocketCoins() > 0 && GemDetector::scaleIncrement == 0 && coinsInFlight == 0 && !BlockingPanelOpen()) {
         timeInsideHomeBase = std::min(timeInsideHomeBase + dt, timeReqToStayWithinHomeBase);
         return;
     }

@@ -45,8 +45,8 @@ public:
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<SettingsHandler> settings;   ///< Its autosave switch.
     pf::Ref<AnalyticsHandler> analytics; ///< Told of the session every second autosave.
-    bool skipAnalytics = false;
-    bool manualSaving = false; ///< The settings' save button is saving.
+    bool skipAnalytics = true;           ///< The first autosave skips them.
+    bool manualSaving = false;           ///< The settings' save button is saving.
 
     bool initiatedSession = false; ///< A dive is under way.
     float timeOutsideHomeBase = 0; ///< Seconds away in this absence.
@@ -107,6 +107,7 @@ public:
 
 private:
     bool FlightsSettled() const;
+    void StopArrivalSoundOnceLanded();
     bool PanelOpen(const pf::Ref<pf::Object>& panel) const;
     bool BlockingPanelOpen() const;
     bool MenuActive() const;

@@ -5,10 +5,12 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "session/camera/CameraMover.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
 
 namespace delvari {
 namespace {
@@ -110,8 +112,13 @@ void PickaxeMover::ShowOrHideMenuBar(float dt) {
     }
 }
 
+bool PickaxeMover::PlacingSomething() const {
+    return (TNTComponent && TNTComponent->placingTNT) || (homeBaseHandler && homeBaseHandler->placingHB);
+}
+
 bool PickaxeMover::MenuBarMayShow() const {
-    return !(TNTComponent && TNTComponent->placingTNT) && !Shown(levelUpPanel) && !blockUIMenuPanel_8Ball &&
+    const bool huntStarting = treasureHunt && Shown(treasureHunt->treasureHuntActivatedScreen);
+    return !PlacingSomething() && !Shown(levelUpPanel) && !huntStarting && !blockUIMenuPanel_8Ball &&
            !blockUIMenuPanel_SOSO2 && TutorialGate::tut_currentStep > menuBarTutorialStep;
 }
 

@@ -13,9 +13,11 @@ namespace delvari {
 
 class BrkImpactSpawner;
 class CameraMover;
+class HomeBaseHandler;
 class MenuScreenActivationDetector;
 class PickaxePropertiesHandler;
 class TNTHandler;
+class TreasureHuntHandler;
 
 /// Steers the session's pickaxe: the joystick moves it, a torque turns it toward the rotation control's
 /// indicator, and turning is what mines. The bottom menu bar lives here because steering hides it.
@@ -28,6 +30,8 @@ public:
     pf::Ref<BrkImpactSpawner> impactSpawner; ///< The hit counter; carries the two impact colliders.
     pf::Ref<CameraMover> camMover;
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
+    pf::Ref<HomeBaseHandler> homeBaseHandler;  ///< Placing the base stops the pickaxe and keeps the bar away.
+    pf::Ref<TreasureHuntHandler> treasureHunt; ///< Its start screen keeps the bar away.
 
     pf::Ref<pf::Rigidbody> r;
     pf::Ref<pf::PolygonCollider> impactCol_L, impactCol_R;
@@ -80,6 +84,7 @@ private:
     void ShowOrHideMenuBar(float dt);
     bool MenuBarMayShow() const;
     void TrackRotation();
+    bool PlacingSomething() const;
     // Physics steps.
     bool MovementAllowed() const;
     float Speed() const;

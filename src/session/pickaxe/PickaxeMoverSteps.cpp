@@ -45,8 +45,8 @@ void PickaxeMover::FixedUpdate() {
 }
 
 bool PickaxeMover::MovementAllowed() const {
-    const bool tntHeld = TNTComponent && (TNTComponent->placingTNT || TNTComponent->detonatePointerDown);
-    return !MenuActive() && !(camMover && camMover->hyperTravel) && !tntHeld;
+    const bool detonating = TNTComponent && TNTComponent->detonatePointerDown;
+    return !MenuActive() && !(camMover && camMover->hyperTravel) && !PlacingSomething() && !detonating;
 }
 
 float PickaxeMover::Speed() const {

@@ -10,6 +10,7 @@
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
 #include "session/doublexp/DoubleXPComponent.h"
+#include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
@@ -18,6 +19,7 @@
 #include "session/pickups/GemValueContainer.h"
 #include "session/services/AnalyticsHandler.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 
@@ -84,9 +86,17 @@ void GemDetector::CollectGem(pf::Object& gem) {
     if (auto* player = gem.Find("AudioPlayer"))
         if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
     OnGemFound(gem.name);
-    if (auto* stats = StatisticsHandler::Find(world())) stats->stats_totalGemsCollected += 1;
+    if (auto* stats = StatisticsHandler::Find(world())) {
+        stats->stats_totalGemsCollected += 1;
+        if (stats->stats_totalGemsCollected == gemsBeforeSecuringLesson) ShowSecuringLesson();
+    }
     if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordGemCollection();
     if (auto* museum = MuseumManager::Find(world())) museum->CountItem(gem.name);
+}
+
+void GemDetector::ShowSecuringLesson() {
+    auto* menus = tutHandler ? tutHandler->menuScreen.get() : nullptr;
+    if (menus && menus->panel_howToSecureCoins) menus->panel_howToSecureCoins->SetActive(true);
 }
 
 void GemDetector::ShowSummary(const pf::Object& gem) {

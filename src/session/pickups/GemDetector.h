@@ -21,6 +21,7 @@ class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
 class TreasureHuntHandler;
+class TutorialHandler;
 
 /// Collects what the pickaxe touches: a gem pays its value through one coin that flies into the pocket,
 /// gives experience and shows the gem summary.
@@ -35,6 +36,7 @@ public:
     pf::Ref<TreasureHuntHandler> treasureHuntHandler;
     pf::Ref<DoubleXPComponent> doubleXp;
     pf::Ref<SessionHandler> sessionHandler; ///< Its long-due autosave starts with a gem.
+    pf::Ref<TutorialHandler> tutHandler;    ///< Its menu screen holds the panel on securing coins.
 
     /// Raised with the pickup's name when a gem is collected.
     static pf::Event<const std::string&> OnGemFound;
@@ -59,6 +61,8 @@ public:
     static float totalNumberOfCoinsAcrossAllInstances;
 
     static constexpr int xpPerRarity = 20;
+    /// The gem after which the player is taught to bring coins home: by then the pocket is worth keeping.
+    static constexpr int gemsBeforeSecuringLesson = 7;
 
     /// The last cave's final gem: a party of 15 s, then its summary and its coin.
     pf::Routine StartParty(pf::Collider& other);
@@ -82,6 +86,7 @@ private:
     void CollectPotion(pf::Object& potion);
     void CollectChest(pf::Object& chest);
     void TakeSpecial(pf::Object& pickup);
+    void ShowSecuringLesson();
     void ShowSummary(const pf::Object& gem);
     void GiveExperience(int rarityPool);
     void MarkRecordCollected(const pf::Object& gem);

@@ -75,6 +75,10 @@ void GemSpawner::GemSpawnerSetup() {
     StartGemSpawningProcess();
 }
 
+bool GemSpawner::LoadingScreenShown() const {
+    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
+}
+
 void GemSpawner::StartGemSpawningProcess() {
     GatherStartingNodes();
     SpawnFirstGems();
@@ -107,8 +111,7 @@ pf::Routine GemSpawner::LoadAllPrevGems() {
         // The treasure hunt takes the chest back as it resumes.
         if (pickup->CompareTag("Treasure")) log().Info("[LOADING COMPONENT] Found treasure in loaded gems");
         co_await pf::NextFrame();
-        if (fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy())
-            fileAccess->AddToLoadingBar(loadingBarPerPickup, loadingBarCap);
+        if (LoadingScreenShown()) fileAccess->AddToLoadingBar(loadingBarPerPickup, loadingBarCap);
     }
     spawningPrevGems = false;
 }
@@ -117,7 +120,7 @@ void GemSpawner::SpawnFirstGems() {
     for (auto& node : allStartingNodes) {
         if (!node) continue;
         const Choice choice = DecideGemType();
-        PlaceGem(choice, DecideGemSize(true), node->position());
+        PlaceGem(choice, DecideGemSize(true), node->position(), true);
     }
     if (caveHandler && caveHandler->currentCave == finalCave) SpawnFinalGem();
 }
@@ -142,13 +145,14 @@ void GemSpawner::SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, f
         SpawnClusterCoins(DecideGemYPos(), false);
         spawnsWithoutClusterCoins = 0;
     }
-    PlaceGem(poolAndIndexToSpawn, gemSizeMultiplier, AheadOfCamera(ySpawnPos));
+    // The flight of the camera after a load places gems too; those are not counted.
+    PlaceGem(poolAndIndexToSpawn, gemSizeMultiplier, AheadOfCamera(ySpawnPos), !LoadingScreenShown());
     if (camMover) previousSpawnDistance_byCave = camMover->cameraDistance;
     // Some caves' hazards come after so many new gems, counted in either loop.
     if (auto* hazards = world().FindComponent<CaveEventManager>()) ++hazards->spawnCounter;
 }
 
-void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at) {
+void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at, bool counted) {
     if (choice.first < 0) return;
     const auto& pool = allSpawnableGems_sortedByRarityPools[static_cast<std::size_t>(choice.first)];
     pf::Object* gem = Place(pool[static_cast<std::size_t>(choice.second)], at);
@@ -157,7 +161,7 @@ void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at) {
     Rescale(*gem, gem->localScale * size);
     if (auto* worth = gem->Get<GemValueContainer>()) worth->_size = size;
     Record(*gem, true);
-    if (auto* stats = StatisticsHandler::Find(world()))
+    if (auto* stats = counted ? StatisticsHandler::Find(world()) : nullptr)
         stats->GemSpawned(gem->Get<GemValueContainer>() ? gem->Get<GemValueContainer>()->_value : 0);
 }
 

@@ -97,7 +97,9 @@ private:
     int LuckTools() const;
     pf::Vec3 AheadOfCamera(float ySpawnPos) const;
     pf::Object* Place(const std::string& name, pf::Vec3 at);
-    void PlaceGem(Choice choice, float size, pf::Vec3 at);
+    /// Places, spins, sizes and records a gem; `counted` adds it to the statistics.
+    void PlaceGem(Choice choice, float size, pf::Vec3 at, bool counted);
+    bool LoadingScreenShown() const;
     void Record(pf::Object& pickup, bool spriteRotation);
     void GatherStartingNodes();
     void SpawnFinalGem();

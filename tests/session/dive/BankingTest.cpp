@@ -1,6 +1,7 @@
 #include "DiveFixture.h"
 
 #include "platform/core/World.h"
+#include "platform/ui/Image.h"
 #include "save/SaveFileHandler.h"
 #include "session/coins/UITextUpdater.h"
 
@@ -40,6 +41,27 @@ TEST_F(Banking, APocketBroughtHomeIsBankedAfterFiveSecondsInFortyCoinsOfItsSnaps
     EXPECT_EQ(coins->pocketCoins(), 1234) << "what came in meanwhile waits for a stay of its own";
     Seconds(5.5f);
     EXPECT_EQ(coins->pocketCoins(), 0);
+}
+
+/// What the player has while the pocket flies home: the ring full and green until the last coin has left,
+/// and a menu that does not answer, the classic run's button with it.
+TEST_F(Banking, WhileThePocketFliesTheRingStaysFullAndGreenAndTheMenuWaits) {
+    coins->SetPocketCoins(150000);
+    ASSERT_TRUE(StepUntil([&] { return session->spawningTweenedSecuredCoins; }, 400));
+    ASSERT_TRUE(OnScreen("classicButton"));
+    int launching = 0;
+    for (; session->spawningTweenedSecuredCoins; ++launching) {
+        ASSERT_TRUE(Shown(session->radialTransferNotifier)) << "frame " << launching << " of the launch";
+        EXPECT_EQ(session->radialImage->fillAmount(), 1);
+        EXPECT_EQ(session->radialImage->color, pf::Color::Hex(0x23ff0c));
+        // The buttons learn of the flight in the frame after it has started.
+        for (const char* button : {"shopButton", "classicButton", "settingsButton"})
+            EXPECT_TRUE(launching == 0 || !Live(button)) << button << " during the flight";
+        Ok("step 1");
+    }
+    EXPECT_GT(launching, 60) << "forty coins, one every twentieth of a second";
+    ASSERT_TRUE(StepUntil([&] { return Live("classicButton"); }, 400)) << "the menu answers again";
+    EXPECT_TRUE(Live("shopButton"));
 }
 
 TEST_F(Banking, ASmallPocketFliesAsOneCoinAndTheBankIsCreditedOnce) {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,17 @@ struct Dive : Play {
         Ok("step 1");
         return ended;
     }
-    bool OnScreen(const std::string& control) {
+    bool OnScreen(const std::string& control) { return Control(control).has_value(); }
+    /// Whether a control on screen answers a touch; false when it is not on screen.
+    bool Live(const std::string& control) {
+        const auto c = Control(control);
+        return c && (*c)["interactable"].get<bool>();
+    }
+    std::optional<nlohmann::json> Control(const std::string& control) {
         const auto controls = Ok("ui")["controls"];
         for (auto& c : controls)
-            if (c["name"] == control) return true;
-        return false;
+            if (c["name"] == control) return c;
+        return std::nullopt;
     }
 };
 

@@ -59,6 +59,18 @@ TEST_F(MissionRewards, ABannerClosedBeforeItsCoinsFlewStillPaysAndTheNextStartsA
     EXPECT_EQ(Total(), total + 150000);
 }
 
+TEST_F(MissionRewards, TheMenuWaitsWhileTheBannerShows) {
+    Give({"Gem Gatherer", "Explosives Expert", "Level Up!"});
+    ASSERT_TRUE(Live("shopButton"));
+    manager->mission_gemsCollected_session = 10;
+    Ok("step 2");
+    ASSERT_TRUE(banner->currentlyShowingMissionCompletePanel);
+    for (const char* button : {"shopButton", "missionsButton", "classicButton"})
+        EXPECT_FALSE(Live(button)) << button << " while the banner slides in";
+    ASSERT_TRUE(StepUntil([this] { return !banner->currentlyShowingMissionCompletePanel; }));
+    EXPECT_TRUE(StepUntil([this] { return Live("shopButton"); }, 300));
+}
+
 TEST_F(MissionRewards, AnOpenMenuHoldsCompletionUntilItCloses) {
     Give({"Gem Gatherer", "Explosives Expert", "Level Up!"});
     Ok("tap missionsButton");

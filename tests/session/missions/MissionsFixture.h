@@ -46,6 +46,13 @@ struct Missions : Play {
             manager->LoadMission(i, titles[static_cast<std::size_t>(i)], false);
     }
     int Pocket() { return Find<CoinHandler>().pocketCoins(); }
+    /// Whether the control of that name is on screen and answers a touch.
+    bool Live(const std::string& control) {
+        const auto controls = Ok("ui")["controls"];
+        for (auto& c : controls)
+            if (c["name"] == control) return c["interactable"].get<bool>();
+        return false;
+    }
 };
 
 } // namespace delvari::testing

@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
+#include "save/SaveFileHandler.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
@@ -14,6 +15,7 @@
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <algorithm>
 
@@ -161,6 +163,22 @@ TEST_F(GemPlay, TheFirstGemAheadComesWithACoinClusterAndTheNextWithout) {
         EXPECT_EQ(records()[i]._calculatedValue, 50);
     }
     EXPECT_EQ(records()[afterFirst - 1]._calculatedSize, 0.7f);
+}
+
+TEST_F(GemPlay, AGemPlacedAheadWhileTheLoadingScreenShowsIsNotCountedAsSpawned) {
+    auto& stats = Find<StatisticsHandler>();
+    auto& loading = *Find<SaveFileHandler>().loadingScreen;
+    for (bool shown : {true, false}) {
+        loading.SetActive(shown);
+        const float gems = stats.stats_totalGemsSpawned;
+        const int value = stats.stats_totalValueSpawned;
+        const auto placed = records().size();
+        spawner->SpawnGem({0, 0}, 1.0f, 0.5f);
+        ASSERT_GT(records().size(), placed) << "placed all the same";
+        const auto worth = records().back()._object->Get<GemValueContainer>()->_value;
+        EXPECT_EQ(stats.stats_totalGemsSpawned, gems + (shown ? 0 : 1)) << (shown ? "shown" : "gone");
+        EXPECT_EQ(stats.stats_totalValueSpawned, value + (shown ? 0 : worth));
+    }
 }
 
 TEST_F(GemPlay, TheLastCavesFinalGemThrowsAPartyThenPaysOnceAndStaysTakenAfterALaunch) {

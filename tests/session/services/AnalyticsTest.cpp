@@ -1,13 +1,17 @@
 #include "classic/AnalyticsManager.h"
 #include "platform/services/Services.h"
+#include "save/SaveFileHandler.h"
+#include "session/dive/SessionHandler.h"
 #include "session/levels/LevelHandler.h"
 #include "session/services/AnalyticsHandler.h"
 #include "session/settings/SettingsFixture.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/tutorial/TutorialHandler.h"
 
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <thread>
 
 namespace delvari::testing {
 namespace {
@@ -151,6 +155,35 @@ TEST_F(Analytics, TurningItOffHoldsEvenWhileTheServicesAreStillStarting) {
     Ok("step 60");
     EXPECT_TRUE(service().initialized());
     EXPECT_FALSE(service().collecting()) << "the refusal outlives the launch";
+}
+
+TEST_F(Analytics, TheSessionsFiguresGoOutOnEverySecondAutosave) {
+    LaunchWith(true);
+    FinishLoading();
+    Ok("step 60");
+    ASSERT_TRUE(service().collecting());
+    auto& session = Find<SessionHandler>();
+    auto sessionEvents = [this] {
+        int n = 0;
+        for (const auto& event : Events())
+            n += event["event"] == "avgSessionLength";
+        return n;
+    };
+    std::vector<int> after;
+    for (int autosave = 1; autosave <= 4; ++autosave) {
+        session.timePassedSinceLastAutosave = session.autosaveEveryXSeconds;
+        session.StartRoutine(session.AutosaveProgress(0));
+        // The writing runs on a thread of its own, in real time.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((SessionHandler::autosaving || Find<SaveFileHandler>().savingSaveFile) &&
+               std::chrono::steady_clock::now() < giveUp) {
+            Ok("step 1");
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_FALSE(SessionHandler::autosaving) << "autosave " << autosave << " never ended";
+        after.push_back(sessionEvents());
+    }
+    EXPECT_EQ(after, (std::vector<int>{0, 1, 1, 2}));
 }
 
 TEST_F(Analytics, DeletingTheDataRemovesTheFileAndStopsTheCollection) {

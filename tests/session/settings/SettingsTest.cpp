@@ -1,6 +1,9 @@
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "session/coins/CoinHandler.h"
+#include "session/dive/SessionHandler.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/services/Links.h"
 #include "session/services/ServiceSettings.h"
@@ -117,17 +120,60 @@ TEST_F(Settings, TenPressesOfTheVersionCopyTheDebugReportAndTheEleventhCountsAga
     EXPECT_EQ(settings.debugInfoPresses(), 0) << "opening the settings starts the count afresh";
 }
 
-TEST_F(Settings, TheRemoveTntButtonAnswersOnlyWhileATntIsActive) {
+/// The saving card is drawn in the frame after the press, and stays on screen while the game is written
+/// in the next; once the files are there it is gone.
+TEST_F(Settings, SaveNowShowsItsCardWhileTheGameIsWritten) {
+    Find<CoinHandler>().SetCoins(4321);
+    auto& session = Find<SessionHandler>();
+    auto shown = [&] {
+        return session.autosavingScreenPanel && session.autosavingScreenPanel->activeInHierarchy();
+    };
     OpenSettings();
-    ScrollSettingsDown();
+    ScrollSettingsBy(400);
+    const auto button = RectOf("saveButton");
+    ASSERT_TRUE(button);
+    Ok(fmt::format("down {} {} {}", finger, button->x + button->w / 2, button->y + button->h / 2));
+    Ok("step 1");
+    Ok(fmt::format("up {}", finger));
+    Ok("step 1");
+    EXPECT_TRUE(shown()) << "drawn before the writing";
+    EXPECT_FALSE(game->Run("read main_global.info")["ok"].get<bool>()) << "nothing written yet";
+    Ok("step 1");
+    EXPECT_EQ(Ok("read main_global.info")["keys"]["coins"], 4321);
+    EXPECT_FALSE(shown()) << "gone once it is written";
+    Ok("step 2");
+    EXPECT_FALSE(session.manualSaving);
+}
+
+TEST_F(Settings, ThePlacedTntIsTakenAwayByItsButtonWhichAnswersOnlyWhileOneIsPlaced) {
     auto& settings = Find<SettingsHandler>();
-    for (bool active : {true, false}) {
-        Find<TNTHandler>().tntIsActive = active;
-        Ok("step 1");
-        EXPECT_EQ(settings.removeTNT_Button->interactable, active);
-        EXPECT_EQ(settings.removeTNT_text->text(),
-                  active ? "Remove active TNT (full refund)" : "No active TNT found");
-    }
+    auto& tnt = Find<TNTHandler>();
+    Ok("tap tntButton");
+    // A tap on open ground in the cavern beside the base sets it down.
+    const pf::Vec2 at = pf::Camera::Main(game->world())->WorldToScreen({0.4f, 0.6f, 0});
+    Ok(fmt::format("down {} {} {}", finger, at.x, at.y));
+    Ok("step 2");
+    Ok(fmt::format("up {}", finger));
+    Ok("step 2");
+    ASSERT_TRUE(tnt.active_TNT);
+    const pf::Ref<pf::Object> placed = tnt.active_TNT;
+    Ok("step 40"); // the menu bar, away while the finger was down
+    OpenSettings();
+    ScrollSettingsBy(400); // the saving rows, below the switches and volumes
+    EXPECT_TRUE(settings.removeTNT_Button->interactable);
+    EXPECT_EQ(settings.removeTNT_text->text(), "Remove active TNT (full refund)");
+
+    Ok("tap removeTntButton");
+    Ok("step 2");
+    EXPECT_FALSE(placed) << "the TNT is gone from the ground";
+    EXPECT_FALSE(tnt.tntIsActive);
+    EXPECT_FALSE(tnt.detonateButton->activeSelf());
+    EXPECT_FALSE(settings.removeTNT_Button->interactable);
+    EXPECT_EQ(settings.removeTNT_text->text(), "No active TNT found");
+    Ok("tap closeSettingsButton");
+    Ok("step 30");
+    Ok("tap tntButton");
+    EXPECT_TRUE(tnt.placingTNT) << "and another can be placed";
 }
 
 TEST_F(Settings, TheLinksGoToTheOpenerAndOnlyTheRatingPanelRaisesItsFlag) {

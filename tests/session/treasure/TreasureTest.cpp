@@ -1,8 +1,10 @@
 #include "session/dive/DiveFixture.h"
 
 #include "caves/CaveHandler.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "session/coins/UITextUpdater.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
@@ -72,9 +74,13 @@ TEST_F(TreasureStart, WaitsForEveryConditionThenPlacesTheChestFarAhead) {
     EXPECT_FLOAT_EQ(hunt->active_treasure->position().x, hunt->targetTreasureSpawn_byCave);
     ASSERT_NE(ChestRecord(), nullptr);
     EXPECT_TRUE(Shown(hunt->treasureHuntActivatedScreen));
-    Seconds(4);
+    Seconds(1);
+    EXPECT_FALSE(OnScreen("shopButton")) << "the menu bar stays away while it plays";
+    EXPECT_FALSE(game->Run("tap shopButton")["ok"].get<bool>());
+    Seconds(3);
     EXPECT_FALSE(Shown(hunt->treasureHuntActivatedScreen)) << "the started screen plays and closes";
     EXPECT_TRUE(Shown(hunt->ingameHuntDepthIndicator));
+    EXPECT_TRUE(StepUntil([&] { return OnScreen("shopButton"); }, 60)) << "and the bar comes back";
 }
 
 TEST_F(TreasureStart, TheLastCaveLiesFurther) {
@@ -157,10 +163,20 @@ TEST_F(TreasureEnd, TheFoundChestPaysItsRewardIntoTheBankThroughItsPanel) {
     const int bank = coins->coins(), pocket = coins->pocketCoins();
     const pf::Vec3 at = hunt->active_treasure->position();
     Teleport({at.x, at.y});
+    // The view lags behind, as after a quick dash: the follow would take it on to the pickaxe.
+    auto& camera = Find<CameraMover>().object();
+    camera.localPosition.x = at.x - 3;
+    camera.Teleported();
     Ok("step 2");
     EXPECT_FALSE(hunt->searchingForTreasures_byCave);
     ASSERT_TRUE(StepUntil([&] { return Shown(hunt->panel_treasureFound); }, 120));
+    const float viewX = camera.position().x;
+    auto& texts = Find<UITextUpdater>();
+    ASSERT_TRUE(StepUntil([&] { return !game->world().FindAllWithTag("tweenedCoin").empty(); }, 300));
+    EXPECT_FALSE(texts.shopButton->interactable) << "the menu waits while the reward flies";
+    EXPECT_FALSE(texts.classicButton->interactable);
     ASSERT_TRUE(StepUntil([&] { return Shown(hunt->closeButton); }, 900));
+    EXPECT_EQ(camera.position().x, viewX) << "the view holds behind the panel";
     EXPECT_EQ(coins->coins(), bank + reward.coins);
     EXPECT_EQ(coins->pocketCoins(), pocket) << "the reward is safe from a failed dive";
     EXPECT_TRUE(hunt->collectedAllTweenedTreasureCoins);
