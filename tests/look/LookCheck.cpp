@@ -27,17 +27,17 @@ template <class T, class Name> std::string Joined(const std::vector<T>& items, N
 
 /// Texts or controls named in one line, with the part of the tree they share.
 std::string Names(const std::vector<const Element*>& elements) {
+    if (elements.size() == 1) return Describe(*elements.front());
     std::vector<const pf::Object*> objects;
     for (const Element* e : elements)
         objects.push_back(e->object);
     const bool texts = elements.front()->text;
-    return fmt::format("{}{} {} (in {})", texts ? "text" : "control", elements.size() > 1 ? "s" : "",
-                       Joined(elements,
-                              [texts](const Element* e) {
-                                  std::string what = e->what;
-                                  std::replace(what.begin(), what.end(), '\n', ' ');
-                                  return texts ? "\"" + what + "\"" : what;
-                              }),
+    const auto name = [texts](const Element* e) {
+        std::string what = e->what;
+        std::replace(what.begin(), what.end(), '\n', ' ');
+        return texts ? "\"" + what + "\"" : what;
+    };
+    return fmt::format("{} {} (in {})", texts ? "texts" : "controls", Joined(elements, name),
                        PathOf(CommonAncestor(objects)));
 }
 
@@ -46,18 +46,18 @@ public:
     explicit LookCheck(pf::World& world) : screen_(world) {}
 
     std::vector<LookFault> Run() {
-        std::map<const pf::PaintedGraphic*, std::vector<const Element*>> onCut, overShade;
+        std::map<const pf::PaintedGraphic*, std::vector<const Element*>> onCut;
         for (const Element& text : screen_.texts()) {
             CheckFit(text);
+            CheckWhole(text);
             if (const pf::PaintedGraphic* backing = CheckEdges(text)) onCut[backing].push_back(&text);
             CheckOverlaps(text);
         }
         for (const auto& [backing, texts] : onCut)
             ReportCutBacking(*backing, texts);
         for (const Element& control : screen_.controls())
-            if (const pf::PaintedGraphic* shade = CheckPresses(control)) overShade[shade].push_back(&control);
-        for (const auto& [shade, controls] : overShade)
-            ReportOverShade(*shade, controls);
+            CheckPresses(control);
+        ReportPresses();
         return std::move(faults_);
     }
 
@@ -89,6 +89,44 @@ private:
               fmt::format("{} does not fit its box of {:.0f} x {:.0f} canvas units: {}; at {}",
                           Describe(text), box.x, box.y, Joined(why, [](const std::string& w) { return w; }),
                           Where(text.painted->rect)));
+    }
+
+    /// A text is seen whole or not at all: a picture of another widget painted over some of its letters cuts
+    /// it, and one over all of them while the plate it stands on still shows leaves a plate with no words.
+    void CheckWhole(const Element& text) {
+        constexpr float cell = 2;
+        constexpr int cells = overlapPixels / static_cast<int>(cell * cell) + 1;
+        const pf::PaintedGraphic* over = nullptr;
+        const auto sample = [&](const std::vector<Rect>& parts, Spread& seen, Spread& hidden) {
+            for (const Rect& part : parts)
+                ForEachPoint(part, cell, [&](Vec2 p) {
+                    if (!screen_.view().Contains(p) ||
+                        (text.painted->clip && !text.painted->clip->Contains(p)))
+                        return;
+                    if (const pf::PaintedGraphic* hider = LookScreen::HiderAt(text, p))
+                        hidden.Add(p, cell), over = hider;
+                    else
+                        seen.Add(p, cell);
+                });
+        };
+        Spread seen, hidden;
+        sample(text.ink, seen, hidden);
+        if (hidden.points < cells || hidden.rect().w < sliver || hidden.rect().h < sliver) return;
+        if (seen.points >= cells) {
+            Fault(fmt::format("covered {} {}", PathOf(*text.object), PathOf(*over->object)),
+                  fmt::format("{} is cut by {}, painted over some of its letters at {}", Describe(text),
+                              PathOf(*over->object), Where(hidden.rect())));
+            return;
+        }
+        Spread plateSeen, plateHidden;
+        if (text.holder) sample({text.holder->rect}, plateSeen, plateHidden);
+        if (plateSeen.points >= cells && plateHidden.points >= cells)
+            Fault(
+                fmt::format("covered {} {}", PathOf(*text.object), PathOf(*over->object)),
+                fmt::format("{} is hidden by {}, painted over its letters, while some of its {} still shows "
+                            "at {}",
+                            Describe(text), PathOf(*over->object), text.holder->object->name,
+                            Where(plateSeen.rect())));
     }
 
     /// Neither the text nor what it stands on runs past the screen's edge; what a scroll view clips away or
@@ -149,52 +187,70 @@ private:
                           all.points, Where(all.rect())));
     }
 
+    enum class Press { Under, Beneath, OverShade };
+    /// Controls that take presses wrongly, by what they are under or over: one fault for each.
+    struct Pressed {
+        std::vector<const Element*> controls;
+        Spread where;
+    };
+
     /// A control that a card hides in part lies beneath it: it must take no presses, neither where it is
-    /// hidden nor where it still shows. Answers the shade of an open card that a control is painted over but
-    /// is no part of, when it takes presses there: it stays lit and live while the card is open.
-    const pf::PaintedGraphic* CheckPresses(const Element& control) {
-        if (!control.interactable) return nullptr; // a press on it does nothing a player could mistake
+    /// hidden nor where it still shows. One painted over the shade of an open card that it is no part of
+    /// stays lit and live while the card is open.
+    void CheckPresses(const Element& control) {
+        if (!control.interactable) return; // a press on it does nothing a player could mistake
         Rect area = control.ink.front();
         if (control.painted->clip) area = Intersection(area, *control.painted->clip).value_or(Rect{});
         area = Intersection(area, screen_.view()).value_or(Rect{});
         Spread hidden, pressedHidden, pressedShown;
         const pf::PaintedGraphic* card = nullptr;
         ForEachPoint(area, pressStep, [&](Vec2 p) {
-            const pf::PaintedGraphic* hider = LookScreen::CoverAt(control, p);
-            if (hider) hidden.Add(p, pressStep), card = hider;
-            if (screen_.TakesPress(control, p)) (hider ? pressedHidden : pressedShown).Add(p, pressStep);
+            const pf::PaintedGraphic* cover = LookScreen::CoverAt(control, p);
+            if (cover) hidden.Add(p, pressStep), card = cover;
+            if (screen_.TakesPress(control, p)) (cover ? pressedHidden : pressedShown).Add(p, pressStep);
         });
-        if (pressedHidden.points >= pressPoints) {
-            Fault(fmt::format("press {} {}", PathOf(*control.object), PathOf(*card->object)),
-                  fmt::format("{} takes presses under {}, which is painted over it: at {}", Describe(control),
-                              PathOf(*card->object), Where(pressedHidden.rect())));
-            return nullptr;
-        }
-        if (pressedShown.points < pressPoints) return nullptr;
-        if (hidden.points >= pressPoints) {
-            Fault(fmt::format("beneath {} {}", PathOf(*control.object), PathOf(*card->object)),
-                  fmt::format("{} lies partly beneath {} (hidden at {}) and still takes presses at {}",
-                              Describe(control), PathOf(*card->object), Where(hidden.rect()),
-                              Where(pressedShown.rect())));
-            return nullptr;
-        }
+        const auto add = [&](Press how, const pf::PaintedGraphic* over, const Spread& where) {
+            Pressed& group = pressed_[{how, PathOf(*over->object)}];
+            group.controls.push_back(&control);
+            group.where.Add(where);
+        };
+        if (pressedHidden.points >= pressPoints) return add(Press::Under, card, pressedHidden);
+        if (pressedShown.points < pressPoints) return;
+        if (hidden.points >= pressPoints) return add(Press::Beneath, card, hidden);
         const pf::PaintedGraphic* shade = screen_.ShadeUnder(control);
-        return shade && !IsBelow(*control.object, *shade->object) ? shade : nullptr;
+        if (shade && !IsBelow(*control.object, *shade->object)) add(Press::OverShade, shade, pressedShown);
     }
 
-    void ReportOverShade(const pf::PaintedGraphic& shade, const std::vector<const Element*>& controls) {
-        Rect all = controls.front()->ink.front();
-        for (const Element* c : controls)
-            all = Bounds({all, c->ink.front()});
-        const bool one = controls.size() == 1;
-        Fault("over " + PathOf(*shade.object),
-              fmt::format(
-                  "{} {} painted over the shade of {}, an open card {} no part of, and {} presses at {}",
-                  Names(controls), one ? "is" : "are", PathOf(*shade.object), one ? "it is" : "they are",
-                  one ? "takes" : "take", Where(all)));
+    void ReportPresses() {
+        for (const auto& [how, group] : pressed_) {
+            const bool one = group.controls.size() == 1;
+            const std::string names = Names(group.controls), &path = how.second;
+            const char* takes = one ? "takes" : "take";
+            switch (how.first) {
+            case Press::Under:
+                Fault("press " + path,
+                      fmt::format("{} {} presses under {}, which is painted over {}: at {}", names, takes,
+                                  path, one ? "it" : "them", Where(group.where.rect())));
+                break;
+            case Press::Beneath:
+                Fault("beneath " + path,
+                      fmt::format("{} {} partly beneath {}, hidden at {}, and still {} presses", names,
+                                  one ? "lies" : "lie", path, Where(group.where.rect()), takes));
+                break;
+            case Press::OverShade:
+                Fault("over " + path,
+                      fmt::format("{} {} painted over the shade of {}, an open card {} no part of, and {} "
+                                  "presses at {}",
+                                  names, one ? "is" : "are", path, one ? "it is" : "they are", takes,
+                                  Where(group.where.rect())));
+                break;
+            }
+        }
     }
 
     LookScreen screen_;
+    std::map<std::pair<Press, std::string>, Pressed>
+        pressed_; ///< By what and the path of what it lies under.
     std::vector<LookFault> faults_;
 };
 

@@ -75,18 +75,16 @@ TEST_F(LookCheckTest, FindsEachKindOfFaultAndNoneInWidgetsLaidOutWell) {
              auto& card = Frame(c, "Card", "ui/panel", At({0.5f, 0.5f}, {0, 0}, {300, 300}));
              card.raycastTarget = false;
              Text(card.object(), "Words", "Look", Row(1, -40, 40, 16), 20, deep);
-             TextButton(c, "pointedButton", "Here", At({0.5f, 0}, {0, 60}, {120, 60}));
-             Picture(c, "Hand", "tutorial/hand", At({0.5f, 0}, {0, 70}, {60, 60})).raycastTarget = false;
+             IconButton(c, "pointedButton", "ui/close", At({0.5f, 0}, {0, 60}, {60, 60}));
+             Picture(c, "Hand", "tutorial/hand", At({0.5f, 0}, {10, 70}, {50, 50})).raycastTarget = false;
          },
-         // The card's words and the button under them overlap too, each way round.
-         {"overlaps texts Probe/underButton/Text", "overlaps controls Probe/Card/Words",
-          "press Probe/underButton Probe/Card"}},
+         {"press Probe/Card"}},
         {"a button half beneath a card that takes no presses for it",
          [](pf::Object& c) {
              TextButton(c, "halfButton", "Go", At({0.5f, 0.5f}, {0, -150}, {120, 60}));
              Frame(c, "Card", "ui/panel", At({0.5f, 0.5f}, {0, 0}, {300, 300}));
          },
-         {"beneath Probe/halfButton Probe/Card"}},
+         {"covered Probe/halfButton/Text Probe/Card", "beneath Probe/Card"}},
         {"a button lit over the shade of a card it is no part of",
          [](pf::Object& c) {
              auto& card = ShadedCard(c, "Offer", "Offer", {300, 300});

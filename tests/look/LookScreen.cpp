@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 namespace delvari::testing {
 namespace {
 
-constexpr float seenThrough = 0.5f; ///< Opacity below which a picture is not a plate or a bubble.
-constexpr float wholeScreen = 0.9f; ///< The share of the screen a card's shade spans.
+constexpr float plateOpacity = 0.5f; ///< The least opacity of a plate or a bubble that a text stands on.
+constexpr float wholeScreen = 0.9f;  ///< The share of the screen a card's shade spans.
 
 bool IsPicture(const pf::PaintedGraphic& p) { return dynamic_cast<const pf::Image*>(p.graphic) != nullptr; }
 
@@ -40,15 +41,18 @@ LookScreen::LookScreen(pf::World& world) : painted_(pf::PaintedGraphics(world)) 
     const pf::Screen& s = world.screen;
     view_ = {static_cast<float>(s.viewX), static_cast<float>(s.viewY), static_cast<float>(s.viewWidth),
              static_cast<float>(s.viewHeight)};
-    for (const pf::PaintedGraphic& p : painted_) {
+    for (const pf::PaintedGraphic& p : painted_)
         if (p.hides) hiders_.push_back(&p);
-        if (Covers(p)) covers_.push_back(&p);
-    }
     for (const pf::PaintedGraphic& p : painted_)
         if (auto* label = dynamic_cast<pf::Label*>(p.graphic)) {
             texts_.push_back(WithHiders({&p, p.object, pf::GlyphRects(p), true, label->text()}));
             texts_.back().holder = HolderOf(p);
         }
+    std::set<const pf::PaintedGraphic*> backings;
+    for (const Element& text : texts_)
+        backings.insert(Backing(text));
+    std::copy_if(hiders_.begin(), hiders_.end(), std::back_inserter(covers_),
+                 [&](const pf::PaintedGraphic* h) { return backings.count(h) || Covers(*h); });
     for (const pf::ShownControl& shown : pf::ShownControls(world)) {
         auto first = std::find_if(painted_.begin(), painted_.end(),
                                   [&](const pf::PaintedGraphic& p) { return p.widget == shown.object; });
@@ -66,7 +70,7 @@ LookScreen::LookScreen(pf::World& world) : painted_(pf::PaintedGraphics(world)) 
 const pf::PaintedGraphic* LookScreen::HolderOf(const pf::PaintedGraphic& text) const {
     const pf::Object* parent = text.object->parent();
     auto holder = std::find_if(painted_.begin(), painted_.end(), [&](const pf::PaintedGraphic& p) {
-        return p.object == parent && IsPicture(p) && p.alpha >= seenThrough;
+        return p.object == parent && IsPicture(p) && p.alpha >= plateOpacity;
     });
     if (holder == painted_.end() || holder->partOfControl) return nullptr;
     const auto texts = std::count_if(painted_.begin(), painted_.end(), [&](const pf::PaintedGraphic& p) {
@@ -75,13 +79,10 @@ const pf::PaintedGraphic* LookScreen::HolderOf(const pf::PaintedGraphic& text) c
     return texts == 1 ? &*holder : nullptr;
 }
 
-/// What shuts from sight what it is painted over: a hider, or a card as opaque that touches pass, as a card
-/// holds words or controls. A hand or a mark over a button points at it.
+/// What lies over a control as a card does: a hider that blocks touches, or one that lets them through but
+/// holds or backs words or controls. A hand or a mark over a button points at it.
 bool LookScreen::Covers(const pf::PaintedGraphic& p) const {
-    constexpr float opaque = 0.6f;
-    if (p.hides) return true;
-    auto* image = dynamic_cast<const pf::Image*>(p.graphic);
-    if (!image || p.partOfControl || image->type == pf::Image::Type::Filled || p.alpha < opaque) return false;
+    if (p.blocksTouches) return true;
     return std::any_of(painted_.begin(), painted_.end(), [&p](const pf::PaintedGraphic& inside) {
         return (dynamic_cast<const pf::Label*>(inside.graphic) || inside.partOfControl) &&
                IsBelow(*inside.object, *p.object);
@@ -132,7 +133,7 @@ const pf::PaintedGraphic* LookScreen::Backing(const Element& text) const {
     const Rect ink = Bounds(text.ink);
     const pf::PaintedGraphic* under = nullptr;
     for (const pf::PaintedGraphic& p : painted_)
-        if (p.order < text.painted->order && IsPicture(p) && p.alpha >= seenThrough && Holds(p.rect, ink))
+        if (p.order < text.painted->order && IsPicture(p) && p.alpha >= plateOpacity && Holds(p.rect, ink))
             under = &p;
     return under;
 }
@@ -144,8 +145,8 @@ const pf::PaintedGraphic* LookScreen::ShadeUnder(const Element& e) const {
     for (const pf::PaintedGraphic* h : hiders_) {
         auto* image = dynamic_cast<const pf::Image*>(h->graphic);
         const auto covered = Intersection(h->rect, view_);
-        if (h->order < e.painted->order && image && image->sprite.empty() && h->alpha < seeThrough &&
-            covered && covered->w * covered->h >= wholeScreen * view_.w * view_.h)
+        if (h->order < e.painted->order && image && image->sprite.empty() && h->blocksTouches &&
+            h->alpha < seeThrough && covered && covered->w * covered->h >= wholeScreen * view_.w * view_.h)
             under = h;
     }
     return under;

@@ -15,9 +15,10 @@ struct Element {
     pf::Object* object = nullptr;
     std::vector<Rect> ink; ///< Glyph boxes, or the control's rectangle.
     bool text = false;
-    std::string what;                              ///< The text, or the control's name.
-    std::vector<const pf::PaintedGraphic*> hiders; ///< Surfaces painted over it, bottom-most first.
-    /// All that is painted over it and shuts it from sight: its hiders, and cards that let touches through.
+    std::string what; ///< The text, or the control's name.
+    /// The pictures painted over it that shut it from sight, bottom-most first.
+    std::vector<const pf::PaintedGraphic*> hiders;
+    /// Those of its hiders that lie over it as a card does (filled for controls).
     std::vector<const pf::PaintedGraphic*> covers;
     bool interactable = true;
     const pf::PaintedGraphic* holder = nullptr; ///< The plate or bubble a text sits on alone.
@@ -42,9 +43,9 @@ public:
     const std::vector<pf::PaintedGraphic>& painted() const { return painted_; }
     const Rect& view() const { return view_; }
 
-    /// The top-most surface painted over an element at a point, that is no part of it and hides it.
-    static const pf::PaintedGraphic* HiderAt(const Element& e, Vec2 p);
     /// The top-most picture painted over an element at a point that shuts it from sight.
+    static const pf::PaintedGraphic* HiderAt(const Element& e, Vec2 p);
+    /// The top-most card, shade or panel painted over an element at a point.
     static const pf::PaintedGraphic* CoverAt(const Element& e, Vec2 p);
     /// On the screen, inside its clip, and hidden by nothing.
     bool Seen(const Element& e, Vec2 p) const;

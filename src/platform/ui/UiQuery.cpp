@@ -59,14 +59,14 @@ float Opacity(const Graphic& graphic, float alpha) {
     return alpha;
 }
 
-/// A surface that hides what it is painted over: one that touches do not pass, mostly opaque or a shade
-/// however dark. What lets touches through is a decoration the eye reads past.
+/// A picture that shuts from sight what it is painted over: mostly opaque, or a shade (a plain fill that
+/// blocks touches) however dark.
 bool Hides(const PaintedGraphic& painted) {
     constexpr float opaque = 0.6f, shade = 0.2f;
     auto* image = dynamic_cast<Image*>(painted.graphic);
-    if (!image || painted.partOfControl || !painted.blocksTouches || image->type == Image::Type::Filled)
-        return false;
-    return painted.alpha >= (image->sprite.empty() ? shade : opaque);
+    if (!image || painted.partOfControl || image->type == Image::Type::Filled) return false;
+    return painted.alpha >= opaque ||
+           (image->sprite.empty() && painted.blocksTouches && painted.alpha >= shade);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ struct PaintedGraphic {
     std::optional<Rect> clip; ///< In pixels; nothing outside it shows or takes touches.
     float alpha = 1;          ///< Its opacity as painted.
     bool blocksTouches = false;
-    /// It hides what lies under it: a surface that is no part of a control and blocks touches (a card, a
-    /// panel), either mostly opaque or a shade (a plain fill) however dark.
+    /// It shuts from sight what lies under it: a picture that is no part of a control, either mostly opaque
+    /// or a shade (a plain fill that blocks touches) however dark.
     bool hides = false;
 
     /// Whether it paints a screen point: on its rectangle and inside its clip.
