@@ -214,9 +214,13 @@ private:
             group.controls.push_back(&control);
             group.where.Add(where);
         };
-        if (pressedHidden.points >= pressPoints) return add(Press::Under, card, pressedHidden);
+        // Along a card's edge, a row or a column of points is its margin.
+        const auto spans = [](const Spread& s) {
+            return s.points >= pressPoints && s.rect().w > pressStep && s.rect().h > pressStep;
+        };
+        if (spans(pressedHidden)) return add(Press::Under, card, pressedHidden);
         if (pressedShown.points < pressPoints) return;
-        if (hidden.points >= pressPoints) return add(Press::Beneath, card, hidden);
+        if (spans(hidden)) return add(Press::Beneath, card, hidden);
         const pf::PaintedGraphic* shade = screen_.ShadeUnder(control);
         if (shade && !IsBelow(*control.object, *shade->object)) add(Press::OverShade, shade, pressedShown);
     }
