@@ -14,9 +14,12 @@ struct Play : ::testing::Test {
     std::unique_ptr<Harness> game;
     /// Whether the game starts with the tutorial done, as most tests want it; else it starts at step 0.
     bool tutorialFinished = true;
+    int width = 432, height = 936; ///< The screen, in pixels.
 
     void Launch(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
         auto options = Harness::ForTest(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        options.width = width;
+        options.height = height;
         if (prepare) prepare(options.data);
         TutorialHandler::freshGameStep = tutorialFinished ? TutorialHandler::finishedStep : 0;
         game = std::make_unique<Harness>(options);

@@ -107,6 +107,14 @@ TEST_F(FontTest, WrapsToTheBoxWidth) {
     EXPECT_NEAR(wrapped.size.y, unwrapped.size.y + 25 * (Lines(wrapped, 25) - 1), 1.0);
     for (auto& g : wrapped.glyphs)
         EXPECT_LE(g.max.x, width + 1);
+    EXPECT_EQ(wrapped.lines, Lines(wrapped, 25));
+    EXPECT_EQ(unwrapped.lines, 1);
+    EXPECT_FALSE(wrapped.brokeWord) << "every word fits the width";
+    // A word wider than the box is broken inside; a line break of the text's own is no break of a word.
+    EXPECT_TRUE(font.Layout("Carrying", style, {unwrapped.size.x / 12, 0}).brokeWord);
+    const auto twoLines = font.Layout("Carry\nhome", style, {width, 0});
+    EXPECT_EQ(twoLines.lines, 2);
+    EXPECT_FALSE(twoLines.brokeWord);
     style.wrap = false;
     EXPECT_EQ(font.Layout(text, style, {width, 0}).size, unwrapped.size);
 }

@@ -27,6 +27,15 @@ Vec4 Fit(Vec2 min, Vec2 max) {
 
 } // namespace
 
+std::vector<const Stage*> StagesInDrawOrder(const World& world) {
+    std::vector<const Stage*> order;
+    for (bool withCamera : {true, false})
+        for (auto& stage : world.stages())
+            if (!stage->suspended() && (Camera::Of(*stage) != nullptr) == withCamera)
+                order.push_back(stage.get());
+    return order;
+}
+
 struct Renderer::Impl {
     std::vector<Entry<Drawable>> drawables;
     std::vector<Entry<Overlay>> overlays;
@@ -124,20 +133,23 @@ Renderer::Stats Renderer::Draw() {
     const Screen& screen = world_->screen;
     if (impl_->device) impl_->device->Clear(impl_->Window(), Bars);
     const auto view = impl_->View(screen);
-    for (auto& stage : world_->stages()) {
-        if (stage->suspended()) continue;
-        const Camera* camera = Camera::Of(*stage);
-        if (!camera) continue;
-        if (impl_->device) impl_->device->Clear(view, camera->background);
-        stats.drawCalls += impl_->DrawWorld(*art_, *stage, *camera, view);
+    for (const Stage* stage : StagesInDrawOrder(*world_)) {
+        if (const Camera* camera = Camera::Of(*stage)) {
+            if (impl_->device) impl_->device->Clear(view, camera->background);
+            stats.drawCalls += impl_->DrawWorld(*art_, *stage, *camera, view);
+        }
         stats.drawCalls += impl_->DrawOverlays(*art_, *stage, view);
     }
-    // A stage without a camera holds only interface (loading screen, pop-ups): it goes over everything.
-    for (auto& stage : world_->stages())
-        if (!stage->suspended() && !Camera::Of(*stage))
-            stats.drawCalls += impl_->DrawOverlays(*art_, *stage, view);
     stats.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
+}
+
+std::vector<Overlay*> Renderer::OverlaysInDrawOrder() const {
+    std::vector<Overlay*> drawn;
+    for (const Stage* stage : StagesInDrawOrder(*world_))
+        for (auto& entry : impl_->overlays)
+            if (entry.item->DrawStage() == stage && entry.item->Visible()) drawn.push_back(entry.item);
+    return drawn;
 }
 
 void Renderer::Register(Drawable& d) {

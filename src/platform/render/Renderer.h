@@ -42,6 +42,11 @@ struct GraphicsFacts {
     int memoryMb = 0;      ///< The graphics memory; 0 where the driver does not tell.
 };
 
+/// The running stages in the order they are painted: each with a camera, its world and then its canvases;
+/// after them those without a camera, which hold only interface (loading screen, pop-ups) and so go over
+/// everything.
+std::vector<const Stage*> StagesInDrawOrder(const World& world);
+
 /// Draws every running stage: its camera's drawables sorted, then its canvases. Batches by atlas page and
 /// material, so the cost follows what is on screen.
 class Renderer : public System {
@@ -67,6 +72,9 @@ public:
     Pixels Capture(Stats* stats = nullptr);
     /// Draws a frame and writes it as a PNG file.
     bool Screenshot(const std::filesystem::path& png, Stats* stats = nullptr);
+
+    /// The overlays that the next frame paints, in the order it paints them: the last lies on top.
+    std::vector<Overlay*> OverlaysInDrawOrder() const;
 
     void Register(Drawable& d);
     void Unregister(Drawable& d);

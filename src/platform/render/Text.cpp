@@ -5,6 +5,7 @@
 #include "platform/render/TextLines.h"
 #include "platform/render/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -117,6 +118,10 @@ std::optional<TextLayout> Font::Impl::TryLayout(const std::u32string& text, cons
     TextLayout layout;
     layout.atlas = glyphs.page();
     layout.size = block * scale.unit;
+    layout.lines = static_cast<int>(lines.size());
+    layout.brokeWord = std::any_of(lines.begin(), lines.end(), [&text](const TextLine& line) {
+        return line.end < text.size() && text[line.end] != U' ' && text[line.end] != U'\n';
+    });
     // Outlines first, so that every fill lies over every outline.
     for (bool outlinePass : {true, false}) {
         if (outlinePass && scale.outline == 0) continue;

@@ -34,6 +34,8 @@ struct TextLayout {
     std::vector<Glyph> glyphs;
     Vec2 size{0}; ///< Preferred size: the widest line and the height of all lines.
     std::uint32_t atlas = 0;
+    int lines = 0;          ///< The lines it was laid out on, wrapped ones included.
+    bool brokeWord = false; ///< A word wider than the box was broken inside.
 };
 
 /// The game's font, rasterised into a glyph atlas page of Art on demand.

@@ -32,11 +32,16 @@ void Image::DrawIn(DrawList& list, const UiNode& node) {
         list.NineSlice(*picture, placement, rect.min(), rect.max(), shade, sliceScale);
         return;
     }
-    if (preserveAspect) rect = Fitted(rect, *picture);
+    rect = Painted(rect);
     if (type == Type::Filled)
         DrawFilled(list, *picture, placement, rect, shade);
     else
         list.Quad(*picture, placement, rect.min(), rect.max(), shade);
+}
+
+Rect Image::Painted(const Rect& rect) {
+    const Sprite* picture = Resolve();
+    return picture && preserveAspect && type != Type::Sliced ? Fitted(rect, *picture) : rect;
 }
 
 Rect Image::Fitted(const Rect& rect, const Sprite& picture) const {

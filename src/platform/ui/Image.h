@@ -28,6 +28,9 @@ public:
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
     /// The picture drawn, or null when it is missing or nothing can draw.
     const Sprite* Resolve();
+    /// The part of `rect`, in the image's own space, that the picture paints: all of it, or the picture's
+    /// shape fitted inside when it keeps its shape.
+    Rect Painted(const Rect& rect);
 
     void DrawIn(DrawList& list, const UiNode& node) override;
 

@@ -42,6 +42,11 @@ void Label::SetFontSize(float size) {
 
 Vec2 Label::PreferredSize() { return Refresh(RectFrame::Of(object()).size) ? layout_.size : Vec2(0); }
 
+const TextLayout& Label::Layout() {
+    if (!Refresh(RectFrame::Of(object()).size)) layout_ = {};
+    return layout_;
+}
+
 bool Label::Refresh(Vec2 box) {
     Font* font = UiFont(world());
     if (!font) return false;

@@ -21,6 +21,9 @@ public:
 
     /// The size the laid-out text takes in the current rectangle: its widest line and all its lines.
     Vec2 PreferredSize();
+    /// The text as laid out in the current rectangle, in the rectangle's space from its lower left corner;
+    /// empty when no font can lay it out.
+    const TextLayout& Layout();
     /// How many times the text has been laid out.
     int layoutCount() const { return layouts_; }
 

@@ -10,8 +10,7 @@ RectFrame RectFrame::Child(const Object& child) const {
     return {element->SizeIn(size), element->pivot, placement * element->LocalAffineIn(size, pivot)};
 }
 
-Rect RectFrame::CanvasBounds() const {
-    Rect local = rect();
+Rect RectFrame::CanvasBounds(const Rect& local) const {
     Vec2 lo(INFINITY), hi(-INFINITY);
     for (Vec2 corner :
          {local.min(), local.max(), Vec2(local.x, local.max().y), Vec2(local.max().x, local.y)}) {

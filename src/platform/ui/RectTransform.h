@@ -22,8 +22,9 @@ struct RectFrame {
     Affine placement; ///< From the rectangle's space (origin at the pivot) to canvas space.
 
     Rect rect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
-    /// The smallest canvas rectangle that holds this one.
-    Rect CanvasBounds() const;
+    /// The smallest canvas rectangle that holds this one, or `local`, a rectangle in its space.
+    Rect CanvasBounds() const { return CanvasBounds(rect()); }
+    Rect CanvasBounds(const Rect& local) const;
     /// A canvas point in the rectangle's space; false when the rectangle is scaled to nothing.
     bool CanvasToLocal(Vec2 canvasPoint, Vec2& out) const;
     bool Holds(Vec2 canvasPoint) const {

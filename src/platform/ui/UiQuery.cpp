@@ -1,6 +1,8 @@
 #include "platform/ui/UiQuery.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiSystem.h"
@@ -26,7 +28,89 @@ template <class Visit> void ForEachShown(const World& world, Visit visit) {
         });
 }
 
+/// The object of the control an object is part of, short of its canvas: a scroll view, which clips the
+/// widgets it holds, is none of theirs.
+Object* WidgetControl(Object& object) {
+    for (Object* o = &object; o && !o->Get<Canvas>(); o = o->parent())
+        for (auto& c : o->components())
+            if (dynamic_cast<const PointerHandler*>(c.get()) && !dynamic_cast<const RectMask*>(c.get()) &&
+                c->enabled())
+                return o;
+    return nullptr;
+}
+
+/// The canvases in the order the screen paints them; the interface's own order when nothing paints.
+std::vector<const Canvas*> CanvasesAsPainted(const World& world) {
+    std::vector<const Canvas*> canvases;
+    if (const Renderer* renderer = Renderer::Of(world)) {
+        for (const Overlay* overlay : renderer->OverlaysInDrawOrder())
+            if (auto* canvas = dynamic_cast<const Canvas*>(overlay)) canvases.push_back(canvas);
+    } else if (const UiSystem* ui = UiSystem::Of(world)) {
+        for (const Canvas* canvas : ui->Canvases())
+            canvases.push_back(canvas);
+    }
+    return canvases;
+}
+
+float Opacity(const Graphic& graphic, float alpha) {
+    if (auto* image = dynamic_cast<const Image*>(&graphic)) return image->color.a * image->tint.a * alpha;
+    if (auto* label = dynamic_cast<const Label*>(&graphic))
+        return label->text().empty() ? 0 : label->style().color.a * alpha;
+    return alpha;
+}
+
+/// A picture that shuts from sight what it is painted over: mostly opaque, or a shade (a plain fill that
+/// blocks touches) however dark.
+bool Hides(const PaintedGraphic& painted) {
+    constexpr float opaque = 0.6f, shade = 0.2f;
+    auto* image = dynamic_cast<Image*>(painted.graphic);
+    if (!image || painted.partOfControl || image->type == Image::Type::Filled) return false;
+    return painted.alpha >= opaque ||
+           (image->sprite.empty() && painted.blocksTouches && painted.alpha >= shade);
+}
+
 } // namespace
+
+std::vector<PaintedGraphic> PaintedGraphics(const World& world) {
+    std::vector<PaintedGraphic> painted;
+    int order = 0;
+    for (const Canvas* canvas : CanvasesAsPainted(world))
+        canvas->Walk([&](const UiNode& node) {
+            ++order;
+            for (auto& c : node.object->components()) {
+                auto* graphic = dynamic_cast<Graphic*>(c.get());
+                if (!graphic || !graphic->enabled()) continue;
+                PaintedGraphic p{node.object, graphic};
+                Object* control = WidgetControl(*node.object);
+                p.widget = control ? control : node.object;
+                p.partOfControl = control != nullptr;
+                p.order = order;
+                Rect local = node.frame.rect();
+                if (auto* image = dynamic_cast<Image*>(graphic)) local = image->Painted(local);
+                p.rect = canvas->CanvasToScreenRect(node.frame.CanvasBounds(local));
+                if (node.clip) p.clip = canvas->CanvasToScreenRect(*node.clip);
+                p.alpha = Opacity(*graphic, node.alpha);
+                p.blocksTouches = graphic->raycastTarget && node.touchable;
+                p.hides = Hides(p);
+                if (p.alpha > 0) painted.push_back(p);
+            }
+        });
+    return painted;
+}
+
+std::vector<Rect> GlyphRects(const PaintedGraphic& text) {
+    auto* label = dynamic_cast<Label*>(text.graphic);
+    const Canvas* canvas = Canvas::Above(*text.object);
+    if (!label || !canvas) return {};
+    const RectFrame frame = RectFrame::Of(*text.object);
+    const Vec2 corner = frame.rect().min();
+    std::vector<Rect> glyphs;
+    for (const TextLayout::Glyph& glyph : label->Layout().glyphs)
+        if (!glyph.outline)
+            glyphs.push_back(canvas->CanvasToScreenRect(
+                frame.CanvasBounds(Rect::FromMinMax(corner + glyph.min, corner + glyph.max))));
+    return glyphs;
+}
 
 std::vector<ShownControl> ShownControls(const World& world) {
     std::vector<ShownControl> shown;

@@ -35,15 +35,19 @@ Component* DragTakerAbove(Object* from) {
 
 } // namespace
 
-Object* UiSystem::HitTest(Vec2 screen) const {
-    Object* top = nullptr;
-    for (Canvas* canvas : Canvases()) {
-        Vec2 point = canvas->ScreenToCanvasLocal(screen);
+std::vector<UiSystem::TouchTarget> UiSystem::TouchTargets() const {
+    std::vector<TouchTarget> targets;
+    for (const Canvas* canvas : Canvases())
         canvas->Walk([&](const UiNode& node) {
-            if (node.touchable && IsRaycastTarget(*node.object) && node.Holds(point)) top = node.object;
+            if (node.touchable && IsRaycastTarget(*node.object)) targets.push_back({canvas, node});
         });
-    }
-    return top;
+    return targets;
+}
+
+Object* UiSystem::HitTest(const std::vector<TouchTarget>& targets, Vec2 screen) {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->node.Holds(it->canvas->ScreenToCanvasLocal(screen))) return it->node.object;
+    return nullptr;
 }
 
 Component* UiSystem::ControlOf(Object* target) {

@@ -1,12 +1,11 @@
 #pragma once
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerHandler.h"
 
 #include <vector>
 
 namespace pf {
-
-class Canvas;
 
 /// Hands the frame's touches to the interface. Add it after Input, so that it sees this frame's touches.
 /// A new finger goes to the control of the top-most raycast target under it, and stays with that control
@@ -19,8 +18,16 @@ public:
     /// Canvas units a finger travels before a control that takes no drags hands it on.
     float dragThreshold = 10;
 
+    /// A raycast target that touches reach, as the hit test meets it.
+    struct TouchTarget {
+        const Canvas* canvas;
+        UiNode node;
+    };
+    /// The raycast targets that touches reach, bottom-most first: a touch goes to the last that holds it.
+    std::vector<TouchTarget> TouchTargets() const;
+    static Object* HitTest(const std::vector<TouchTarget>& targets, Vec2 screen);
     /// The top-most raycast target under a screen point, or null.
-    Object* HitTest(Vec2 screen) const;
+    Object* HitTest(Vec2 screen) const { return HitTest(TouchTargets(), screen); }
     /// The control a target belongs to: the first enabled pointer handler on it or above it in its canvas.
     static Component* ControlOf(Object* target);
     /// The control that owns a finger now, or null (none, gone, or a panel took it).

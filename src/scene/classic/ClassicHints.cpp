@@ -10,7 +10,7 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 bubbleSize{230, 54}, besidePickaxe{92, 70};
+constexpr pf::Vec2 bubbleSize{230, 54}, wideBubble{272, 54}, besidePickaxe{92, 70};
 
 /// A bubble that bobs gently so that it catches the eye.
 pf::Ref<pf::Object> Bubble(pf::Object& parent, const std::string& name, const std::string& text,
@@ -38,9 +38,10 @@ void BuildClassicHints(ClassicScene& scene) {
                                        theme::At({0, 0}, {30, 290}, bubbleSize))};
     game.tutObjects_gameOver = {Bubble(CardOf(game.panel_GameOver.get()), "HintGameOver",
                                        "Spend your coins on upgrades",
-                                       theme::At({0.5f, 0}, {0, -60}, bubbleSize))};
+                                       theme::At({0.5f, 0}, {0, -60}, wideBubble))};
+    // Over the card's ribbon, clear of it.
     game.tutObjects_upgrades = {Bubble(CardOf(scene.upgradesPanel), "HintUpgrades", "Tap an arrow to upgrade",
-                                       theme::At({0.5f, 1}, {0, 40}, bubbleSize))};
+                                       theme::At({0.5f, 1}, {0, 68}, wideBubble))};
     // Beside the menu's pickaxe, clear of the coins and the cave's name under it.
     game.tutObjects_play = {Bubble(CardOf(scene.menu), "HintPlay", "Now dig deeper!",
                                    theme::At({1, 1}, {-4, -84}, besidePickaxe))};

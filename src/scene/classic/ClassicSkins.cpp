@@ -8,6 +8,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr pf::Vec2 cardSize{340, 650};
 constexpr pf::Vec2 cellSize{100, 132};
 constexpr pf::Vec2 tileButtonSize{92, 44};
-constexpr pf::Vec2 confirmSize{300, 300};
+constexpr pf::Vec2 confirmSize{300, 340};
 
 const char* KindText(PickaxeSkinManager::SkinType type) {
     switch (type) {
@@ -94,7 +95,8 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
                                     theme::ButtonStyle::Disabled);
     equip.interactable = true;
     auto* label = equip.object().Find("Text")->Get<pf::Label>();
-    label->SetFontSize(13);
+    label->SetFontSize(12);
+    label->object().Get<pf::RectTransform>()->sizeDelta = {-8, -8}; // "Tap to equip" on one line
     equip.object().Get<pf::Image>()->sprite = "ui/button_grey";
     equip.onClick.Add([ref = pf::Ref<PickaxeSkinManager>(&shop), name = skin.name] {
         if (ref) ref->EquipSkin(name);

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 
@@ -16,10 +17,12 @@ namespace {
 
 constexpr pf::Vec2 cardSize{340, 660};
 constexpr float rowHeight = 100, firstRow = -56;
-constexpr pf::Vec2 buyButtonSize{96, 62};
+constexpr pf::Vec2 buyButtonSize{84, 62};
 constexpr float smallestPrice = 9;
 constexpr float strikeSeconds = 0.5f;
 constexpr float balanceY = 86; ///< Above the close button.
+constexpr float cardY = -30;   ///< Low on the screen, to leave room above for the first-time hint.
+constexpr float textX = 56;    ///< Right of the icon.
 
 struct Row {
     UpgradeType type;
@@ -56,13 +59,15 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
     auto& o = theme::Frame(card, std::string(row.name) + "Row", "ui/panel_dark",
                            theme::At({0.5f, 1}, {0, y}, {cardSize.x - 24, rowHeight - 8}))
                   .object();
-    theme::Picture(o, "Icon", row.icon, theme::At({0, 0.5f}, {8, 0}, {48, 48})).raycastTarget = false;
-    theme::Text(o, "Title", row.title, theme::At({0, 1}, {62, -6}, {140, 26}), 20, theme::cream,
+    theme::Picture(o, "Icon", row.icon, theme::At({0, 0.5f}, {6, 0}, {44, 44})).raycastTarget = false;
+    theme::Text(o, "Title", row.title, theme::At({0, 1}, {textX, -6}, {140, 26}), 20, theme::cream,
                 pf::HAlign::Left);
     game.*row.level =
         &theme::Text(o, "Level", "Level 0", theme::At({1, 1}, {-8, -1}, {96, 18}), 14, theme::teal);
-    auto& desc = theme::Text(o, "Description", "", theme::At({0, 0}, {62, 6}, {150, 54}), 13, theme::cream,
-                             pf::HAlign::Left);
+    // Two lines between the icon and the buy button.
+    const float descWidth = cardSize.x - 24 - textX - buyButtonSize.x - 12;
+    auto& desc = theme::Text(o, "Description", "", theme::At({0, 0}, {textX, 6}, {descWidth, 54}), 12,
+                             theme::cream, pf::HAlign::Left);
     game.*row.desc = &desc;
     auto& buy = theme::TextButton(o, "upgradeButton_" + std::string(row.name), "",
                                   theme::At({1, 0}, {-8, 6}, buyButtonSize), theme::ButtonStyle::Secondary);
@@ -74,8 +79,8 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
     buy.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
         if (ref) ref->ToggleFingerTutStepUpgrades();
     });
-    auto& price =
-        theme::Text(buy.object(), "Price", "", theme::At({0.5f, 0}, {0, 4}, {88, 26}), 18, theme::gold);
+    auto& price = theme::Text(buy.object(), "Price", "",
+                              theme::At({0.5f, 0}, {0, 4}, {buyButtonSize.x - 8, 26}), 18, theme::gold);
     // The prices of the top levels run to many figures: set smaller, they stay on the button.
     auto fitted = price.style();
     fitted.minSize = smallestPrice;
@@ -83,7 +88,8 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
     game.*row.price = &price;
     game.*row.button = &buy;
     game.*row.arrow = &arrow;
-    auto& anchor = theme::Node(o, "HammerAnchor", theme::At({1, 0.5f}, {-56, 10}, {10, 10}));
+    auto& anchor =
+        theme::Node(o, "HammerAnchor", theme::At({1, 0.5f}, {-8 - buyButtonSize.x / 2, 10}, {10, 10}));
     return {row.type, &buy, &anchor};
 }
 
@@ -106,6 +112,7 @@ pf::Object& BuildHammer(pf::Object& card) {
 void BuildClassicUpgrades(ClassicScene& scene) {
     GameManager& game = *scene.game;
     auto& card = ClassicCard(*scene.canvas, "ClassicUpgrades", "UPGRADES", cardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
     auto& controller = card.Add<PickaxeUpgradeController>();
     controller.gameManager = &game;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)

@@ -1,0 +1,61 @@
+// The classic run's screens, as a player reaches them from the mine.
+#include "classic/FileAccess.h"
+#include "classic/GameManager.h"
+#include "look/Looks.h"
+#include "platform/storage/Storage.h"
+
+namespace delvari::testing {
+namespace {
+
+using ClassicLooks = Looks;
+
+TEST_P(ClassicLooks, TheClassicRun) {
+    // Coins enough for the shops' first purchases.
+    Launch([](const std::filesystem::path& data) {
+        pf::Storage(data).Save("coins", std::int64_t{20000}, FileAccess::SaveFile);
+    });
+    FinishLoading();
+    Settle();
+    Tap("classicButton");
+    Look("the consent form");
+    Ok("tap consentAccept");
+    ASSERT_TRUE(StepUntil([this] { return Shows("videoConsentAllow"); }, 120));
+    Settle();
+    Look("the video form");
+    Tap("videoConsentAllow");
+    Look("the classic menu");
+    Ok("tap playButton");
+    Ok("play 8");
+    Look("a classic run");
+    GameManager::health = 0;
+    ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
+    Settle(3);
+    Look("the game over");
+    Ok("tap reviveButton");
+    Settle(2);
+    Look("the intermission");
+    Tap("intermissionClose");
+    Tap("menuButton");
+    Tap("classicUpgradesButton");
+    Look("the classic upgrades");
+    Tap("upgradeButton_Luck");
+    Look("the classic upgrades, one bought");
+    Tap("close");
+    Look("the classic menu after an upgrade");
+    Tap("classicSkinsButton");
+    Look("the skins shop");
+    Tap("buySkin_Iron");
+    Look("buying a skin");
+    Tap("confirmBuySkinButton");
+    Look("the skins shop, one bought");
+    Tap("close");
+    Tap("classicCavesButton");
+    Look("the classic caves");
+    Tap("unlockCave_2");
+    Look("the classic caves, one bought");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ClassicLooks, phones, PhoneName);
+
+} // namespace
+} // namespace delvari::testing

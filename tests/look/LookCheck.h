@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/World.h"
+
+#include <string>
+#include <vector>
+
+namespace delvari::testing {
+
+/// Something a player would see wrong on the screen as it stands.
+struct LookFault {
+    std::string key;     ///< The same fault on another screen has the same key.
+    std::string message; ///< What, which widgets and where, in pixels from the screen's top left.
+};
+
+/// Checks every shown text and control of the running canvases: a text that spills out of its box, breaks a
+/// word or is cut by the screen's edge; two texts, or a text and a control, of different widgets that
+/// overlap where nothing hides them; a control that takes presses where a card or a shade painted over it
+/// hides it.
+std::vector<LookFault> LookFaults(pf::World& world);
+
+} // namespace delvari::testing
