@@ -103,7 +103,9 @@ struct SessionScene : LoopScene {
 /// The strip between them holds what the thumbs need now and then, clear of the play.
 constexpr float menuBarTop = 72, thumbControlsBottom = 125;
 constexpr float thumbStripMiddle = (menuBarTop + thumbControlsBottom) / 2;
-constexpr float thumbStripButton = 48; ///< The height of a button in that strip.
+constexpr float thumbStripButton = 48;  ///< The height of a button in that strip.
+constexpr float thumbControlSide = 150; ///< The joystick's and the rotation ring's width and height.
+constexpr float thumbControlsTop = thumbControlsBottom + thumbControlSide;
 
 /// The display's two distance pills, one over the other between the bonuses and the bonus button: the
 /// checkpoint's, then the hunt's. Their top right corners from the canvas's, and their size.
