@@ -110,6 +110,9 @@ constexpr float thumbControlsTop = thumbControlsBottom + thumbControlSide;
 /// The column of shortcuts down the left edge: how far its right edge lies from the canvas's left.
 constexpr float shortcutsRight = 68;
 
+/// The lower edge of the HUD's right column of tools and their widgets, from the canvas's top.
+constexpr float toolsColumnBottom = -272;
+
 /// The display's two distance pills, one over the other between the bonuses and the bonus button: the
 /// checkpoint's, then the hunt's. Their top right corners from the canvas's, and their size.
 constexpr pf::Vec2 checkpointPillAt{-60, -112}, huntPillAt{-60, -144}, distancePillSize{115, 28};
