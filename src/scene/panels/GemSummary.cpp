@@ -9,7 +9,7 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 summarySize{210, 96};
+constexpr pf::Vec2 summarySize{210, 86};
 constexpr float summaryShift = summarySize.x + 14; ///< From its rest beyond the right edge into view.
 constexpr float summarySlide = 0.3f, summaryHold = 1.8f;
 
@@ -33,12 +33,12 @@ GemSummary BuildGemSummary(pf::Object& canvas, float top) {
     panel.raycastTarget = false;
     auto& summary = panel.object();
     GemSummary made{&summary};
-    made.title = &theme::Text(summary, "Title", "", theme::Row(1, -22, 30, 10), 22, theme::cream);
+    made.title = &theme::Text(summary, "Title", "", theme::Row(1, -19, 28, 10), 22, theme::cream);
     made.rarity =
-        &theme::Text(summary, "Rarity", "", theme::Row(1, -50, 22, 10), 16, theme::teal, pf::HAlign::Left);
+        &theme::Text(summary, "Rarity", "", theme::Row(1, -44, 22, 10), 16, theme::teal, pf::HAlign::Left);
     made.size =
-        &theme::Text(summary, "Size", "", theme::Row(1, -50, 22, 10), 16, theme::lilac, pf::HAlign::Right);
-    made.value = &theme::Text(summary, "Value", "", theme::Row(1, -76, 26, 10), 22, theme::gold);
+        &theme::Text(summary, "Size", "", theme::Row(1, -44, 22, 10), 16, theme::lilac, pf::HAlign::Right);
+    made.value = &theme::Text(summary, "Value", "", theme::Row(1, -68, 26, 10), 22, theme::gold);
     AnimateSummary(summary);
     summary.SetActive(false);
     return made;

@@ -18,7 +18,7 @@ pf::Object& BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub, Loading
     Picture(screen, "Title", "ui/title", At({0.5f, 1}, {0, -262}, {320, 140}));
 
     auto& banner = Frame(screen, "LoadingBanner", "ui/bubble", At({0.5f, 0}, {0, 190}, {330, 56}));
-    auto& text = Text(banner.object(), "LoadingText", "", Fill(8), 20);
+    auto& text = Text(banner.object(), "LoadingText", "", Fill(8), 18);
 
     auto& bar = Bar(screen, "LoadingBar", At({0.5f, 0}, {0, 128}, {280, 34}), gold, 100);
     auto& percent = Text(bar.object(), "Percentage", "0%", Fill(), 20, cream);

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/panels/Panels.h"
+#include "scene/session/SessionScene.h"
 #include "session/hud/DynamicTextBackground.h"
 #include "session/hud/NotificationManager.h"
 
@@ -40,8 +41,9 @@ NotificationManager& BuildNotifications(pf::Object& canvas) {
     sizer.backgroundImage = &background;
     sizer.padding = {36, 24};
     manager.textMargin = sizer.padding / 2.0f + pf::Vec2(6); // and a little off the edges
-    // Above the menu bars, which a pop-up at a tap on one of their buttons would cover.
-    manager.textFloor = 80;
+    // Above the menu bars and the thumbs' controls, which a pop-up at a tap on one of the bar's buttons
+    // would cover while they still took presses beneath it.
+    manager.textFloor = thumbControlsTop + 8;
     return manager;
 }
 

@@ -32,6 +32,10 @@ constexpr pf::Vec2 cardSize{340, 690}, closeSize{48, 48};
 constexpr pf::Vec2 cellSize{104, 106}, cellSpacing{4, 4}, previewSize{56, 56};
 constexpr int columns = 3;
 constexpr float listTop = 108; ///< Below the ribbon and the coin counter.
+/// The coin counter's: over the first column and a little beyond, clear of the middle one's top, where
+/// the tutorial's hand points down at the second cave.
+constexpr float gridLeft = (cardSize.x - columns * cellSize.x - (columns - 1) * cellSpacing.x) / 2;
+constexpr pf::Vec2 coinsPlateAt{gridLeft, -78}, coinsPlateSize{cellSize.x + 26, 32};
 constexpr float nameTextSize = 13, priceTextSize = 12, levelTextSize = 11;
 constexpr float coinTextSize = 18, titleTextSize = 22, questionPriceSize = 26;
 constexpr pf::Vec2 questionSize{300, 300}, answerSize{124, 56};
@@ -195,7 +199,8 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& card = theme::ShadedCard(*scene.canvas, "CavesPanel", "CAVES", cardSize, -6);
     auto& panel = *card.parent();
     auto& coins =
-        theme::Frame(card, "CoinsPlate", "ui/panel_dark", theme::At({0.5f, 1}, {0, -78}, {160, 32})).object();
+        theme::Frame(card, "CoinsPlate", "ui/panel_dark", theme::At({0, 1}, coinsPlateAt, coinsPlateSize))
+            .object();
     theme::Picture(coins, "Coin", "icons/coin", theme::At({0, 0.5f}, {18, 0}, {24, 24}));
     auto& coinText = theme::Text(coins, "cavesCoinsText", "0", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-44, 0}},
                                  coinTextSize, theme::cream, pf::HAlign::Left);

@@ -21,7 +21,8 @@ namespace {
 
 constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18;
 constexpr pf::Vec2 ringSize{96, 96};
-constexpr pf::Vec2 cancelSize{150, 52}, hintSize{300, 60};
+constexpr pf::Vec2 cancelSize{150, 52};
+constexpr float hintHeight = 60;
 constexpr float margin = 10;
 constexpr float noticeTextSize = 14, percentWidth = 38; ///< The low-oxygen banner's, as the bar's.
 constexpr pf::Vec2 ringOverPickaxe{0, 95};              ///< Clear of the pickaxe's head.
@@ -113,8 +114,11 @@ void BuildCheckpointDistance(SessionScene& scene, HomeBaseHandler& handler) {
 
 /// The hint and the way out of placing the base; the shop's "Move base" starts it.
 void BuildPlacingHint(SessionScene& scene, HomeBaseHandler& handler) {
-    auto& hint = theme::Frame(*scene.canvas, "PlaceBaseText", "ui/panel_dark",
-                              theme::At({0.5f, 1}, {0, -190}, hintSize));
+    // Right of the shortcuts' column, which it would cover while its buttons still took presses.
+    constexpr float left = shortcutsRight + 4, right = 8;
+    auto& hint =
+        theme::Frame(*scene.canvas, "PlaceBaseText", "ui/panel_dark",
+                     {{0, 1}, {1, 1}, {0.5f, 1}, {(left - right) / 2, -190}, {-left - right, hintHeight}});
     theme::Text(hint.object(), "Text", "Tap open ground to the right\nto move your base there",
                 theme::Fill(8), hintTextSize);
     hint.raycastTarget = false;

@@ -27,7 +27,9 @@ namespace {
 constexpr std::array<pf::Vec2, 4> startingNodes = {
     {{1.6f, 2.2f}, {2.6f, -2.4f}, {3.8f, 1.0f}, {5.2f, -1.2f}}};
 
-constexpr float summaryTop = -200; ///< Below the display, and the tutorial's banners of two lines.
+/// Below the display, the tutorial's banners of two lines and the column of tools, whose read-outs it
+/// would hide; above the thumbs' controls on the shortest screen.
+constexpr float summaryTop = toolsColumnBottom - 4;
 
 void BuildStartingNodes(SessionScene& scene) {
     auto& nodes = scene.world->Create("StartingNodes", scene.root);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float buttonSize = 52, gap = 4, margin = 8; // six to the row on the narrowest screen
 constexpr float rowHeight = buttonSize + 2 * margin, rowBottom = 4;
-static_assert(rowBottom + rowHeight == menuBarTop);
+static_assert(rowBottom + rowHeight == menuBarTop && buttonSize + 2 * margin == shortcutsRight);
 constexpr int rowButtons = 6;
 constexpr float columnTop = 110; ///< Below the two coin counters.
 constexpr int columnButtons = 4;
@@ -34,12 +34,9 @@ pf::Object& Build(SessionScene& scene) {
     auto& row = theme::Frame(bar, "MenuRow", "ui/panel_dark",
                              {{0, 0}, {1, 0}, {0.5f, 0}, {0, rowBottom}, {-2 * rowBottom, rowHeight}});
     Arrange(row.object(), rowButtons);
-    auto& column = theme::Node(bar, "Shortcuts",
-                               {{0, 1},
-                                {0, 1},
-                                {0, 1},
-                                {0, -columnTop},
-                                {buttonSize + 2 * margin, columnButtons * (buttonSize + gap)}});
+    auto& column = theme::Node(
+        bar, "Shortcuts",
+        {{0, 1}, {0, 1}, {0, 1}, {0, -columnTop}, {shortcutsRight, columnButtons * (buttonSize + gap)}});
     Arrange(column, 1);
     scene.menuBar = &bar;
     return bar;

@@ -171,7 +171,7 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::stri
 
 namespace {
 
-constexpr pf::Vec2 controlSize{150, 150};
+constexpr pf::Vec2 controlSize{thumbControlSide, thumbControlSide};
 constexpr float controlInset = 95; ///< From the side to the control's centre.
 constexpr float controlHeight = thumbControlsBottom + controlSize.y / 2; ///< To the controls' centres.
 constexpr float knobSize = 66;

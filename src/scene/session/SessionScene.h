@@ -103,7 +103,15 @@ struct SessionScene : LoopScene {
 /// The strip between them holds what the thumbs need now and then, clear of the play.
 constexpr float menuBarTop = 72, thumbControlsBottom = 125;
 constexpr float thumbStripMiddle = (menuBarTop + thumbControlsBottom) / 2;
-constexpr float thumbStripButton = 48; ///< The height of a button in that strip.
+constexpr float thumbStripButton = 48;  ///< The height of a button in that strip.
+constexpr float thumbControlSide = 150; ///< The joystick's and the rotation ring's width and height.
+constexpr float thumbControlsTop = thumbControlsBottom + thumbControlSide;
+
+/// The column of shortcuts down the left edge: how far its right edge lies from the canvas's left.
+constexpr float shortcutsRight = 68;
+
+/// The lower edge of the HUD's right column of tools and their widgets, from the canvas's top.
+constexpr float toolsColumnBottom = -272;
 
 /// The display's two distance pills, one over the other between the bonuses and the bonus button: the
 /// checkpoint's, then the hunt's. Their top right corners from the canvas's, and their size.

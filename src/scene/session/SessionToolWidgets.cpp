@@ -13,6 +13,7 @@ namespace {
 constexpr pf::Vec2 pillSize{120, 32}, slotSize{32, 32};
 constexpr float slotEdge = -8, slotGap = 4, widgetEdge = slotEdge, depthRow = -168, hitsRow = -204,
                 teddyRow = -240;
+static_assert(teddyRow - pillSize.y == toolsColumnBottom);
 
 template <class Widget>
 Widget& WidgetPill(pf::Object& hud, const std::string& name, const std::string& icon, float y) {

@@ -80,8 +80,8 @@ const Panel panels[TutorialHandler::finishedStep] = {
      "Let's dig!"},
 };
 
-constexpr pf::Vec2 cardSize{300, 250}, bubbleSize{300, 112}, buttonSize{170, 56};
-constexpr float bannerWidth = 330, bannerLine = 22; ///< A banner is as tall as its lines.
+constexpr pf::Vec2 cardSize{300, 250}, bubbleSize{330, 112}, buttonSize{170, 56};
+constexpr float bannerWidth = 340, bannerLine = 22; ///< A banner is as tall as its lines.
 /// Super mode runs through these steps: their banners leave the display's bonuses, where its countdown
 /// stands, clear at the left.
 constexpr int firstSuperStep = 10, lastSuperStep = 12;

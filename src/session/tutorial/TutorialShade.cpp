@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace delvari {
@@ -23,6 +24,31 @@ bool Bounds(const std::vector<pf::Ref<pf::Object>>& targets, pf::Vec2& min, pf::
     return any;
 }
 
+/// Pulls the opening `lo`..`hi` back off the targets' shown neighbours (the other children of their
+/// parents), so that its margin lights none of theirs: a neighbour beside the targets stops it at its
+/// near edge.
+void KeepOffNeighbours(const std::vector<pf::Ref<pf::Object>>& targets, pf::Vec2 min, pf::Vec2 max,
+                       pf::Vec2& lo, pf::Vec2& hi) {
+    auto isTarget = [&](const pf::Object* o) {
+        for (const auto& t : targets)
+            if (t.get() == o) return true;
+        return false;
+    };
+    for (const auto& target : targets) {
+        if (!target || !target->parent()) continue;
+        for (const pf::Object* other : target->parent()->children()) {
+            if (isTarget(other) || !other->activeInHierarchy() || !other->Get<pf::RectTransform>()) continue;
+            const pf::Rect r = pf::RectFrame::Of(*other).CanvasBounds();
+            for (int axis = 0; axis < 2; ++axis) {
+                const int across = 1 - axis;
+                if (r.max()[across] <= lo[across] || r.min()[across] >= hi[across]) continue;
+                if (r.max()[axis] <= min[axis]) lo[axis] = std::max(lo[axis], r.max()[axis]);
+                if (r.min()[axis] >= max[axis]) hi[axis] = std::min(hi[axis], r.min()[axis]);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void TutorialShade::Place(std::size_t piece, pf::Vec2 min, pf::Vec2 max) {
@@ -38,10 +64,14 @@ void TutorialShade::LateUpdate() {
     pf::Vec2 min, max;
     if (!own || !Bounds(targets, min, max)) return;
     const pf::Rect whole = own->CanvasRect();
+    const pf::Vec2 m(margin);
+    pf::Vec2 lo = min - m, hi = max + m;
+    if (kind == Kind::Focus) KeepOffNeighbours(targets, min, max, lo, hi);
     min -= whole.min();
     max -= whole.min();
-    const pf::Vec2 m(margin);
-    if (kind == Kind::Cover) return Place(0, min - m, max + m);
+    lo -= whole.min();
+    hi -= whole.min();
+    if (kind == Kind::Cover) return Place(0, lo, hi);
     if (kind == Kind::Point) {
         const float bob = bobHeight * (0.5f + 0.5f * std::sin(static_cast<float>(time().time) * bobSpeed));
         const pf::Vec2 size = pieces.empty() || !pieces[0] ? pf::Vec2(0) : pieces[0]->Size();
@@ -51,7 +81,7 @@ void TutorialShade::LateUpdate() {
         const pf::Vec2 foot((min.x + max.x) / 2 - size.x / 2, max.y - onTarget + bob);
         return Place(0, foot, foot + size);
     }
-    const pf::Vec2 lo = min - m, hi = max + m, top(whole.w, whole.h);
+    const pf::Vec2 top(whole.w, whole.h);
     Place(0, {0, 0}, {lo.x, top.y});
     Place(1, {hi.x, 0}, top);
     Place(2, {lo.x, 0}, {hi.x, lo.y});
