@@ -67,23 +67,6 @@ struct Caves : delvari::testing::Dive {
         cave.base = base->HomeBasePosition();
         return cave;
     }
-    /// Goes to a cave by touch through the caves menu, buying it first when it is locked.
-    void Visit(int cave) {
-        Ok("tap cavesButton");
-        Seconds(0.5f);
-        const std::string unlock = "unlockCaveButton_" + std::to_string(cave);
-        if (OnScreen(unlock)) {
-            Ok("tap " + unlock);
-            Ok("tap confirmCaveUnlockButton");
-            Seconds(0.5f);
-        }
-        Ok("tap caveButton_" + std::to_string(cave));
-        ASSERT_TRUE(StepUntil([this] { return Loading(); }, 10))
-            << "the change to cave " << cave << " starts";
-        ASSERT_TRUE(StepUntil([this] { return !Loading(); }, 1200)) << "cave " << cave << " loads";
-        ASSERT_EQ(handler->currentCave, cave);
-        Seconds(0.5f);
-    }
 };
 
 } // namespace
@@ -95,7 +78,7 @@ TEST_F(Caves, EachOfTheFourteenIsBoughtVisitedAndFoundAgainAsItWasLeft) {
     std::map<std::string, int> rocks;
     for (int cave = 0; cave < caves; ++cave) {
         if (cave > 0) {
-            ASSERT_NO_FATAL_FAILURE(Visit(cave));
+            ASSERT_NO_FATAL_FAILURE(VisitCave(cave));
         }
         EXPECT_TRUE(unlocks.cavesUnlocked[static_cast<std::size_t>(cave)]);
         ++rocks[skins.currentCaveSkin];
@@ -106,7 +89,7 @@ TEST_F(Caves, EachOfTheFourteenIsBoughtVisitedAndFoundAgainAsItWasLeft) {
     EXPECT_LT(coins->coins(), 5'000'000 - 2'900'000) << "the locked caves were paid for";
 
     for (int cave : {3, 0, 13, 7}) {
-        ASSERT_NO_FATAL_FAILURE(Visit(cave));
+        ASSERT_NO_FATAL_FAILURE(VisitCave(cave));
         const CaveAsLeft again = Look();
         EXPECT_NEAR(again.carved, left[cave].carved, 50) << "the tunnels of cave " << cave;
         EXPECT_EQ(again.pickups, left[cave].pickups) << "the pickups of cave " << cave;
@@ -173,7 +156,7 @@ TEST_F(Caves, AChangeWhoseSaveFailsIsCalledOffAndThePlayerStays) {
 
     // Once the disk is well again, the same press goes through.
     hub.UseFileSystem(pf::PosixFileSystem());
-    ASSERT_NO_FATAL_FAILURE(Visit(6));
+    ASSERT_NO_FATAL_FAILURE(VisitCave(6));
 }
 
 TEST_F(Caves, ALockedCaveSaysWhatItWaitsForAndShowsItsPriceAndLevel) {

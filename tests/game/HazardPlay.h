@@ -56,31 +56,6 @@ struct HazardPlay : ClassicPlay {
         Ok("step 30");
         ASSERT_EQ(Ok("state")["loop"], "session");
     }
-    /// Goes to a cave of the mine by touch through the caves menu, buying it first when it is locked.
-    void Visit(int cave) {
-        // A panel that eases in over the mine, such as the daily streak, holds the menu bar meanwhile.
-        ASSERT_TRUE(StepUntil([this] { return Usable("cavesButton"); }, 10 * 60));
-        Ok("tap cavesButton");
-        Seconds(0.5f);
-        const std::string unlock = "unlockCaveButton_" + std::to_string(cave);
-        if (Shown(unlock)) {
-            Ok("tap " + unlock);
-            Ok("tap confirmCaveUnlockButton");
-            Seconds(0.5f);
-        }
-        Ok("tap caveButton_" + std::to_string(cave));
-        ASSERT_TRUE(StepUntil([this] { return Loading(); }, 10))
-            << "the change to cave " << cave << " starts";
-        ASSERT_TRUE(StepUntil([this] { return !Loading(); }, 1200)) << "cave " << cave << " loads";
-        ASSERT_EQ(caves->currentCave, cave);
-        Seconds(0.5f);
-    }
-    bool Usable(const std::string& control) {
-        const auto ui = Ok("ui");
-        for (const auto& c : ui["controls"])
-            if (c["name"] == control) return c["interactable"].get<bool>();
-        return false;
-    }
     /// Lets the run's scheduler bring kind k: its timer or its gem count is about to run out.
     pf::Object* Bring(int kind) {
         classicCave->currentCaveID = kind + 1;

@@ -51,7 +51,7 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
     for (const Row& row : rows) {
         SCOPED_TRACE(CaveEventManager::TagOf(row.kind));
         // Both loops in the same cave: the mine in cave k, the run in its classic cave k + 1.
-        ASSERT_NO_FATAL_FAILURE(Visit(row.kind));
+        ASSERT_NO_FATAL_FAILURE(VisitCave(row.kind));
         ASSERT_NO_FATAL_FAILURE(ToClassic());
 
         // Nothing comes outside a run, however long the timer and the gem count grow.
@@ -103,11 +103,11 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
             const float scale = hazard->localScale.x;
             const auto saveable = events->SaveableHazards(row.kind).size();
             ASSERT_FALSE(All(row.kind).empty()) << "it waits with the run's stage";
-            ASSERT_NO_FATAL_FAILURE(Visit(0));
+            ASSERT_NO_FATAL_FAILURE(VisitCave(0));
             EXPECT_TRUE(CaveFile(row.kind).Get<bool>(row.flagKey)) << "saved on leaving the cave";
             EXPECT_TRUE(All(row.kind).empty());
             EXPECT_FALSE(events->AnyRegistered(row.kind));
-            ASSERT_NO_FATAL_FAILURE(Visit(row.kind));
+            ASSERT_NO_FATAL_FAILURE(VisitCave(row.kind));
             EXPECT_EQ(events->SaveableHazards(row.kind).size(), saveable) << "restored";
             hazard = nullptr;
             for (pf::Object* back : All(row.kind))

@@ -42,6 +42,22 @@ struct Play : ::testing::Test {
     void FinishLoading() {
         ASSERT_TRUE(StepUntil([this] { return !Loading(); }));
     }
+    /// Goes to a cave of the mine by touch through the caves menu, buying it first when it is locked.
+    void VisitCave(int cave) {
+        // A panel that eases in over the mine, such as the daily streak, holds the menu bar meanwhile.
+        ASSERT_TRUE(StepUntil([this] { return game->Run("tap cavesButton")["ok"].get<bool>(); }, 10 * 60));
+        Ok("step 30");
+        if (game->Run("tap unlockCaveButton_" + std::to_string(cave))["ok"].get<bool>()) {
+            Ok("tap confirmCaveUnlockButton");
+            Ok("step 30");
+        }
+        Ok("tap caveButton_" + std::to_string(cave));
+        ASSERT_TRUE(StepUntil([this] { return Loading(); }, 10))
+            << "the change to cave " << cave << " starts";
+        ASSERT_TRUE(StepUntil([this] { return !Loading(); }, 1200)) << "cave " << cave << " loads";
+        ASSERT_EQ(Ok("state")["cave"], cave);
+        Ok("step 30");
+    }
     template <class T> T& Find() {
         auto* c = game->world().FindComponent<T>();
         EXPECT_NE(c, nullptr);
