@@ -13,6 +13,7 @@ namespace delvari::testing {
 namespace {
 
 struct Pickups : ClassicPlay {
+    static constexpr std::int64_t chestPay = 6000; ///< The first cave's chest, in the first run.
     GemDetecting& Detector() { return Find<GemDetecting>(); }
     pf::Object& Chest() { return *Find<TreasureSpawning>().currentTreasureObject(); }
     void Touch(pf::Object& withCollider) {
@@ -26,6 +27,25 @@ struct Pickups : ClassicPlay {
                 worth && worth->_value > 0 && gem->name != "NormalCoin")
                 return gem;
         return nullptr;
+    }
+    /// A run whose chest and then a gem are taken, both of their coins still on their way: `owed` is what
+    /// they bring to the balance, which stood at `before`.
+    void SetCoinsFlying(std::int64_t& before, std::int64_t& owed) {
+        Launch();
+        OpenClassic();
+        StartRun();
+        Touch(Chest());
+        Ok("tap openTreasureButton");
+        Seconds(3.5); // the chest's coins are on their way
+        pf::Object* gem = AGem();
+        ASSERT_NE(gem, nullptr);
+        const auto* value = gem->Get<GemValueContainer>();
+        const auto pay = GemDetecting::Shares(static_cast<double>(value->_value), value->_size,
+                                              value->_rarityPool, false, 1);
+        before = GameManager::coins;
+        owed = pay.coins * pay.share + pay.rest + chestPay;
+        Touch(*gem);
+        Ok("step 5"); // mid-pop, mid-flight
     }
 };
 
@@ -49,32 +69,20 @@ TEST_F(Pickups, AChestTouchedByManyCollidersPaysOnceAndPopsWhileTheNextIsPlaced)
     Ok("tap openTreasureButton");
     EXPECT_FALSE(Shown("openTreasureButton"));
     Seconds(10);
-    EXPECT_EQ(GameManager::coins - before, 6000);
+    EXPECT_EQ(GameManager::coins - before, chestPay);
     EXPECT_FALSE(Find<GemDetecting>().treasurePanelRoot->activeSelf());
 }
 
 TEST_F(Pickups, ARestartDuringAPopAndAFlightKeepsPaying) {
-    Launch();
-    OpenClassic();
-    StartRun();
-    Touch(Chest());
-    Ok("tap openTreasureButton");
-    Seconds(3.5); // the chest's coins are on their way
-    pf::Object* gem = AGem();
-    ASSERT_NE(gem, nullptr);
-    const auto* value = gem->Get<GemValueContainer>();
-    const auto pay =
-        GemDetecting::Shares(static_cast<double>(value->_value), value->_size, value->_rarityPool, false, 1);
-    const std::int64_t before = GameManager::coins;
-    Touch(*gem);
-    Ok("step 5"); // mid-pop, mid-flight
+    std::int64_t before = 0, owed = 0;
+    ASSERT_NO_FATAL_FAILURE(SetCoinsFlying(before, owed));
     GameManager::health = 0;
     Ok("step 2");
     Ok("tap restartButton");
     EXPECT_TRUE(GameManager::ingame);
     Seconds(10);
     // None of the chest's coins had landed yet: all of them and all of the gem's land after the restart.
-    EXPECT_EQ(GameManager::coins - before, pay.coins * pay.share + pay.rest + 6000);
+    EXPECT_EQ(GameManager::coins - before, owed);
 }
 
 TEST_F(Pickups, CoinsStillFlyingWhenTheGameClosesAreThereAtTheNextLaunch) {
@@ -82,20 +90,8 @@ TEST_F(Pickups, CoinsStillFlyingWhenTheGameClosesAreThereAtTheNextLaunch) {
     // where the classic loop and its flights stand still, and quit.
     for (const std::string way : {"quit", "kill", "mine"}) {
         SCOPED_TRACE(way);
-        Launch();
-        OpenClassic();
-        StartRun();
-        Touch(Chest());
-        Ok("tap openTreasureButton");
-        Seconds(3.5); // the chest's coins are on their way
-        pf::Object* gem = AGem();
-        ASSERT_NE(gem, nullptr);
-        const auto* value = gem->Get<GemValueContainer>();
-        const auto pay = GemDetecting::Shares(static_cast<double>(value->_value), value->_size,
-                                              value->_rarityPool, false, 1);
-        const std::int64_t before = GameManager::coins;
-        Touch(*gem);
-        Ok("step 5");
+        std::int64_t before = 0, owed = 0;
+        ASSERT_NO_FATAL_FAILURE(SetCoinsFlying(before, owed));
         if (way == "mine") {
             GameManager::health = 0;
             Ok("step 2");
@@ -108,7 +104,7 @@ TEST_F(Pickups, CoinsStillFlyingWhenTheGameClosesAreThereAtTheNextLaunch) {
         Ok(way == "kill" ? "kill" : "quit");
         Ok("launch");
         FinishLoading();
-        EXPECT_EQ(GameManager::coins - before, pay.coins * pay.share + pay.rest + 6000);
+        EXPECT_EQ(GameManager::coins - before, owed);
     }
 }
 

@@ -22,17 +22,22 @@
 namespace delvari::testing {
 namespace {
 
-using Layout = Screens;
-
-TEST_F(Layout, WithATntSetDownNoControlLiesOverAnother) {
-    for (auto [w, h] : screens) {
-        LaunchAt(w, h);
+struct Layout : Screens {
+    /// A TNT set down by touch in the open cavern beside the base.
+    void SetTntDown() {
         Ok("tap tntButton");
         Ok("step 10");
         const pf::Vec2 open = OnScreen({0.5f, -0.4f, 0});
         Ok(fmt::format("down 1 {} {}", open.x, open.y));
         Ok("step 2");
         Ok("up 1");
+    }
+};
+
+TEST_F(Layout, WithATntSetDownNoControlLiesOverAnother) {
+    for (auto [w, h] : screens) {
+        LaunchAt(w, h);
+        SetTntDown();
         Ok("step 10");
         Shot("tnt");
         const auto controls = pf::ShownControls(game->world());
@@ -219,12 +224,7 @@ TEST_F(Layout, TheTutorialsBannersKeepClearOfTheGemsCardAndGoUnderTheShop) {
 TEST_F(Layout, TheSettingsCardsHoldTheirPartsApartAndTheirWordsOnTheirButtons) {
     for (auto [w, h] : screens) {
         LaunchAt(w, h);
-        Ok("tap tntButton");
-        Ok("step 10");
-        const pf::Vec2 open = OnScreen({0.5f, -0.4f, 0});
-        Ok(fmt::format("down 1 {} {}", open.x, open.y));
-        Ok("step 2");
-        Ok("up 1");
+        SetTntDown();
         ASSERT_TRUE(StepUntil([&] { return game->Run("tap settingsButton")["ok"].get<bool>(); }, 120));
         Ok("step 40");
         pf::Object* remove = pf::FindShownControl(game->world(), "removeTntButton");

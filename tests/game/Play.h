@@ -1,5 +1,6 @@
 #pragma once
 #include "drive/Harness.h"
+#include "session/camera/CameraMover.h"
 #include "session/tutorial/TutorialHandler.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,17 @@ struct Play : ::testing::Test {
         ASSERT_TRUE(StepUntil([this] { return !Loading(); }, 1200)) << "cave " << cave << " loads";
         ASSERT_EQ(Ok("state")["cave"], cave);
         Ok("step 30");
+    }
+    /// Puts the mine's pickaxe somewhere at once with the camera over it, as the rescues do.
+    void Teleport(pf::Vec2 at) {
+        pf::Object* pickaxe = game->world().FindWithTag("pickaxe");
+        ASSERT_NE(pickaxe, nullptr);
+        pickaxe->SetPosition({at.x, at.y, 0});
+        pickaxe->Teleported();
+        auto& camera = Find<CameraMover>().object();
+        camera.localPosition.x = at.x;
+        camera.Teleported();
+        Ok("step 2");
     }
     template <class T> T& Find() {
         auto* c = game->world().FindComponent<T>();

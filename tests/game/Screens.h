@@ -62,15 +62,6 @@ struct Screens : Play {
         if (const char* dir = std::getenv("DELVARI_SHOTS"))
             Ok(fmt::format("shot {}/{}_{}x{}.png", dir, name, width, height));
     }
-    void Teleport(pf::Vec2 at) {
-        pf::Object* pickaxe = game->world().FindWithTag("pickaxe");
-        pickaxe->SetPosition({at.x, at.y, 0});
-        pickaxe->Teleported();
-        auto& camera = Find<CameraMover>().object();
-        camera.localPosition.x = at.x;
-        camera.Teleported();
-        Ok("step 2");
-    }
 };
 
 } // namespace delvari::testing

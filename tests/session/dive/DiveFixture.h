@@ -37,15 +37,6 @@ struct Dive : Play {
         ASSERT_NE(pickaxe, nullptr);
     }
     void Seconds(float s) { Ok("step " + std::to_string(static_cast<int>(s * 60))); }
-    /// Puts the pickaxe somewhere at once with the camera over it, as the rescues do.
-    void Teleport(pf::Vec2 at) {
-        pickaxe->SetPosition({at.x, at.y, 0});
-        pickaxe->Teleported();
-        auto& camera = Find<CameraMover>().object();
-        camera.localPosition.x = at.x;
-        camera.Teleported();
-        Ok("step 2");
-    }
     bool Shown(const pf::Ref<pf::Object>& o) const { return o && o->activeInHierarchy(); }
     /// No rock at a point.
     bool Clear(pf::Vec2 at) {
