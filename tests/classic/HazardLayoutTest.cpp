@@ -2,21 +2,31 @@
 
 #include "caves/CaveHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "caves/hazards/FallingHazards.h"
 #include "classic/AdHandler.h"
 #include "classic/GemSpawning.h"
 
 namespace delvari::testing {
 namespace {
 
-constexpr int radialLaser = 6;         ///< Candy's hazard, which stays until the pickaxe disarms it.
-constexpr int candy = 6, candyRun = 7; ///< The same cave, as each loop counts it.
+constexpr int radialLaser = 6;          ///< Candy's hazard, which stays until the pickaxe disarms it.
+constexpr int candy = 6, candyRun = 7;  ///< The same cave, as each loop counts it.
+constexpr int cloud = 8, cloudsRun = 9; ///< A hazard that comes one at a time, and its run's cave.
 
 /// The hazards where the scene puts them: in the classic loop's stage, which stands suspended while the
 /// mine runs.
 struct HazardLayout : ClassicPlay {
     CaveEventManager& Events() { return Find<CaveEventManager>(); }
-    std::size_t Alive() {
-        return game->world().FindAllWithTagIncludingSuspended(CaveEventManager::TagOf(radialLaser)).size();
+    std::size_t Alive(int kind = radialLaser) {
+        return game->world().FindAllWithTagIncludingSuspended(CaveEventManager::TagOf(kind)).size();
+    }
+    /// Lets the scheduler bring the running cave's next wave at once.
+    void NextWave(int kind) {
+        const std::size_t before = Alive(kind);
+        Events().caveEventTimer = 200;
+        Events().spawnCounter = Events().spawnsBetweenEnemies;
+        ASSERT_TRUE(StepUntil([&] { return Alive(kind) > before; }, 10));
+        Events().StopWave();
     }
     pf::Ref<pf::Object> AHazard() {
         const auto all = game->world().FindAllWithTagIncludingSuspended(CaveEventManager::TagOf(radialLaser));
@@ -26,10 +36,7 @@ struct HazardLayout : ClassicPlay {
     void RunWithHazard() {
         StartRun();
         Find<GemSpawning>().currentCaveID = candyRun;
-        Events().caveEventTimer = 200;
-        Events().spawnCounter = Events().spawnsBetweenEnemies;
-        ASSERT_TRUE(StepUntil([&] { return Events().AnyRegistered(radialLaser); }, 10));
-        Events().StopWave();
+        NextWave(radialLaser);
         ASSERT_GT(Alive(), 0u);
     }
 };
@@ -78,10 +85,7 @@ TEST_F(HazardLayout, ARunStartAndARevivePutAwayTheLastRunsHazards) {
     ASSERT_TRUE(StepUntil([] { return GameManager::ingame; }, 10)) << "the intermission revived the run";
     EXPECT_EQ(Alive(), 0u) << "a revive starts clear";
 
-    Events().caveEventTimer = 200;
-    Events().spawnCounter = Events().spawnsBetweenEnemies;
-    ASSERT_TRUE(StepUntil([&] { return Events().AnyRegistered(radialLaser); }, 10));
-    Events().StopWave();
+    NextWave(radialLaser);
     // A new run may soon bring its own; this one must go.
     const pf::Ref<pf::Object> lastRuns = AHazard();
     ASSERT_TRUE(lastRuns);
@@ -91,6 +95,24 @@ TEST_F(HazardLayout, ARunStartAndARevivePutAwayTheLastRunsHazards) {
     Ok("tap playButton");
     Ok("step 2");
     EXPECT_FALSE(lastRuns) << "a run starts clear";
+}
+
+TEST_F(HazardLayout, ARunStartPutsAwayTheCloudsOfEarlierWavesToo) {
+    Launch();
+    OpenClassic();
+    StartRun();
+    Find<GemSpawning>().currentCaveID = cloudsRun;
+    NextWave(cloud);
+    Events().activeCloud->Get<DriftingHazard>()->lifetime = 0; // the first one drifts off and shrinks away
+    ASSERT_TRUE(StepUntil([&] { return Events().activeCloud->Get<CaveHazard>()->mustBeDestroyed; }, 600));
+    NextWave(cloud);
+    ASSERT_EQ(Alive(cloud), 2u) << "the finished cloud stays, hidden, beside the new one";
+    LoseRun();
+    Ok("tap menuButton");
+    Ok("step 30");
+    Ok("tap playButton");
+    Ok("step 2");
+    EXPECT_EQ(Alive(cloud), 0u) << "a cloud of an earlier wave outlived the run";
 }
 
 } // namespace

@@ -7,9 +7,10 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "session/pickups/GemValueContainer.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace delvari {
 
@@ -19,106 +20,63 @@ namespace {
 
 const bool classState = pf::ClassState::Register([] { CaveEventManager::spawningEvent = false; });
 
-/// When and where each kind comes. A timed kind waits `period` seconds, a gem-counted one a number of new
-/// gems drawn from `fewest` to `most`. Spawn points are shares of the screen (a range draws anew for
-/// every object), or a world height when `worldY` is set.
-struct Wave {
+constexpr float sky = 1.43f; ///< World height at which drifting and roaming kinds come in.
+
+bool Valid(int kind) { return kind >= 1 && kind <= CaveEventManager::kinds; }
+
+bool Flagged(const pf::Object& hazard) { return hazard.Get<CaveHazard>()->mustBeDestroyed; }
+
+} // namespace
+
+/// Everything about one kind of hazard. When and where it comes: a timed kind waits `period` seconds, a
+/// gem-counted one a number of new gems drawn from `fewest` to `most`. Spawn points are shares of the screen
+/// (a range draws anew for every object), or a world height when `worldY` is set. `reArm` is the timer a
+/// cave change leaves when the new cave has none of the kind yet: a timed kind then comes six seconds into
+/// the next run (the sandstorm at once), a counted one with the next gem.
+struct CaveEventManager::Kind {
+    using List = std::vector<pf::Ref<pf::Object>> CaveEventManager::*;
     const char* tag;
-    float period; ///< 0 for a gem-counted kind.
+    std::string CaveEventManager::*prefab;
+    List list;                                     ///< Every one made since the last reset.
+    pf::Ref<pf::Object> CaveEventManager::*latest; ///< Kinds that come one at a time name their latest.
+    float period;
     int fewest, most;
     int count;
     float gap;
     float xMin, xMax, yMin, yMax;
-    bool worldY = false;
-    bool turned = false; ///< Takes a random angle.
-    bool single = false; ///< One at a time in the register.
+    bool worldY;
+    bool turned; ///< Takes a random angle.
+    float reArm;
 };
 
-constexpr float sky = 1.43f; ///< World height at which drifting and roaming kinds come in.
-
-// clang-format off
-constexpr std::array<Wave, CaveEventManager::kinds> waves = {{
-    {"caveEvent_boulder",        90,  0, 0, CaveEventManager::bouldersToSpawn,   1.2f,  -0.6f, 1.6f, 1.1f, 1.1f},
-    {"caveEvent_sandstorm",      110, 0, 0, 1,                                   0,     1.5f,  1.5f, sky,  sky, true, false, true},
-    {"caveEvent_laserGem",       0,   2, 5, 1,                                   0,     2.0f,  2.0f, 0.2f, 0.8f},
-    {"caveEvent_alienOrb",       100, 0, 0, 1,                                   0,     0.9f,  0.9f, sky,  sky, true, false, true},
-    {"caveEvent_icycle",         90,  0, 0, CaveEventManager::icyclesToSpawn,    0.55f, -0.6f, 1.6f, 1.1f, 1.1f},
-    {"caveEvent_radialLaserGem", 0,   1, 4, 1,                                   0,     1.5f,  1.5f, 0.2f, 0.8f},
-    {"caveEvent_showerGem",      90,  0, 0, CaveEventManager::showerGemsToSpawn, 0.7f,  -0.6f, 1.6f, 1.1f, 1.1f},
-    {"caveEvent_cloud",          110, 0, 0, 1,                                   0,     1.6f,  1.6f, sky,  sky, true, false, true},
-    {"caveEvent_shard",          0,   3, 5, 1,                                   0,     1.6f,  1.6f, 0.2f, 0.8f, false, true},
-    {"caveEvent_toxicCrystal",   0,   1, 3, 1,                                   0,     1.6f,  1.6f, 0.2f, 0.8f},
-    {"caveEvent_miniTNT",        0,   1, 2, 1,                                   0,     1.1f,  1.1f, 0.2f, 0.8f, false, true},
-    {"caveEvent_bee",            90,  0, 0, CaveEventManager::beesToSpawn,       0.9f,  1.1f,  1.1f, 0.2f, 0.9f},
-}};
-// clang-format on
-
-/// The timers a cave change leaves when the new cave has none of its hazard yet: a timed one comes six
-/// seconds into the next run (the sandstorm at once), a counted one with the next gem.
-constexpr std::array<float, CaveEventManager::kinds> reArmTimers = {84, 114, 0, 94, 84, 0,
-                                                                    84, 104, 0, 0,  0,  84};
-
-constexpr int coinValueOfShowerGem = 100;
-
-bool Valid(int kind) { return kind >= 1 && kind <= CaveEventManager::kinds; }
-const Wave& WaveOf(int kind) { return waves[static_cast<std::size_t>(kind - 1)]; }
-
-template <class T> T* Hazard(const pf::Ref<pf::Object>& ref) { return ref ? ref->Get<T>() : nullptr; }
-
-bool Flagged(const pf::Object& hazard) {
-    const auto* rule = hazard.Get<CaveHazard>();
-    return rule && rule->mustBeDestroyed;
+const CaveEventManager::Kind& CaveEventManager::KindOf(int kind) {
+    using M = CaveEventManager;
+    // clang-format off
+    static const std::array<Kind, kinds> rows = {{
+        {"caveEvent_boulder",        &M::cave2_boulderPrefab,       &M::allActiveBoulders,      nullptr,          90,  0, 0, bouldersToSpawn,   1.2f,  -0.6f, 1.6f, 1.1f, 1.1f, false, false, 84},
+        {"caveEvent_sandstorm",      &M::cave3_sandstormPrefab,     &M::allSandstorms,          &M::activeSandstorm, 110, 0, 0, 1,              0,     1.5f,  1.5f, sky,  sky,  true,  false, 114},
+        {"caveEvent_laserGem",       &M::cave4_laserPrefab,         &M::allActiveLasers,        nullptr,          0,   2, 5, 1,                 0,     2.0f,  2.0f, 0.2f, 0.8f, false, false, 0},
+        {"caveEvent_alienOrb",       &M::cave5_alienOrbPrefab,      &M::allAlienOrbs,           &M::activeAlienOrb, 100, 0, 0, 1,               0,     0.9f,  0.9f, sky,  sky,  true,  false, 94},
+        {"caveEvent_icycle",         &M::cave6_icyclePrefab,        &M::allActiveIcycles,       nullptr,          90,  0, 0, icyclesToSpawn,    0.55f, -0.6f, 1.6f, 1.1f, 1.1f, false, false, 84},
+        {"caveEvent_radialLaserGem", &M::cave7_radialLaserPrefab,   &M::allActiveRadialLasers,  nullptr,          0,   1, 4, 1,                 0,     1.5f,  1.5f, 0.2f, 0.8f, false, false, 0},
+        {"caveEvent_showerGem",      &M::cave8_showerGemPrefab,     &M::allActiveShowerGems,    nullptr,          90,  0, 0, showerGemsToSpawn, 0.7f,  -0.6f, 1.6f, 1.1f, 1.1f, false, false, 84},
+        {"caveEvent_cloud",          &M::cave9_cloudPrefab,         &M::allClouds,              &M::activeCloud,  110, 0, 0, 1,                 0,     1.6f,  1.6f, sky,  sky,  true,  false, 104},
+        {"caveEvent_shard",          &M::cave10_shardPrefab,        &M::allActiveShards,        nullptr,          0,   3, 5, 1,                 0,     1.6f,  1.6f, 0.2f, 0.8f, false, true,  0},
+        {"caveEvent_toxicCrystal",   &M::cave11_toxicCrystalPrefab, &M::allActiveToxicCrystals, nullptr,          0,   1, 3, 1,                 0,     1.6f,  1.6f, 0.2f, 0.8f, false, false, 0},
+        {"caveEvent_miniTNT",        &M::cave12_miniTNTPrefab,      &M::allActiveMiniTNTs,      nullptr,          0,   1, 2, 1,                 0,     1.1f,  1.1f, 0.2f, 0.8f, false, true,  0},
+        {"caveEvent_bee",            &M::cave13_beePrefab,          &M::allActiveBees,          nullptr,          90,  0, 0, beesToSpawn,       0.9f,  1.1f,  1.1f, 0.2f, 0.9f, false, false, 84},
+    }};
+    // clang-format on
+    return rows[static_cast<std::size_t>(kind - 1)];
 }
 
-} // namespace
-
-const char* CaveEventManager::TagOf(int kind) { return Valid(kind) ? WaveOf(kind).tag : ""; }
-
-std::vector<pf::Ref<pf::Object>>* CaveEventManager::ListOf(int kind) {
-    return const_cast<std::vector<pf::Ref<pf::Object>>*>(std::as_const(*this).ListOf(kind));
-}
-
-const std::vector<pf::Ref<pf::Object>>* CaveEventManager::ListOf(int kind) const {
-    const std::array<const std::vector<pf::Ref<pf::Object>>*, kinds> lists = {
-        &allActiveBoulders,   nullptr,
-        &allActiveLasers,     nullptr,
-        &allActiveIcycles,    &allActiveRadialLasers,
-        &allActiveShowerGems, nullptr,
-        &allActiveShards,     &allActiveToxicCrystals,
-        &allActiveMiniTNTs,   &allActiveBees};
-    return Valid(kind) ? lists[static_cast<std::size_t>(kind - 1)] : nullptr;
-}
-
-pf::Ref<pf::Object>* CaveEventManager::SingleOf(int kind) {
-    return const_cast<pf::Ref<pf::Object>*>(std::as_const(*this).SingleOf(kind));
-}
-
-const pf::Ref<pf::Object>* CaveEventManager::SingleOf(int kind) const {
-    switch (kind) {
-    case 2:
-        return &activeSandstorm;
-    case 4:
-        return &activeAlienOrb;
-    case 8:
-        return &activeCloud;
-    default:
-        return nullptr;
-    }
-}
-
-const std::string& CaveEventManager::TemplateOf(int kind) const {
-    const std::array<const std::string*, kinds> templates = {
-        &cave2_boulderPrefab, &cave3_sandstormPrefab,     &cave4_laserPrefab,     &cave5_alienOrbPrefab,
-        &cave6_icyclePrefab,  &cave7_radialLaserPrefab,   &cave8_showerGemPrefab, &cave9_cloudPrefab,
-        &cave10_shardPrefab,  &cave11_toxicCrystalPrefab, &cave12_miniTNTPrefab,  &cave13_beePrefab};
-    return *templates[static_cast<std::size_t>(kind - 1)];
-}
+const char* CaveEventManager::TagOf(int kind) { return Valid(kind) ? KindOf(kind).tag : ""; }
 
 void CaveEventManager::Update() {
     if (!GameManager::ingame || !gemSpawning) return;
     const int kind = gemSpawning->currentCaveID - 1;
     if (!Valid(kind) || spawningEvent) return;
-    const Wave& wave = WaveOf(kind);
+    const Kind& wave = KindOf(kind);
     if (wave.period > 0) {
         spawnCaveEventApproxEveryXSeconds = wave.period;
         caveEventTimer += time().deltaTime;
@@ -133,7 +91,7 @@ void CaveEventManager::Update() {
 }
 
 pf::Routine CaveEventManager::StartEvent_Cave(int kind) {
-    const Wave& wave = WaveOf(kind);
+    const Kind& wave = KindOf(kind);
     spawningEvent = true;
     if (wave.count == 1) {
         CreateHazard(kind);
@@ -158,7 +116,7 @@ bool CaveEventManager::HazardsRun() const {
 }
 
 pf::Vec3 CaveEventManager::SpawnPoint(int kind) {
-    const Wave& wave = WaveOf(kind);
+    const Kind& wave = KindOf(kind);
     const pf::Camera* camera = pf::Camera::Main(world());
     if (!camera) return pf::Vec3(0);
     const float x = random().Range(wave.xMin, wave.xMax);
@@ -171,85 +129,68 @@ pf::Vec3 CaveEventManager::SpawnPoint(int kind) {
 
 pf::Object* CaveEventManager::CreateHazard(int kind) {
     if (!Valid(kind)) return nullptr;
-    const float angle = WaveOf(kind).turned ? random().Range(0.0f, 360.0f) : 0;
-    pf::Object* hazard = world().Instantiate(TemplateOf(kind), SpawnPoint(kind), 0, eventEnemyParent.get());
-    if (!hazard) return nullptr;
-    hazard->localRotation = angle;
-    if (auto* boulder = hazard->Get<caveEvent_boulder>()) boulder->InitializeBoulder();
-    if (auto* icicle = hazard->Get<caveEvent_icycle>()) icicle->InitializeIcycle();
-    if (auto* bee = hazard->Get<caveEvent_bee>()) bee->InitializeBee();
-    if (auto* gem = hazard->Get<caveEvent_showerGem>()) {
-        if (auto* worth = hazard->Get<GemValueContainer>()) worth->_value = coinValueOfShowerGem;
-        gem->InitializeShowerGem();
-    }
-    Register(kind, *hazard);
-    return hazard;
+    const Kind& row = KindOf(kind);
+    const float angle = row.turned ? random().Range(0.0f, 360.0f) : 0;
+    pf::Object& hazard = Make(kind, SpawnPoint(kind));
+    hazard.localRotation = angle;
+    hazard.Get<CaveHazard>()->Initialize();
+    return &hazard;
 }
 
 pf::Object* CaveEventManager::RestoreHazard(int kind, const SavedHazard& saved) {
     if (!Valid(kind)) return nullptr;
-    pf::Object* hazard = world().Instantiate(TemplateOf(kind), saved.position, 0, eventEnemyParent.get());
-    if (!hazard) return nullptr;
-    hazard->SetPosition(saved.position);
-    if (hazard->Get<FallingHazard>()) {
-        hazard->localScale = pf::Vec3(saved.scale);
-        if (auto* boulder = hazard->Get<caveEvent_boulder>()) boulder->fallSpeed = saved.speed;
-        if (auto* icicle = hazard->Get<caveEvent_icycle>()) icicle->fallSpeed = saved.speed;
-        if (auto* bee = hazard->Get<caveEvent_bee>()) bee->moveSpeed = saved.speed;
-        if (auto* gem = hazard->Get<caveEvent_showerGem>()) {
-            gem->fallSpeed = saved.speed;
-            gem->isBad = saved.isBad;
-        }
-    }
-    if (WaveOf(kind).turned) hazard->localRotation = saved.rotation;
-    if (auto* drift = hazard->Get<DriftingHazard>()) drift->lifetime = saved.lifetime;
-    if (auto* orb = hazard->Get<caveEvent_alienOrb>()) orb->lifetime = saved.lifetime;
-    Register(kind, *hazard);
-    return hazard;
+    pf::Object& hazard = Make(kind, saved.position);
+    hazard.SetPosition(saved.position);
+    if (KindOf(kind).turned) hazard.localRotation = saved.rotation;
+    hazard.Get<CaveHazard>()->Take(saved);
+    return &hazard;
 }
 
-void CaveEventManager::Register(int kind, pf::Object& hazard) {
-    if (auto* list = ListOf(kind)) list->push_back(&hazard);
-    if (auto* single = SingleOf(kind)) *single = &hazard;
+pf::Object& CaveEventManager::Make(int kind, pf::Vec3 at) {
+    const Kind& row = KindOf(kind);
+    pf::Object* hazard = world().Instantiate(this->*row.prefab, at, 0, eventEnemyParent.get());
+    if (!hazard || !hazard->Get<CaveHazard>())
+        throw std::logic_error("The hazard template " + this->*row.prefab + " makes no hazard");
+    (this->*row.list).push_back(hazard);
+    if (row.latest) this->*row.latest = hazard;
+    return *hazard;
 }
 
 std::vector<SavedHazard> CaveEventManager::SaveableHazards(int kind) const {
     std::vector<SavedHazard> saved;
+    if (!Valid(kind)) return saved;
     auto take = [&](const pf::Ref<pf::Object>& ref) {
         if (!ref || Flagged(*ref)) return;
         SavedHazard s;
         s.position = ref->position();
-        s.scale = ref->localScale.x;
         s.rotation = ref->localRotation;
-        if (auto* boulder = Hazard<caveEvent_boulder>(ref)) s.speed = boulder->fallSpeed;
-        if (auto* icicle = Hazard<caveEvent_icycle>(ref)) s.speed = icicle->fallSpeed;
-        if (auto* bee = Hazard<caveEvent_bee>(ref)) s.speed = bee->moveSpeed;
-        if (auto* gem = Hazard<caveEvent_showerGem>(ref)) {
-            s.speed = gem->fallSpeed;
-            s.isBad = gem->isBad;
-        }
-        if (auto* drift = Hazard<DriftingHazard>(ref)) s.lifetime = drift->lifetime;
-        if (auto* orb = Hazard<caveEvent_alienOrb>(ref)) s.lifetime = orb->lifetime;
+        ref->Get<CaveHazard>()->Keep(s);
         saved.push_back(s);
     };
-    if (const auto* list = ListOf(kind))
-        for (const auto& ref : *list)
+    // A kind that comes one at a time keeps only its latest: the earlier ones have finished by then.
+    const Kind& row = KindOf(kind);
+    if (row.latest) {
+        take(this->*row.latest);
+    } else {
+        for (const auto& ref : this->*row.list)
             take(ref);
-    if (const auto* single = SingleOf(kind)) take(*single);
+    }
     return saved;
 }
 
 bool CaveEventManager::AnyRegistered(int kind) const {
-    if (const auto* list = ListOf(kind))
-        for (const auto& ref : *list)
-            if (ref) return true;
-    const auto* single = SingleOf(kind);
-    return single && *single;
+    if (!Valid(kind)) return false;
+    const Kind& row = KindOf(kind);
+    if (row.latest) return static_cast<bool>(this->*row.latest);
+    const auto& list = this->*row.list;
+    return std::any_of(list.begin(), list.end(), [](const pf::Ref<pf::Object>& ref) { return bool(ref); });
 }
 
 void CaveEventManager::ClearRegister(int kind) {
-    if (auto* list = ListOf(kind)) list->clear();
-    if (auto* single = SingleOf(kind)) *single = nullptr;
+    if (!Valid(kind)) return;
+    const Kind& row = KindOf(kind);
+    (this->*row.list).clear();
+    if (row.latest) this->*row.latest = nullptr;
 }
 
 void CaveEventManager::StopWave() {
@@ -260,11 +201,8 @@ void CaveEventManager::StopWave() {
 
 void CaveEventManager::DestroyAllEventObjects() {
     for (int kind = 1; kind <= kinds; ++kind) {
-        if (auto* list = ListOf(kind))
-            for (auto& ref : *list)
-                if (ref) world().Destroy(ref.get());
-        if (auto* single = SingleOf(kind))
-            if (*single) world().Destroy(single->get());
+        for (auto& ref : this->*KindOf(kind).list)
+            if (ref) world().Destroy(ref.get());
         ClearRegister(kind);
     }
     StopWave();
@@ -279,8 +217,8 @@ void CaveEventManager::ReArm(int sessionCave) {
         spawnCounter = 0;
         return;
     }
-    if (WaveOf(kind).period > 0) {
-        caveEventTimer = reArmTimers[static_cast<std::size_t>(kind - 1)];
+    if (KindOf(kind).period > 0) {
+        caveEventTimer = KindOf(kind).reArm;
     } else {
         spawnsBetweenEnemies = 3;
         spawnCounter = 2;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "caves/hazards/CaveHazard.h"
 
 #include <string>
 #include <vector>
@@ -7,16 +7,6 @@
 namespace delvari {
 
 class GemSpawning;
-
-/// One saved hazard: where it was and what it carries that a new one would draw afresh.
-struct SavedHazard {
-    pf::Vec3 position{0};
-    float scale = 1;     ///< Falling and flying kinds.
-    float speed = 0;     ///< Falling and flying kinds.
-    bool isBad = false;  ///< Shower gems.
-    float rotation = 0;  ///< Shards and mini TNTs, degrees about z.
-    float lifetime = 35; ///< Sandstorms, alien orbs and clouds.
-};
 
 /// Decides when the current cave's hazard comes during a classic run, creates it just beyond the screen,
 /// and keeps the register of live hazards that the saves read, the loading refills and the resets empty.
@@ -70,9 +60,11 @@ public:
     pf::Object* CreateHazard(int kind);
     /// Creates a saved hazard of kind k again, with its saved values and no new draws, and registers it.
     pf::Object* RestoreHazard(int kind, const SavedHazard& saved);
-    /// What a save keeps of kind k: every registered hazard that still exists and is not flagged.
+    /// What a save keeps of kind k: every registered hazard that still exists and is not flagged (of a kind
+    /// that comes one at a time, the latest).
     std::vector<SavedHazard> SaveableHazards(int kind) const;
-    /// Whether kind k has a hazard registered, flagged or not, whose object still exists.
+    /// Whether kind k has a hazard registered, flagged or not, whose object still exists (of a kind that
+    /// comes one at a time, whether its latest does).
     bool AnyRegistered(int kind) const;
     /// Empties the register of kind k.
     void ClearRegister(int kind);
@@ -87,12 +79,14 @@ public:
     }
 
 private:
-    std::vector<pf::Ref<pf::Object>>* ListOf(int kind);
-    const std::vector<pf::Ref<pf::Object>>* ListOf(int kind) const;
-    pf::Ref<pf::Object>* SingleOf(int kind);
-    const pf::Ref<pf::Object>* SingleOf(int kind) const;
-    const std::string& TemplateOf(int kind) const;
-    void Register(int kind, pf::Object& hazard);
+    struct Kind;
+    static const Kind& KindOf(int kind);
+    /// Every drifting or roaming hazard made since the last reset, the latest among them; a finished one
+    /// stays here, hidden, until a reset destroys it.
+    std::vector<pf::Ref<pf::Object>> allSandstorms, allAlienOrbs, allClouds;
+
+    /// Makes one hazard of kind k from its template and registers it.
+    pf::Object& Make(int kind, pf::Vec3 at);
     /// Whether the loop the hazards come in runs, rather than stands suspended while the other runs.
     bool HazardsRun() const;
     pf::Vec3 SpawnPoint(int kind);

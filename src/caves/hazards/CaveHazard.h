@@ -7,12 +7,30 @@ class Camera;
 
 namespace delvari {
 
+/// One saved hazard: where it was and what it carries that a new one would draw afresh.
+struct SavedHazard {
+    pf::Vec3 position{0};
+    float scale = 1;     ///< Falling and flying kinds.
+    float speed = 0;     ///< Falling and flying kinds.
+    bool isBad = false;  ///< Shower gems.
+    float rotation = 0;  ///< Shards and mini TNTs, degrees about z.
+    float lifetime = 35; ///< Sandstorms, alien orbs and clouds.
+};
+
 /// What every hazard shares. A hazard that has left the screen, run out or been disarmed raises
 /// `mustBeDestroyed` and hides its first child (its picture and the colliders that hurt); its root stays
 /// in the cave until a reset removes it, and a flagged hazard is not saved.
 class CaveHazard : public pf::Component {
 public:
     bool mustBeDestroyed = false;
+
+    /// The draws a new hazard takes when the scheduler has just made it; a restored one brings them from
+    /// its save instead.
+    virtual void Initialize() {}
+    /// Writes what a save keeps of this hazard beyond its place, size and turn.
+    virtual void Keep(SavedHazard&) const {}
+    /// Gives a restored hazard back what `Keep` wrote.
+    virtual void Take(const SavedHazard&) {}
 
 protected:
     /// Hides the first `children` children.

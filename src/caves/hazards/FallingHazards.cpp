@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "session/pickups/GemValueContainer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,21 @@ constexpr float crystalLife = 300;                   ///< Seconds a toxic crysta
 
 } // namespace
 
-void FallingHazard::SetUp(float& speed) {
+void FallingHazard::SetUp() {
     object().localScale *= random().Range(smallest, largest);
-    speed = random().Range(slowest, fastest);
+    Speed() = random().Range(slowest, fastest);
     // A new one announces itself; one brought back by a load comes quietly.
     if (auto* sound = object().Get<pf::AudioSource>()) sound->Play();
+}
+
+void FallingHazard::Keep(SavedHazard& saved) const {
+    saved.scale = object().localScale.x;
+    saved.speed = Speed();
+}
+
+void FallingHazard::Take(const SavedHazard& saved) {
+    object().localScale = pf::Vec3(saved.scale);
+    Speed() = saved.speed;
 }
 
 void FallingHazard::Update() {
@@ -50,20 +61,35 @@ void FallingHazard::Update() {
 }
 
 void caveEvent_boulder::InitializeBoulder() {
-    SetUp(fallSpeed);
+    SetUp();
     if (auto* dust = object().GetInChildren<pf::ParticleSystem>()) dust->Play();
 }
 
 void caveEvent_icycle::InitializeIcycle() {
-    SetUp(fallSpeed);
+    SetUp();
     if (auto* frost = object().GetInChildren<pf::ParticleSystem>()) frost->Play();
 }
 
-void caveEvent_bee::InitializeBee() { SetUp(moveSpeed); }
+void caveEvent_bee::InitializeBee() { SetUp(); }
 
 void caveEvent_showerGem::InitializeShowerGem() {
-    SetUp(fallSpeed);
+    SetUp();
     isBad = random().Range(0, 2) == 1;
+}
+
+void caveEvent_showerGem::Initialize() {
+    object().Get<GemValueContainer>()->_value = coinValue;
+    InitializeShowerGem();
+}
+
+void caveEvent_showerGem::Keep(SavedHazard& saved) const {
+    FallingHazard::Keep(saved);
+    saved.isBad = isBad;
+}
+
+void caveEvent_showerGem::Take(const SavedHazard& saved) {
+    FallingHazard::Take(saved);
+    isBad = saved.isBad;
 }
 
 void caveEvent_showerGem::Start() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "caves/hazards/CaveHazard.h"
 
+#include <utility>
+
 namespace delvari {
 
 /// Boulders, icicles and shower gems fall from above the screen; bees fly in from the right. Each goes
@@ -8,12 +10,16 @@ namespace delvari {
 class FallingHazard : public CaveHazard {
 public:
     void Update() override;
+    void Keep(SavedHazard& saved) const override;
+    void Take(const SavedHazard& saved) override;
 
 protected:
     /// A new one (not a restored one) takes a size of 0.7 to 1.3 times its template's and a speed, and plays
     /// its sound.
-    void SetUp(float& speed);
-    virtual float Speed() const = 0;
+    void SetUp();
+    /// The kind's own speed field.
+    virtual const float& Speed() const = 0;
+    float& Speed() { return const_cast<float&>(std::as_const(*this).Speed()); }
     virtual bool FliesLeft() const { return false; }
 };
 
@@ -21,41 +27,48 @@ class caveEvent_boulder : public FallingHazard {
 public:
     float fallSpeed = 1.5f;
     void InitializeBoulder();
+    void Initialize() override { InitializeBoulder(); }
 
 protected:
-    float Speed() const override { return fallSpeed; }
+    const float& Speed() const override { return fallSpeed; }
 };
 
 class caveEvent_icycle : public FallingHazard {
 public:
     float fallSpeed = 1.5f;
     void InitializeIcycle();
+    void Initialize() override { InitializeIcycle(); }
 
 protected:
-    float Speed() const override { return fallSpeed; }
+    const float& Speed() const override { return fallSpeed; }
 };
 
 class caveEvent_bee : public FallingHazard {
 public:
     float moveSpeed = 1.5f;
     void InitializeBee();
+    void Initialize() override { InitializeBee(); }
 
 protected:
-    float Speed() const override { return moveSpeed; }
+    const float& Speed() const override { return moveSpeed; }
     bool FliesLeft() const override { return true; }
 };
 
 /// Half of them are bad: those hurt and cannot be taken; the good ones are worth coins.
 class caveEvent_showerGem : public FallingHazard {
 public:
+    static constexpr int coinValue = 100; ///< What a good one pays.
     float fallSpeed = 1.5f;
     bool isBad = false;
     std::string goodShowerGem, badShowerGem; ///< The two looks, by picture.
     void InitializeShowerGem();
+    void Initialize() override;
+    void Keep(SavedHazard& saved) const override;
+    void Take(const SavedHazard& saved) override;
     void Start() override;
 
 protected:
-    float Speed() const override { return fallSpeed; }
+    const float& Speed() const override { return fallSpeed; }
 };
 
 /// The cloud and the sandstorm drift left, wandering up and down towards a new height now and then, and
@@ -66,6 +79,8 @@ public:
     float speed;
     void UpdateRandomYMovement();
     void Update() override;
+    void Keep(SavedHazard& saved) const override { saved.lifetime = lifetime; }
+    void Take(const SavedHazard& saved) override { lifetime = saved.lifetime; }
 
 protected:
     DriftingHazard(float lifetime, float speed, int retargetFrames, float yLimit, float shrinkRate)

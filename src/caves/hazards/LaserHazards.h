@@ -69,6 +69,8 @@ public:
     pf::Routine ScaleDownAndDestroy();
     void Start() override;
     void Update() override;
+    void Keep(SavedHazard& saved) const override { saved.lifetime = lifetime; }
+    void Take(const SavedHazard& saved) override { lifetime = saved.lifetime; }
     bool scaledUp() const { return scaledUp_; }
     pf::Vec2 direction() const { return movementDirection; }
 
