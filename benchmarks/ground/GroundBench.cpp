@@ -32,8 +32,7 @@ struct Ground {
         return *world.Instantiate(scene.groundTemplate, {x, chunkY, 0})->Get<BrkDestructible>();
     }
     void Hit(pf::Vec2 at, float size = stampSize) {
-        BrkStamp::All(world, BrkPaint::Cut, BrkStamp::CalculateMatrix(at, pf::Vec2(size), 0), &disc, {},
-                      mask);
+        BrkStamp::All(world, BrkStamp::CalculateMatrix(at, pf::Vec2(size), 0), &disc, {}, mask);
     }
     /// The stamp's cuts made good at once: upload, collider cells, island search and any split.
     void Flush() {

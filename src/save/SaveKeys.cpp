@@ -53,11 +53,7 @@ bool CaveOpen(const pf::SaveFile& file, const Snapshot& s, const SaveLimits& lim
     return cave == 0 || !file.Has("cavesUnlocked") || flag(limits.openCaves) || flag(s.cavesUnlocked);
 }
 
-float TurnedIntoOneTurn(const float& degrees, const SaveLimits&) {
-    constexpr float fullTurn = 360;
-    const float turned = std::fmod(degrees, fullTurn);
-    return turned < 0 ? turned + fullTurn : turned;
-}
+float TurnedIntoOneTurn(const float& degrees, const SaveLimits&) { return pf::OneTurnDegrees(degrees); }
 
 SaveKey SaveTime() {
     SaveKey key{"PauseTime", "date-time", G, nullptr, nullptr, nullptr};

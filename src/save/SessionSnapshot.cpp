@@ -27,13 +27,6 @@
 namespace delvari {
 namespace {
 
-constexpr float fullTurn = 360;
-
-float NormalisedDegrees(float degrees) {
-    const float turned = std::fmod(degrees, fullTurn);
-    return turned < 0 ? turned + fullTurn : turned;
-}
-
 void CopyBalances(const SaveParts& parts, SessionSnapshot& into) {
     if (!parts.coins) return;
     // Coins already earned but still flying belong to the balance they fly to, exactly once.
@@ -72,7 +65,7 @@ void CopyPlaces(const SaveParts& parts, SessionSnapshot& into) {
     if (parts.ground) into.lastDistanceInstantiated_byCave = parts.ground->lastDistanceInstantiated_byCave;
     if (const pf::Object* pickaxe = parts.Pickaxe()) {
         into.lastPickaxePos_byCave = pickaxe->position();
-        into.lastPickaxeRot_byCave = NormalisedDegrees(pickaxe->localRotation);
+        into.lastPickaxeRot_byCave = pf::OneTurnDegrees(pickaxe->localRotation);
     }
 }
 

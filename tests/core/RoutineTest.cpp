@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,30 @@ Routine AfterSeconds(double s, bool* passed) {
     *passed = true;
 }
 
+Routine FailAfterAFrame() {
+    co_await NextFrame();
+    throw std::runtime_error("no rock here");
+}
+
+Routine AwaitFailing(std::vector<std::string>* log) {
+    log->push_back("parent begins");
+    co_await FailAfterAFrame();
+    log->push_back("parent goes on");
+}
+
 } // namespace
+
+TEST_F(Fixture, ANestedRoutineThatFailsFailsTheRoutineAwaitingIt) {
+    std::vector<Log::Line> lines;
+    world.log.sink = [&](const Log::Line& line) { lines.push_back(line); };
+    auto& r = Make("a");
+    std::vector<std::string> steps;
+    r.StartRoutine(AwaitFailing(&steps));
+    Frames(3);
+    EXPECT_EQ(steps, std::vector<std::string>{"parent begins"}) << "the parent went on as if the child ended";
+    ASSERT_EQ(lines.size(), 1u) << "one report, by the outermost routine";
+    EXPECT_NE(lines[0].text.find("no rock here"), std::string::npos);
+}
 
 TEST_F(Fixture, HandlersRunInCreationOrderAndStartComesFirst) {
     Make("a");
@@ -158,12 +182,16 @@ TEST_F(Fixture, ASuspendedStageStandsStillAndStartsItsComponentsWhenItFirstRuns)
     auto& r = Make("inside", &root);
     bool done = false;
     r.StartRoutine(AfterSeconds(0.1, &done));
+    const Ref<Object> doomed = &world.Create("doomed", &root);
+    world.Destroy(doomed.get(), 0.1f);
     Frames(30);
     EXPECT_EQ(events, std::vector<std::string>{"inside.Awake"});
     EXPECT_FALSE(done);
+    EXPECT_TRUE(doomed) << "a delayed destruction waits with its stage";
     EXPECT_EQ(world.FindByName("inside"), nullptr) << "lookups pass over a suspended stage";
     stage.SetSuspended(false);
     Frames(7);
     EXPECT_TRUE(done);
+    EXPECT_FALSE(doomed);
     EXPECT_EQ(events[1], "inside.Start");
 }

@@ -20,7 +20,11 @@ Log& Component::log() const { return world().log; }
 Random& Component::random() const { return world().random; }
 
 void Routine::promise_type::unhandled_exception() {
-    failed = true;
+    // A nested routine hands its failure up; the outermost one reports it.
+    if (parent) {
+        failure = std::current_exception();
+        return;
+    }
     if (!scheduler) return;
     try {
         throw;

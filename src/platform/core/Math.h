@@ -55,6 +55,11 @@ inline float WrapDegrees(float a) {
     if (a < -180) a += 360;
     return a;
 }
+/// Wraps an angle into [0, 360), as saved rotations are kept.
+inline float OneTurnDegrees(float a) {
+    a = std::fmod(a, 360.0f);
+    return a < 0 ? a + 360.0f : a;
+}
 /// Rounds halves to the even neighbour, as every displayed and priced value does.
 inline long long RoundHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
 

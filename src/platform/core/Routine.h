@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -25,7 +26,7 @@ public:
         Stage* stage = nullptr;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
-        bool failed = false;
+        std::exception_ptr failure; ///< What a nested routine threw, for the routine awaiting it.
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -76,8 +77,10 @@ public:
                 child.promise().stage = p.stage;
                 return child;
             }
-            void await_resume() const noexcept {
+            /// A nested routine that failed fails its parent with the same exception.
+            void await_resume() const {
                 if (parent) parent.promise().child = {};
+                if (child && child.promise().failure) std::rethrow_exception(child.promise().failure);
             }
         };
         return Awaiter{handle_};

@@ -36,7 +36,8 @@ Object& World::Create(std::string name, Object* parent) {
 }
 
 void World::Destroy(Object* object, float delay) {
-    if (object) pendingDestroy_.emplace_back(object, time.time + delay);
+    // A delay counts the time of the object's own stage, which stands still while it is suspended.
+    if (object) pendingDestroy_.emplace_back(object, object->stage().time + delay);
 }
 
 void World::Destroy(Component* component) {
@@ -312,7 +313,7 @@ void World::DestroyPending() {
     std::vector<std::pair<Ref<Object>, double>> later;
     for (auto& [ref, when] : std::exchange(pendingDestroy_, {})) {
         if (!ref) continue;
-        if (when > time.time + 1e-9)
+        if (when > ref->stage().time + 1e-9)
             later.emplace_back(ref, when);
         else
             DestroyNow(ref.get());

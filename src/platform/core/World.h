@@ -109,7 +109,7 @@ public:
     // --- objects
     /// A new object at the end of `parent`'s children, or at the root.
     Object& Create(std::string name, Object* parent = nullptr);
-    /// Destroys the object and its subtree at the end of the frame (or after `delay` seconds).
+    /// Destroys the object and its subtree at the end of the frame (or after `delay` seconds of its stage).
     void Destroy(Object* object, float delay = 0);
     void Destroy(Component* component);
 

@@ -65,7 +65,6 @@ pf::Object& BuildStartingChunk(pf::World& world, pf::Object* parent) {
     auto& rock = *chunk.Get<BrkDestructible>();
     CarveGroundRoom(rock, cavernCentre, cavernRadius);
     rock.alphaCount = -1;
-    rock.originalAlphaCount = rock.AlphaCount();
     return chunk;
 }
 

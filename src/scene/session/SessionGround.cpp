@@ -104,7 +104,6 @@ pf::Object& BuildStartingChunk(pf::World& world, pf::Object* parent) {
     for (const Room& room : startingCavern)
         CarveGroundRoom(rock, room.centre, room.radius);
     rock.alphaCount = -1;
-    rock.originalAlphaCount = rock.AlphaCount();
     return chunk;
 }
 

@@ -51,8 +51,7 @@ pf::Affine BrkDestructible::WorldToMask() const {
     return (object().WorldAffine() * maskToLocal).Inverse();
 }
 
-void BrkDestructible::Paint(BrkPaint /*paint*/, const pf::Affine& stamp, const BrkShape* shape,
-                            pf::Color color) {
+void BrkDestructible::Paint(const pf::Affine& stamp, const BrkShape* shape, pf::Color color) {
     if (indestructible || !HasMask() || !shape || shape->width <= 0 || shape->height <= 0) return;
     const pf::Affine m = WorldToMask() * stamp;
     alphaCount = -1;
@@ -92,7 +91,6 @@ void BrkDestructible::SetMask(int width, int height, pf::Vec2 offset, pf::Vec2 s
     alphaScale = scale;
     alphaCount = -1;
     ready = true;
-    originalAlphaCount = AlphaCount();
 }
 
 void BrkDestructible::NotifyRebuilt() {
@@ -125,7 +123,7 @@ BrkDestructible* BrkDestructible::SplitNext(bool isFirst) {
     return target;
 }
 
-void BrkDestructible::SplitEnd(BrkSplitMode mode) { OnSplitEnd(splitResults_, mode); }
+void BrkDestructible::SplitEnd() { OnSplitEnd(splitResults_); }
 
 void BrkDestructible::TakeGeometryOf(const BrkDestructible& other) {
     alphaWidth = other.alphaWidth;
@@ -153,14 +151,14 @@ pf::Affine BrkStamp::CalculateMatrix(pf::Vec2 position, pf::Vec2 size, float ang
     return placed * pf::Affine{glm::mat2(1.0f), {-0.5f, -0.5f, 0}};
 }
 
-void BrkStamp::All(pf::World& world, BrkPaint paint, const pf::Affine& stamp, const BrkShape* shape,
-                   pf::Color color, std::uint32_t layerMask) {
+void BrkStamp::All(pf::World& world, const pf::Affine& stamp, const BrkShape* shape, pf::Color color,
+                   std::uint32_t layerMask) {
     // A cut may split pieces off, which enables new destructibles: paint a copy of the list.
     std::vector<pf::Ref<BrkDestructible>> targets(BrkDestructible::All().begin(),
                                                   BrkDestructible::All().end());
     for (auto& d : targets)
         if (d && &d->world() == &world && !d->stage().suspended() && (layerMask >> d->object().layer & 1u))
-            d->Paint(paint, stamp, shape, color);
+            d->Paint(stamp, shape, color);
 }
 
 } // namespace delvari

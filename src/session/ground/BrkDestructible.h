@@ -16,20 +16,17 @@ struct BrkPixel {
     friend bool operator==(const BrkPixel&, const BrkPixel&) = default;
 };
 
-enum class BrkPaint { Cut };
-enum class BrkSplitMode { Split };
-
 /// Rock that can be cut: an alpha mask over its object. Stamps cut the mask; once a frame, after all
 /// frame handlers, the changed rectangle is announced, and the colliders and the splitter follow.
 class BrkDestructible : public pf::Component {
 public:
     static constexpr std::uint8_t solidAlpha = 128;
-    enum class Pixels { Smooth, Pixelated, PixelatedBinary };
+    enum class Pixels { Smooth, PixelatedBinary };
 
     pf::Event<> OnRebuilt;
     pf::Event<const BrkRect&> OnModified;
     pf::Event<> OnSplitStart;
-    pf::Event<const std::vector<BrkDestructible*>&, BrkSplitMode> OnSplitEnd;
+    pf::Event<const std::vector<BrkDestructible*>&> OnSplitEnd;
 
     float overrideSharpness = 0;
     float paintMultiplier = 1;
@@ -40,9 +37,7 @@ public:
     std::vector<BrkPixel> alphaData; ///< Row by row from the bottom row.
     int alphaWidth = 0, alphaHeight = 0;
     int alphaCount = -1; ///< Solid pixels, or -1 when stale.
-    int originalAlphaCount = 0;
     pf::Vec2 alphaOffset{0}, alphaScale{0};
-    float alphaSharpness = 1;
     BrkRect AlphaModified;
 
     /// Copies this one's object for a piece that breaks off, or returns null; set by the scene.
@@ -57,7 +52,7 @@ public:
     /// Where a pixel's centre lies in the object's space.
     pf::Vec2 PixelToLocal(pf::Vec2 pixel) const;
 
-    void Paint(BrkPaint paint, const pf::Affine& stamp, const BrkShape* shape, pf::Color color);
+    void Paint(const pf::Affine& stamp, const BrkShape* shape, pf::Color color);
     /// The whole mask was replaced: upload it and rebuild everything that follows it.
     void NotifyRebuilt();
     /// A new mask of `width` x `height` over `scale` local units from `offset`, all `fill`.
@@ -68,7 +63,7 @@ public:
     // --- the split protocol
     void SplitBegin();
     BrkDestructible* SplitNext(bool isFirst);
-    void SplitEnd(BrkSplitMode mode);
+    void SplitEnd();
     /// Takes the other's mask size and placement (not its pixels), before a subset of it is given.
     void TakeGeometryOf(const BrkDestructible& other);
     /// Keeps only `data`, a `rect` of the old mask, where it was.
@@ -96,8 +91,8 @@ private:
 /// Cuts every destructible whose object's layer is in the mask.
 struct BrkStamp {
     static pf::Affine CalculateMatrix(pf::Vec2 position, pf::Vec2 size, float angle);
-    static void All(pf::World& world, BrkPaint paint, const pf::Affine& stamp, const BrkShape* shape,
-                    pf::Color color, std::uint32_t layerMask);
+    static void All(pf::World& world, const pf::Affine& stamp, const BrkShape* shape, pf::Color color,
+                    std::uint32_t layerMask);
 };
 
 } // namespace delvari

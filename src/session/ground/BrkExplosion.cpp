@@ -16,7 +16,7 @@ void BrkExplosion::CutGround() {
     const float angle = StampRandomDirection ? random().Range(-180.0f, 180.0f) : 0.0f;
     const pf::Vec3 at = object().position();
     const auto stamp = BrkStamp::CalculateMatrix({at.x, at.y}, StampSize, angle);
-    BrkStamp::All(world(), StampPaint, stamp, StampShape, StampColor, Mask.bits);
+    BrkStamp::All(world(), stamp, StampShape, StampColor, Mask.bits);
 }
 
 pf::Routine BrkExplosion::PushLooseBodies() {

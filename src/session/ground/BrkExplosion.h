@@ -10,7 +10,6 @@ class BrkExplosion : public pf::Component {
 public:
     pf::LayerMask Mask;
     bool Stamp = true;
-    BrkPaint StampPaint = BrkPaint::Cut;
     const BrkShape* StampShape = nullptr; ///< The hole's alpha shape.
     pf::Color StampColor{1, 1, 1, 1};
     pf::Vec2 StampSize{1, 1}; ///< World units.

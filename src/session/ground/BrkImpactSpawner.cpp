@@ -21,10 +21,7 @@ void BrkImpactSpawner::OnEnable() {
     });
 }
 
-void BrkImpactSpawner::Update() {
-    cooldown -= time().deltaTime;
-    timeSinceLastHit += time().deltaTime;
-}
+void BrkImpactSpawner::Update() { cooldown -= time().deltaTime; }
 
 bool BrkImpactSpawner::StruckWithHead(const pf::Collision& collision) const {
     auto* own = collision.ownCollider;
@@ -44,12 +41,10 @@ void BrkImpactSpawner::OnCollision(const pf::Collision& collision) {
 
 void BrkImpactSpawner::CountHit(const pf::Collision& collision, pf::Vec2 point) {
     if (r) r->SetAngularVelocity(0);
-    reachedAngularVelocity = 0;
     ++hitsCount;
     ++statHits;
     cumulativeRotation = 0;
     rotatingDirection = rotatingDirection == 1 ? -1 : 1;
-    timeSinceLastHit = 0;
     collision.ownCollider->SetEnabled(false);
     cooldown = delay;
     // The normal points from the ground to the pickaxe: behind the surface is against it.

@@ -18,23 +18,18 @@ class BrkCollisionHandler;
 /// pickaxe has turned far enough since the last hit and the cooldown is over.
 class BrkImpactSpawner : public pf::Component {
 public:
-    enum class RotateTo { RandomDirection, ImpactDirection, SurfaceNormal };
-
     pf::Ref<pf::Rigidbody> r;                ///< The body of the object tagged "pickaxe".
-    float reachedAngularVelocity = 0;        ///< Zeroed on every counted hit.
     int hitsCount = 0;                       ///< Hits not yet charged as health loss.
     int statHits = 0;                        ///< Hits not yet added to the statistics.
     float cumulativeRotation = 0;            ///< Degrees turned since the last counted hit.
     float cumulativeRotation_threshold = 50; ///< Degrees to turn between two hits.
-    float timeSinceLastHit = 0;
-    int rotatingDirection = 1; ///< +1 or -1, flipped on every counted hit.
-    pf::LayerMask mask;        ///< Layers whose contacts count.
-    float delay = 1;           ///< Cooldown in seconds after a counted hit.
-    std::string prefab;        ///< The mining-hit template.
-    float offset = 0.1f;       ///< How far behind the contact surface the hit object goes.
-    RotateTo rotateTo = RotateTo::RandomDirection; ///< The hit object is placed unrotated whatever this says.
-    pf::Event<> onImpact;                          ///< After each counted hit.
-    float cooldown = 0;                            ///< Seconds before another hit can count.
+    int rotatingDirection = 1;               ///< +1 or -1, flipped on every counted hit.
+    pf::LayerMask mask;                      ///< Layers whose contacts count.
+    float delay = 1;                         ///< Cooldown in seconds after a counted hit.
+    std::string prefab;                      ///< The mining-hit template.
+    float offset = 0.1f;                     ///< How far behind the contact surface the hit object goes.
+    pf::Event<> onImpact;                    ///< After each counted hit.
+    float cooldown = 0;                      ///< Seconds before another hit can count.
 
     void Start() override;
     void OnEnable() override;

@@ -198,7 +198,7 @@ void BrkSplitter::Split(std::vector<Island>& islands, const std::vector<Line>& l
         }
         target->SubsetAlphaWith(std::move(pixels), rect, islands[k].Count);
     }
-    d.SplitEnd(BrkSplitMode::Split);
+    d.SplitEnd();
 }
 
 } // namespace delvari

@@ -182,7 +182,7 @@ void GroundInstantiator::PlacePickaxe() {
 void GroundInstantiator::StampPocket(pf::Vec2 at) {
     static const BrkShape pocket = BrkShape::Disc(pocketPixels, pocketSoftness);
     const pf::Affine stamp = BrkStamp::CalculateMatrix(at, pf::Vec2(pocketSize), 0);
-    BrkStamp::All(world(), BrkPaint::Cut, stamp, &pocket, pf::Color{}, ~0u);
+    BrkStamp::All(world(), stamp, &pocket, pf::Color{}, ~0u);
 }
 
 } // namespace delvari

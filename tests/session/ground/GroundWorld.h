@@ -51,7 +51,7 @@ struct GroundWorld : ::testing::Test {
     }
 
     void Cut(pf::Vec2 at, float size, float alpha = 1) {
-        BrkStamp::All(world, BrkPaint::Cut, BrkStamp::CalculateMatrix(at, pf::Vec2(size), 0), &disc,
+        BrkStamp::All(world, BrkStamp::CalculateMatrix(at, pf::Vec2(size), 0), &disc,
                       pf::Color{1, 1, 1, alpha}, 1u << groundLayer | 1u << splitLayer);
     }
     /// Cuts a line of discs from `a` to `b`.
