@@ -15,6 +15,7 @@ struct ParticleTest : ::testing::Test {
     std::unique_ptr<World> world = std::make_unique<World>(clock, 7);
 
     ParticleSystem& Make(std::uint64_t seed = 7) {
+        world.reset(); // one world lives at a time
         world = std::make_unique<World>(clock, seed);
         ParticleSystem* system = nullptr;
         world->Build([&] {

@@ -207,7 +207,7 @@ TEST_F(UiFixture, AButtonShrinksWhileHeldAndClicksWithItsSound) {
     RectTransform& rect = Target("button", {180, 390}, {100, 40});
     auto& button = rect.object().Add<Button>();
     int sounds = 0, clicks = 0;
-    Button::clickSound = [&] { ++sounds; };
+    ui.clickSound = [&] { ++sounds; };
     button.onClick.Add([&] { ++clicks; });
 
     input.FingerDown(0, Px({180, 390}));

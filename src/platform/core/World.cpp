@@ -4,12 +4,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 namespace pf {
 
 // ---------------------------------------------------------------- world
 
+namespace {
+/// Class-level game state and the handles' slots are the process's: one world lives at a time.
+int liveWorlds = 0;
+} // namespace
+
 World::World(Clock& clock, std::uint64_t seed) : random(seed), clock_(&clock) {
+    if (liveWorlds > 0) throw std::logic_error("A second world while one lives would share its class state");
+    ++liveWorlds;
     ClassState::ResetAll();
     stages_.push_back(std::make_unique<Stage>(*this, "scene", nullptr));
 }
@@ -17,6 +25,7 @@ World::World(Clock& clock, std::uint64_t seed) : random(seed), clock_(&clock) {
 World::~World() {
     UnloadScene();
     systems_.clear();
+    --liveWorlds;
 }
 
 Object& World::Create(std::string name, Object* parent) {

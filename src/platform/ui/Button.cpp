@@ -1,20 +1,14 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/ClassState.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
 
 namespace pf {
 
-std::function<void()> Button::clickSound;
-
-namespace {
-const bool clickSoundResets = ClassState::Register([] { Button::clickSound = nullptr; });
-} // namespace
-
 void Button::Click() {
     if (!interactable) return;
-    if (clickSound) clickSound();
+    if (const auto* ui = UiSystem::Of(world()); ui && ui->clickSound) ui->clickSound();
     onClick();
 }
 

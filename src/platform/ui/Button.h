@@ -23,11 +23,8 @@ public:
     Color pressedTint = Color{0.82f, 0.82f, 0.82f, 1};
     Color disabledTint = Color{0.6f, 0.6f, 0.6f, 0.7f};
 
-    /// Played on every click; the game sets it.
-    static std::function<void()> clickSound;
-
     bool held() const { return held_; }
-    /// What a tap does: the click sound, then the listeners, if the button is interactable.
+    /// What a tap does: the interface's click sound, then the listeners, if the button is interactable.
     void Click();
 
     void Update() override;

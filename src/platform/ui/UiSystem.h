@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerHandler.h"
 
+#include <functional>
 #include <vector>
 
 namespace pf {
@@ -17,6 +18,8 @@ public:
 
     /// Canvas units a finger travels before a control that takes no drags hands it on.
     float dragThreshold = 10;
+    /// Played on every click of a button; the game sets it.
+    std::function<void()> clickSound;
 
     /// A raycast target that touches reach, as the hit test meets it.
     struct TouchTarget {

@@ -1,7 +1,7 @@
 #include "session/settings/UIVibrationAndSound.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundMusicHandler.h"
@@ -15,11 +15,11 @@ void UIVibrationAndSound::VibratePhone() {
 }
 
 void UIVibrationAndSound::OnEnable() {
-    pf::Button::clickSound = [self = pf::Ref<UIVibrationAndSound>(this)] {
+    pf::UiSystem::Of(world())->clickSound = [self = pf::Ref<UIVibrationAndSound>(this)] {
         if (self) self->VibratePhone();
     };
 }
 
-void UIVibrationAndSound::OnDisable() { pf::Button::clickSound = nullptr; }
+void UIVibrationAndSound::OnDisable() { pf::UiSystem::Of(world())->clickSound = nullptr; }
 
 } // namespace delvari
