@@ -80,7 +80,10 @@ private:
 class RecordingHaptics final : public Haptics {
 public:
     explicit RecordingHaptics(ServiceRecord& record) : record_(&record) {}
-    void LightImpact() override { ++record_->lightImpacts; }
+    void LightImpact() override {
+        ++record_->lightImpacts;
+        record_->haptics.emplace_back("light");
+    }
 
 private:
     ServiceRecord* record_;

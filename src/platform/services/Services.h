@@ -80,6 +80,8 @@ struct ServiceRecord {
     std::vector<std::string> openedUrls;
     std::string clipboard;
     int lightImpacts = 0;
+    /// The kind of each haptic since the driver last took them: "light" for a light impact.
+    std::vector<std::string> haptics;
 };
 
 /// The device's services, for real over SDL or recorded for tests and the headless driver.
