@@ -27,7 +27,7 @@ void FallingHazard::SetUp(float& speed) {
     object().localScale *= random().Range(smallest, largest);
     speed = random().Range(slowest, fastest);
     // A new one announces itself; one brought back by a load comes quietly.
-    if (auto* sound = object().Get<pf::AudioSource>()) sound->Play();
+    if (auto* sound = object().GetInChildren<pf::AudioSource>()) sound->Play();
 }
 
 void FallingHazard::Update() {
