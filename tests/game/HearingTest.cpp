@@ -143,5 +143,26 @@ TEST_F(Hearing, ABeeBuzzesWhileItFliesStandsStillWithItsLoopAndFallsSilentOnceGo
     EXPECT_EQ(CountOf(Sounds()["playing"], {"buzz"}), 0) << "nor in the mine";
 }
 
+TEST_F(Hearing, EachLoopsMusicComesBackAfterTheOther) {
+    const auto menuMusic = [&] {
+        ASSERT_TRUE(StepUntil([this] { return game->Run("tap settingsButton")["ok"].get<bool>(); }));
+        Ok("step 60");
+        EXPECT_EQ(CountOf(Sounds()["playing"], {"menu"}), 1) << "the mine's menu loop";
+        Ok("tap closeSettingsButton");
+        Ok("step 60");
+    };
+    ASSERT_NO_FATAL_FAILURE(menuMusic());
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_NO_FATAL_FAILURE(ToClassic());
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+        Ok("step 60");
+        EXPECT_EQ(CountOf(Sounds()["playing"], {"cave"}), 1) << "the run's music, visit " << visit;
+        ASSERT_NO_FATAL_FAILURE(LoseRun());
+        ASSERT_NO_FATAL_FAILURE(ToMine());
+        EXPECT_EQ(CountOf(Sounds()["playing"], {"cave"}), 0) << "the run's music waits with its loop";
+        ASSERT_NO_FATAL_FAILURE(menuMusic());
+    }
+}
+
 } // namespace
 } // namespace delvari::testing
