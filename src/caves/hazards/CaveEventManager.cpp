@@ -4,6 +4,7 @@
 #include "caves/hazards/LaserHazards.h"
 #include "classic/GameManager.h"
 #include "classic/GemSpawning.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -182,6 +183,9 @@ pf::Object* CaveEventManager::CreateHazard(int kind) {
         if (auto* worth = hazard->Get<GemValueContainer>()) worth->_value = coinValueOfShowerGem;
         gem->InitializeShowerGem();
     }
+    // A new one announces itself (the falling kinds in their set-up); one restored by a load comes quietly.
+    if (!hazard->Get<FallingHazard>())
+        if (auto* sound = hazard->GetInChildren<pf::AudioSource>()) sound->Play();
     Register(kind, *hazard);
     return hazard;
 }

@@ -63,7 +63,9 @@ void Sound(pf::Object& o, const char* clip, bool loop, bool now) {
 }
 
 /// A hazard's sound sits on its body, so that a hazard that ends, hiding its body, falls silent with it
-/// (a bee's buzz loops for as long as it flies), and stands still with its stage.
+/// (a bee's buzz loops for as long as it flies), and stands still with its stage. It sounds as the hazard
+/// comes (`now`, for a shot that is always new) or as the scheduler brings it, never as a load brings it
+/// back.
 void HazardSound(pf::Object& root, const char* clip, bool loop, bool now) {
     Sound(*root.Child(0), clip, loop, now);
 }
@@ -104,7 +106,7 @@ pf::Object& BuildRadialLaser(pf::World& world, pf::Object* parent) {
         sprite.sortOrder = hazardOrder - 1;
         beam.Add<pf::BoxCollider>(pf::Vec2{0.08f, 2 * laserReach}).SetTrigger(true);
     }
-    HazardSound(root, "zap", false, true);
+    HazardSound(root, "zap", false, false);
     return root;
 }
 
@@ -126,7 +128,7 @@ pf::Object& BuildToxicCrystal(pf::World& world, pf::Object* parent) {
     root.Add<caveEvent_toxicCrystal>();
     Body(root, "hazards/toxic_crystal", {0.9f, 0.9f}, 0.36f);
     Dust(root, theme::green, 5);
-    HazardSound(root, "pop", false, true);
+    HazardSound(root, "pop", false, false);
     return root;
 }
 
@@ -158,12 +160,12 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
                                 });
     Register<CaveEvent_Sandstorm>(world, events.cave3_sandstormPrefab, "caveEvent_sandstorm",
                                   "hazards/sandstorm", {3.2f, 3.2f}, 1.4f,
-                                  [](pf::Object& r) { HazardSound(r, "gust", false, true); });
+                                  [](pf::Object& r) { HazardSound(r, "gust", false, false); });
     Register<caveEvent_laser>(world, events.cave4_laserPrefab, "caveEvent_laserGem", "hazards/laser_gem",
                               {0.8f, 0.8f}, 0.36f);
     Register<caveEvent_alienOrb>(world, events.cave5_alienOrbPrefab, "caveEvent_alienOrb",
                                  "hazards/alien_orb", {0.9f, 0.9f}, 0.4f,
-                                 [](pf::Object& r) { HazardSound(r, "zap", false, true); });
+                                 [](pf::Object& r) { HazardSound(r, "zap", false, false); });
     Register<caveEvent_icycle>(world, events.cave6_icyclePrefab, "caveEvent_icycle", "hazards/icicle",
                                {0.35f, 0.7f}, 0.18f, [](pf::Object& r) {
                                    Dust(r, theme::oxygen, 8);
@@ -172,7 +174,8 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
     world.RegisterTemplate(events.cave7_radialLaserPrefab, BuildRadialLaser);
     world.RegisterTemplate(events.cave8_showerGemPrefab, BuildShowerGem);
     Register<caveEvent_cloud>(world, events.cave9_cloudPrefab, "caveEvent_cloud", "hazards/cloud",
-                              {2.4f, 2.0f}, 0.9f, [](pf::Object& r) { HazardSound(r, "gust", false, true); });
+                              {2.4f, 2.0f}, 0.9f,
+                              [](pf::Object& r) { HazardSound(r, "gust", false, false); });
     Register<caveEvent_shard>(world, events.cave10_shardPrefab, "caveEvent_shard", "hazards/crystal_shard",
                               {0.8f, 0.8f}, 0.32f);
     world.RegisterTemplate(events.cave11_toxicCrystalPrefab, BuildToxicCrystal);
