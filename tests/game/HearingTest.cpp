@@ -63,11 +63,11 @@ TEST_F(Hearing, AMinuteInTheMineSoundsItsHitsGemsLevelAndBanking) {
     ExpectAHitClipEach(hits, dug);
     const Json after = Ok("state");
     ASSERT_GT(after["pocketCoins"].get<double>(), before["pocketCoins"].get<double>()) << "gems were taken";
-    EXPECT_GE(CountOf(dug["clips"], {"gem", "coin", "levelup"}), 1) << "a pickup sounds: " << dug.dump();
+    EXPECT_GE(CountOf(dug["clips"], {"gem", "coin"}), 1) << "a pickup sounds: " << dug.dump();
     ASSERT_GT(after["level"].get<int>(), before["level"].get<int>());
     EXPECT_GE(CountOf(dug["clips"], {"levelup"}), 1) << "the level-up panel's fanfare";
 
-    auto [homeHits, banked] = Dig(40, "home");
+    const Json banked = Dig(40, "home").second;
     const Json home = Ok("state");
     ASSERT_GT(home["coins"].get<double>(), after["coins"].get<double>()) << "the pocket was banked";
     EXPECT_GE(CountOf(banked["clips"], {"coin"}), 1) << "the banked coins land with their sound";
@@ -81,7 +81,7 @@ TEST_F(Hearing, AMinuteOfAClassicRunSoundsItsHitsPickupsAndMusic) {
     EXPECT_GT(hits, 30) << "the bot digs";
     ExpectAHitClipEach(hits, dug);
     ASSERT_GT(GameManager::coins, coins) << "gems were taken";
-    EXPECT_GE(CountOf(dug["clips"], {"gem", "coin", "levelup"}), 1) << "a pickup sounds: " << dug.dump();
+    EXPECT_GE(CountOf(dug["clips"], {"gem", "coin"}), 1) << "a pickup sounds: " << dug.dump();
     EXPECT_EQ(CountOf(dug["playing"], {"cave"}), 1) << "the run's music: " << dug.dump();
 
     ASSERT_NO_FATAL_FAILURE(LoseRun());

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace delvari {
 
 /// What the driver's `sounds` command tells: the clips the mixer started and the haptics the device felt

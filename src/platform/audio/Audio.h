@@ -88,7 +88,7 @@ private:
     bool StageHeld(const Voice& voice) const;
     void HoldOrRelease();
     void StepTrack();
-    /// Keeps the track that `next` takes over, when its stage stands suspended.
+    /// Sets the playing track aside to wait, when its stage stands suspended, before another takes its place.
     void KeepIfWaiting();
     /// Brings back the waiting track once its stage runs and the playing one's stands suspended.
     void BringBackWaiting();
