@@ -22,7 +22,10 @@ std::optional<nlohmann::json> TakeHeard(pf::Application& app) {
         if (!sounding.paused) heard["playing"].push_back(sounding.sound.clip);
     if (const auto& track = mixer->track(); track && !track->paused)
         heard["playing"].push_back(track->sound.clip);
-    heard["haptics"] = device->haptics;
+    heard["haptics"] = nlohmann::json::array();
+    for (const auto& [kind, count] : device->haptics)
+        for (int i = 0; i < count; ++i)
+            heard["haptics"].push_back(kind);
     device->haptics.clear();
     return heard;
 }

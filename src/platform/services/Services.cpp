@@ -82,7 +82,9 @@ public:
     explicit RecordingHaptics(ServiceRecord& record) : record_(&record) {}
     void LightImpact() override {
         ++record_->lightImpacts;
-        record_->haptics.emplace_back("light");
+        auto& runs = record_->haptics;
+        if (runs.empty() || runs.back().first != "light") runs.emplace_back("light", 0);
+        ++runs.back().second;
     }
 
 private:
