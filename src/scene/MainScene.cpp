@@ -88,6 +88,7 @@ void BuildClassic(ClassicScene& classic, SessionScene& session) {
     LoopScene loop = BuildLoop(*classic.world, "Classic", true);
     loop.hub = classic.hub;
     static_cast<LoopScene&>(classic) = loop;
+    classic.settings = session.settings;
     BuildClassicStage(classic);
     BuildClassicPickups(classic);
     BuildClassicHud(classic);

@@ -166,6 +166,44 @@ TEST_F(SilentAudio, OneTrackAtATime) {
     EXPECT_FALSE(heard.track());
 }
 
+TEST_F(SilentAudio, ATrackTakenOverWhileItsStageWaitsComesBackWithIt) {
+    auto& mineRoot = world.Create("mine");
+    auto& runRoot = world.Create("run");
+    Stage& mine = world.CreateStage("mine", mineRoot);
+    Stage& run = world.CreateStage("run", runRoot);
+    auto& menu = Source("menu", 1, AudioGroup::Music, true, &mineRoot);
+    auto& runMusic = Source("cave", 1, AudioGroup::Music, true, &runRoot);
+    run.SetSuspended(true);
+    menu.Play();
+    menu.SetVolume(0.5f);
+
+    mine.SetSuspended(true);
+    run.SetSuspended(false);
+    runMusic.Play();
+    EXPECT_EQ(audio.music(), "cave");
+    EXPECT_TRUE(menu.isPlaying()) << "it waits with its stage";
+    menu.SetPaused(true); // what its player does meanwhile holds for when it comes back
+
+    run.SetSuspended(true);
+    EXPECT_EQ(audio.music(), "cave") << "nothing to go on with until its own stage runs";
+    mine.SetSuspended(false);
+    ASSERT_EQ(audio.music(), "menu");
+    EXPECT_TRUE(heard.track()->paused);
+    EXPECT_FLOAT_EQ(heard.track()->volume, 0.5f * Audio::DefaultMusicVolume);
+    EXPECT_TRUE(runMusic.isPlaying()) << "and now the run's waits";
+    menu.SetPaused(false);
+    EXPECT_FALSE(heard.track()->paused);
+
+    mine.SetSuspended(true);
+    run.SetSuspended(false);
+    EXPECT_EQ(audio.music(), "cave");
+    world.Destroy(&runRoot);
+    world.Destroy(&mineRoot);
+    Frame();
+    EXPECT_FALSE(heard.track());
+    EXPECT_EQ(audio.music(), "");
+}
+
 TEST(SilentAudioClips, UnknownClipIsWarnedOnceAndNotHeard) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "delvari-clips";
     std::filesystem::create_directories(folder / "audio");

@@ -1,4 +1,5 @@
 #include "platform/audio/Audio.h"
+#include "platform/core/Component.h"
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,36 @@ TEST_F(Device, ChannelsRunOutByReplacingTheOldest) {
         voices.push_back(audio->Play(Sound{"chest", 1, 1, true}));
     EXPECT_FALSE(audio->Playing(voices.front()));
     EXPECT_TRUE(audio->Playing(voices.back()));
+}
+
+TEST_F(Device, ATrackThatWaitedForItsStageStreamsAgain) {
+    auto audio = Open("dummy");
+    ASSERT_FALSE(audio->silent());
+    auto& mineRoot = world.Create("mine");
+    auto& runRoot = world.Create("run");
+    Stage& mine = world.CreateStage("mine", mineRoot);
+    Stage& run = world.CreateStage("run", runRoot);
+    Component* menu = nullptr;
+    Component* runMusic = nullptr;
+    world.Build([&] {
+        menu = &mineRoot.Add<Component>();
+        runMusic = &runRoot.Add<Component>();
+    });
+    run.SetSuspended(true);
+    const VoiceId menuTrack = audio->PlayMusic("menu", 1, menu);
+    mine.SetSuspended(true);
+    audio->OnStageSuspended(mine, true);
+    run.SetSuspended(false);
+    audio->OnStageSuspended(run, false);
+    audio->PlayMusic("cave", 1, runMusic);
+    EXPECT_EQ(audio->music(), "cave");
+    run.SetSuspended(true);
+    audio->OnStageSuspended(run, true);
+    mine.SetSuspended(false);
+    audio->OnStageSuspended(mine, false);
+    EXPECT_EQ(audio->music(), "menu");
+    EXPECT_TRUE(audio->Playing(menuTrack));
+    EXPECT_TRUE(world.log.Take().empty());
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "caves/hazards/FallingHazards.h"
 #include "caves/hazards/LaserHazards.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Services.h"
+
+#include <algorithm>
 
 namespace delvari::testing {
 namespace {
@@ -60,10 +63,17 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
         events->spawnCounter = 50;
         Ok("step 3");
         ASSERT_FALSE(events->AnyRegistered(row.kind));
+        Ok("sounds");
         ASSERT_NO_FATAL_FAILURE(StartRun());
         pf::Ref<pf::Object> hazard = Bring(row.kind);
         ASSERT_TRUE(hazard) << "it comes in a run of its cave";
         EXPECT_EQ(&hazard->stage(), &pickaxe->stage()) << "beside the classic pickaxe";
+        const auto* sound = hazard->GetInChildren<pf::AudioSource>();
+        if (sound) {
+            const auto heard = Ok("sounds")["clips"];
+            EXPECT_NE(std::find(heard.begin(), heard.end(), sound->clip), heard.end())
+                << "a new one announces itself: " << heard.dump();
+        }
         for (int other = 1; other <= CaveEventManager::kinds; ++other)
             EXPECT_EQ(events->AnyRegistered(other), other == row.kind) << other;
         auto* rule = hazard->Get<CaveHazard>();
@@ -113,6 +123,10 @@ TEST_F(Hazards, EachComesInItsCaveHurtsWithItsImmunityEndsAndIsSavedWithItsCave)
             for (pf::Object* back : All(row.kind))
                 if (glm::distance(back->position(), at) < 0.01f) hazard = back;
             ASSERT_TRUE(hazard) << "back where it was";
+            if (sound) {
+                EXPECT_FALSE(hazard->GetInChildren<pf::AudioSource>()->isPlaying())
+                    << "one brought back by a load comes quietly, nor waits to sound with the run";
+            }
             EXPECT_EQ(&hazard->stage(), &pickaxe->stage());
             if (hazard->Get<FallingHazard>()) {
                 EXPECT_FLOAT_EQ(hazard->localScale.x, scale);

@@ -1,6 +1,7 @@
 #include "drive/Harness.h"
 
 #include "drive/Bot.h"
+#include "drive/Heard.h"
 #include "drive/Monkey.h"
 #include "drive/SaveFiles.h"
 #include "drive/State.h"
@@ -146,6 +147,7 @@ nlohmann::json Harness::Run(const std::string& line) {
         if (command == "shot") return Shot(argument);
         if (command == "clock") return Clock(std::stod(argument));
         if (command == "log") return Log();
+        if (command == "sounds") return Sounds();
         if (command == "pause" || command == "resume") {
             app_->Pause(command == "pause");
             return Ok();
@@ -278,6 +280,14 @@ nlohmann::json Harness::Clock(double seconds) {
     app_->clock().Advance(seconds);
     options_.clock = app_->clock().Now();
     return Ok();
+}
+
+nlohmann::json Harness::Sounds() {
+    auto heard = TakeHeard(*app_);
+    if (!heard) return Fail("the sounds are not recorded: the game plays to a sound device");
+    auto answer = Ok();
+    answer.update(*heard);
+    return answer;
 }
 
 nlohmann::json Harness::Log() {

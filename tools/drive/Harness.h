@@ -48,6 +48,7 @@ private:
     Json Shot(const std::string& file);
     Json Clock(double seconds);
     Json Log();
+    Json Sounds();
     void Frame();
 
     Options options_;

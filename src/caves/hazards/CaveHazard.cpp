@@ -1,9 +1,14 @@
 #include "caves/hazards/CaveHazard.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
 namespace delvari {
+
+void CaveHazard::Announce() {
+    if (auto* sound = object().GetInChildren<pf::AudioSource>()) sound->Play();
+}
 
 void CaveHazard::HideBody(int children) {
     for (int i = 0; i < children; ++i)

@@ -24,15 +24,17 @@ class CaveHazard : public pf::Component {
 public:
     bool mustBeDestroyed = false;
 
-    /// The draws a new hazard takes when the scheduler has just made it; a restored one brings them from
-    /// its save instead.
-    virtual void Initialize() {}
+    /// The draws a new hazard takes when the scheduler has just made it, and its sound; a restored one
+    /// brings them from its save instead, and comes quietly.
+    virtual void Initialize() { Announce(); }
     /// Writes what a save keeps of this hazard beyond its place, size and turn.
     virtual void Keep(SavedHazard&) const {}
     /// Gives a restored hazard back what `Keep` wrote.
     virtual void Take(const SavedHazard&) {}
 
 protected:
+    /// Plays the sound on its body, if its kind has one.
+    void Announce();
     /// Hides the first `children` children.
     void HideBody(int children = 1);
     /// Shrinks the whole object by `rate` a second until its x scale reaches 0, then hides its body. The

@@ -27,8 +27,7 @@ constexpr float crystalLife = 300;                   ///< Seconds a toxic crysta
 void FallingHazard::SetUp() {
     object().localScale *= random().Range(smallest, largest);
     Speed() = random().Range(slowest, fastest);
-    // A new one announces itself; one brought back by a load comes quietly.
-    if (auto* sound = object().Get<pf::AudioSource>()) sound->Play();
+    Announce();
 }
 
 void FallingHazard::Keep(SavedHazard& saved) const {

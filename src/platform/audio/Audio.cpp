@@ -38,6 +38,7 @@ bool Audio::Preload(const std::string& clip) { return mixer_->Load(clip); }
 Audio::Voice* Audio::Find(VoiceId voice) {
     if (voice == 0) return nullptr;
     if (track_ && track_->id == voice) return &*track_;
+    if (waitingTrack_ && waitingTrack_->id == voice) return &*waitingTrack_;
     auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
     return it == voices_.end() ? nullptr : &*it;
 }
@@ -46,7 +47,8 @@ void Audio::SetVoiceVolume(VoiceId voice, float volume) {
     Voice* v = Find(voice);
     if (!v) return;
     v->sound.volume = std::max(volume, 0.0f);
-    if (&*v == (track_ ? &*track_ : nullptr)) {
+    if (v == (waitingTrack_ ? &*waitingTrack_ : nullptr)) return; // taken up as it comes back
+    if (v == (track_ ? &*track_ : nullptr)) {
         if (v->started) mixer_->SetTrackVolume(FinalVolume(v->sound));
     } else {
         mixer_->SetVolume(voice, FinalVolume(v->sound));
@@ -85,6 +87,7 @@ VoiceId Audio::PlayMusic(const std::string& clip, float volume, Component* owner
         return track_->id;
     }
     if (!mixer_->LoadTrack(clip)) return 0;
+    KeepIfWaiting();
     if (mixer_->TrackPlaying()) mixer_->FadeOutTrack(musicFade);
     track_ = std::move(track);
     StepTrack();
@@ -112,8 +115,39 @@ void Audio::StepTrack() {
     if (Held(*track_)) mixer_->SetTrackPaused(true);
 }
 
+void Audio::KeepIfWaiting() {
+    if (!track_ || !track_->started || !StageHeld(*track_)) return;
+    waitingFrom_ = mixer_->TrackPosition();
+    waitingTrack_ = std::move(track_);
+    track_.reset();
+}
+
+void Audio::BringBackWaiting() {
+    if (!waitingTrack_) return;
+    if (!waitingTrack_->owner) {
+        waitingTrack_.reset(); // its source is gone
+        return;
+    }
+    if (StageHeld(*waitingTrack_) || (track_ && !StageHeld(*track_))) return;
+    if (!mixer_->LoadTrack(waitingTrack_->sound.clip)) return;
+    const double from = waitingFrom_;
+    Voice back = std::move(*waitingTrack_);
+    waitingTrack_.reset();
+    KeepIfWaiting();
+    if (mixer_->TrackPlaying()) mixer_->FadeOutTrack(0);
+    // No fade: it goes on as the player left it, held or not.
+    if (!mixer_->StartTrack(back.sound, FinalVolume(back.sound), 0, from)) return;
+    track_ = std::move(back);
+    track_->started = true;
+    if (Held(*track_)) mixer_->SetTrackPaused(true);
+}
+
 void Audio::Stop(VoiceId voice) {
     if (voice == 0) return;
+    if (waitingTrack_ && waitingTrack_->id == voice) {
+        waitingTrack_.reset();
+        return;
+    }
     if (track_ && track_->id == voice) {
         StopMusic();
         return;
@@ -123,6 +157,7 @@ void Audio::Stop(VoiceId voice) {
 }
 
 void Audio::StopAllOf(const Component& owner) {
+    if (waitingTrack_ && waitingTrack_->owner.get() == &owner) waitingTrack_.reset();
     if (track_ && track_->owner.get() == &owner) StopMusic();
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.owner.get() != &owner) return false;
@@ -134,6 +169,7 @@ void Audio::StopAllOf(const Component& owner) {
 bool Audio::Playing(VoiceId voice) const {
     if (voice == 0) return false;
     if (track_ && track_->id == voice) return true;
+    if (waitingTrack_ && waitingTrack_->id == voice) return true;
     return mixer_->Playing(voice);
 }
 
@@ -142,9 +178,11 @@ void Audio::SetPaused(bool paused) {
     HoldOrRelease();
 }
 
-bool Audio::Held(const Voice& voice) const {
+bool Audio::Held(const Voice& voice) const { return paused_ || voice.paused || StageHeld(voice); }
+
+bool Audio::StageHeld(const Voice& voice) const {
     const Component* owner = voice.owner.get();
-    return paused_ || voice.paused || (owner && owner->stage().suspended());
+    return owner && owner->stage().suspended();
 }
 
 void Audio::HoldOrRelease() {
@@ -153,7 +191,10 @@ void Audio::HoldOrRelease() {
     if (track_ && track_->started) mixer_->SetTrackPaused(Held(*track_));
 }
 
-void Audio::OnStageSuspended(Stage&, bool) { HoldOrRelease(); }
+void Audio::OnStageSuspended(Stage&, bool) {
+    HoldOrRelease();
+    BringBackWaiting();
+}
 
 void Audio::OnEndOfFrame(World&) {
     mixer_->EndOfFrame();

@@ -17,8 +17,9 @@ class RecordingMixer;
 
 /// Sounds and music. Clips are read once, when first played or preloaded, and kept. A voice played for a
 /// component stands still while that component's stage is suspended; the music is one looping track at a
-/// time, fading out before the next fades in. Without a sound device the game runs silent: every call does
-/// nothing.
+/// time, fading out before the next fades in. A track that another stage's track takes over while its own
+/// stage stands suspended waits, and comes back where it was once its stage runs again and the other's
+/// stands suspended. Without a sound device the game runs silent: every call does nothing.
 class Audio : public System {
 public:
     static constexpr float DefaultMusicVolume = 0.4f;
@@ -84,8 +85,13 @@ private:
     /// Never past full scale, whatever the sound's own gain.
     float FinalVolume(const Sound& sound) const { return std::min(1.0f, sound.volume * volume(sound.group)); }
     bool Held(const Voice& voice) const;
+    bool StageHeld(const Voice& voice) const;
     void HoldOrRelease();
     void StepTrack();
+    /// Sets the playing track aside to wait, when its stage stands suspended, before another takes its place.
+    void KeepIfWaiting();
+    /// Brings back the waiting track once its stage runs and the playing one's stands suspended.
+    void BringBackWaiting();
 
     Log ownLog_;
     std::filesystem::path clips_;
@@ -96,6 +102,8 @@ private:
     std::array<float, 2> volumes_{DefaultMusicVolume, DefaultSoundsVolume};
     std::vector<Voice> voices_;
     std::optional<Voice> track_;
+    std::optional<Voice> waitingTrack_; ///< Taken over while its stage stood suspended.
+    double waitingFrom_ = 0;            ///< Where it was, in seconds.
     VoiceId nextId_ = 1;
 };
 

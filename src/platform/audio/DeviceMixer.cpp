@@ -90,11 +90,13 @@ public:
         return c >= 0 && Mix_Playing(c);
     }
 
-    bool StartTrack(const Sound& sound, float volume, float fadeIn) override {
+    bool StartTrack(const Sound& sound, float volume, float fadeIn, double from) override {
         Mix_Music* music = clips_.Track(sound.clip);
         if (!music) return false;
         Mix_VolumeMusic(MixerVolume(volume));
-        return Mix_FadeInMusic(music, -1, Milliseconds(fadeIn)) == 0;
+        if (Mix_FadeInMusicPos(music, -1, Milliseconds(fadeIn), from) != 0) return false;
+        track_ = music;
+        return true;
     }
     void FadeOutTrack(float seconds) override {
         // A paused track would never finish fading.
@@ -102,6 +104,10 @@ public:
         if (Mix_PausedMusic() || ms == 0 || !Mix_FadeOutMusic(ms)) Mix_HaltMusic();
     }
     bool TrackPlaying() const override { return Mix_PlayingMusic() != 0; }
+    double TrackPosition() const override {
+        const double at = track_ && TrackPlaying() ? Mix_GetMusicPosition(track_) : 0;
+        return at > 0 ? at : 0;
+    }
     void SetTrackVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
     void SetTrackPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<Device> device_;
     DeviceClips clips_;
     std::vector<VoiceId> voices_; ///< The voice each channel plays or last played.
+    Mix_Music* track_ = nullptr;  ///< The stream last started, kept by `clips_`.
 };
 
 } // namespace

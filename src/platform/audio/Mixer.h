@@ -32,10 +32,13 @@ public:
     /// A paused voice still counts as playing.
     virtual bool Playing(VoiceId voice) const = 0;
 
-    virtual bool StartTrack(const Sound& sound, float volume, float fadeIn) = 0;
+    /// Starts the track `from` seconds into it.
+    virtual bool StartTrack(const Sound& sound, float volume, float fadeIn, double from = 0) = 0;
     virtual void FadeOutTrack(float seconds) = 0;
     /// True while a track sounds, is paused or is still fading out.
     virtual bool TrackPlaying() const = 0;
+    /// Seconds into the track playing; 0 when it cannot be told.
+    virtual double TrackPosition() const = 0;
     virtual void SetTrackVolume(float volume) = 0;
     virtual void SetTrackPaused(bool paused) = 0;
 
@@ -56,9 +59,10 @@ public:
     void SetPaused(VoiceId, bool) override {}
     void Stop(VoiceId) override {}
     bool Playing(VoiceId) const override { return false; }
-    bool StartTrack(const Sound&, float, float) override { return false; }
+    bool StartTrack(const Sound&, float, float, double) override { return false; }
     void FadeOutTrack(float) override {}
     bool TrackPlaying() const override { return false; }
+    double TrackPosition() const override { return 0; }
     void SetTrackVolume(float) override {}
     void SetTrackPaused(bool) override {}
 };
@@ -94,9 +98,10 @@ public:
     void SetPaused(VoiceId voice, bool paused) override;
     void Stop(VoiceId voice) override { voices_.erase(voice); }
     bool Playing(VoiceId voice) const override { return voices_.count(voice) != 0; }
-    bool StartTrack(const Sound& sound, float volume, float fadeIn) override;
+    bool StartTrack(const Sound& sound, float volume, float fadeIn, double from) override;
     void FadeOutTrack(float) override { track_.reset(); }
     bool TrackPlaying() const override { return track_.has_value(); }
+    double TrackPosition() const override { return 0; }
     void SetTrackVolume(float volume) override;
     void SetTrackPaused(bool paused) override;
     void EndOfFrame() override;

@@ -49,7 +49,7 @@ void RecordingMixer::SetPaused(VoiceId voice, bool paused) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = paused;
 }
 
-bool RecordingMixer::StartTrack(const Sound& sound, float volume, float) {
+bool RecordingMixer::StartTrack(const Sound& sound, float volume, float, double) {
     if (!Load(sound.clip)) return false;
     Heard heard{sound, volume, false, true};
     played_.push_back(heard);

@@ -80,7 +80,12 @@ private:
 class RecordingHaptics final : public Haptics {
 public:
     explicit RecordingHaptics(ServiceRecord& record) : record_(&record) {}
-    void LightImpact() override { ++record_->lightImpacts; }
+    void LightImpact() override {
+        ++record_->lightImpacts;
+        auto& runs = record_->haptics;
+        if (runs.empty() || runs.back().first != "light") runs.emplace_back("light", 0);
+        ++runs.back().second;
+    }
 
 private:
     ServiceRecord* record_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -80,6 +81,9 @@ struct ServiceRecord {
     std::vector<std::string> openedUrls;
     std::string clipboard;
     int lightImpacts = 0;
+    /// The haptics since the driver last took them, in order, as runs of one kind ("light" for a light
+    /// impact) and how many came in a row: an hour of play keeps one run.
+    std::vector<std::pair<std::string, int>> haptics;
 };
 
 /// The device's services, for real over SDL or recorded for tests and the headless driver.

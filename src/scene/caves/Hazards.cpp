@@ -54,12 +54,20 @@ void Dust(pf::Object& root, pf::Color color, float rate) {
                      .sortOrder = hazardOrder - 1});
 }
 
-void Sound(pf::Object& root, const char* clip, bool loop, bool now) {
-    auto& sound = root.Add<pf::AudioSource>();
+void Sound(pf::Object& o, const char* clip, bool loop, bool now) {
+    auto& sound = o.Add<pf::AudioSource>();
     sound.clip = clip;
     sound.loop = loop;
     sound.playOnAwake = now;
     sound.volume = 0.6f;
+}
+
+/// A hazard's sound sits on its body, so that a hazard that ends, hiding its body, falls silent with it
+/// (a bee's buzz loops for as long as it flies), and stands still with its stage. It sounds as the hazard
+/// comes (`now`, for a shot that is always new) or as the scheduler brings it, never as a load brings it
+/// back.
+void HazardSound(pf::Object& root, const char* clip, bool loop, bool now) {
+    Sound(*root.Child(0), clip, loop, now);
 }
 
 template <class T>
@@ -79,7 +87,7 @@ pf::Object& BuildLaserShot(pf::World& world, pf::Object* parent) {
     root.Add<caveEvent_laser_laserInstance>();
     auto& body = Body(root, "hazards/laser_shot", {0.16f, 0.64f}, 0);
     body.Add<pf::BoxCollider>(pf::Vec2{0.12f, 0.56f}).SetTrigger(true);
-    Sound(root, "zap", false, true);
+    HazardSound(root, "zap", false, true);
     return root;
 }
 
@@ -98,7 +106,7 @@ pf::Object& BuildRadialLaser(pf::World& world, pf::Object* parent) {
         sprite.sortOrder = hazardOrder - 1;
         beam.Add<pf::BoxCollider>(pf::Vec2{0.08f, 2 * laserReach}).SetTrigger(true);
     }
-    Sound(root, "zap", false, true);
+    HazardSound(root, "zap", false, false);
     return root;
 }
 
@@ -111,7 +119,7 @@ pf::Object& BuildShowerGem(pf::World& world, pf::Object* parent) {
     // Big and haloed, gold or red, with a trail of its own colour: on the Crystal cave's crystals a
     // player tells at a glance the gems that pay from those that hurt.
     Body(root, gem.goodShowerGem, {0.8f, 1.2f}, 0.24f);
-    Sound(root, "gem", false, false);
+    HazardSound(root, "gem", false, false);
     return root;
 }
 
@@ -120,7 +128,7 @@ pf::Object& BuildToxicCrystal(pf::World& world, pf::Object* parent) {
     root.Add<caveEvent_toxicCrystal>();
     Body(root, "hazards/toxic_crystal", {0.9f, 0.9f}, 0.36f);
     Dust(root, theme::green, 5);
-    Sound(root, "pop", false, true);
+    HazardSound(root, "pop", false, false);
     return root;
 }
 
@@ -148,25 +156,26 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
     Register<caveEvent_boulder>(world, events.cave2_boulderPrefab, "caveEvent_boulder", "hazards/boulder",
                                 {0.8f, 0.8f}, 0.36f, [](pf::Object& r) {
                                     Dust(r, pf::Color::Hex(0xb1a6c6), 10);
-                                    Sound(r, "crumble", false, false);
+                                    HazardSound(r, "crumble", false, false);
                                 });
     Register<CaveEvent_Sandstorm>(world, events.cave3_sandstormPrefab, "caveEvent_sandstorm",
                                   "hazards/sandstorm", {3.2f, 3.2f}, 1.4f,
-                                  [](pf::Object& r) { Sound(r, "gust", false, true); });
+                                  [](pf::Object& r) { HazardSound(r, "gust", false, false); });
     Register<caveEvent_laser>(world, events.cave4_laserPrefab, "caveEvent_laserGem", "hazards/laser_gem",
                               {0.8f, 0.8f}, 0.36f);
     Register<caveEvent_alienOrb>(world, events.cave5_alienOrbPrefab, "caveEvent_alienOrb",
                                  "hazards/alien_orb", {0.9f, 0.9f}, 0.4f,
-                                 [](pf::Object& r) { Sound(r, "zap", false, true); });
+                                 [](pf::Object& r) { HazardSound(r, "zap", false, false); });
     Register<caveEvent_icycle>(world, events.cave6_icyclePrefab, "caveEvent_icycle", "hazards/icicle",
                                {0.35f, 0.7f}, 0.18f, [](pf::Object& r) {
                                    Dust(r, theme::oxygen, 8);
-                                   Sound(r, "whoosh", false, false);
+                                   HazardSound(r, "whoosh", false, false);
                                });
     world.RegisterTemplate(events.cave7_radialLaserPrefab, BuildRadialLaser);
     world.RegisterTemplate(events.cave8_showerGemPrefab, BuildShowerGem);
     Register<caveEvent_cloud>(world, events.cave9_cloudPrefab, "caveEvent_cloud", "hazards/cloud",
-                              {2.4f, 2.0f}, 0.9f, [](pf::Object& r) { Sound(r, "gust", false, true); });
+                              {2.4f, 2.0f}, 0.9f,
+                              [](pf::Object& r) { HazardSound(r, "gust", false, false); });
     Register<caveEvent_shard>(world, events.cave10_shardPrefab, "caveEvent_shard", "hazards/crystal_shard",
                               {0.8f, 0.8f}, 0.32f);
     world.RegisterTemplate(events.cave11_toxicCrystalPrefab, BuildToxicCrystal);
@@ -176,7 +185,7 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
                             0.22f, [](pf::Object& r) {
                                 // Drawn facing right, a bee flies left: head first.
                                 r.Child(0)->Get<pf::SpriteRenderer>()->flipX = true;
-                                Sound(r, "buzz", true, false);
+                                HazardSound(r, "buzz", true, false);
                             });
     world.RegisterTemplate("laserShot", BuildLaserShot);
     world.RegisterTemplate("miniExplosion", BuildMiniExplosion);

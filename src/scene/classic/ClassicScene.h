@@ -15,6 +15,7 @@ class GemDetecting;
 class GemSpawning;
 class PickaxeMoving;
 class PickaxeSkinManager;
+class SettingsHandler;
 class SkinHandler;
 struct SessionScene;
 
@@ -22,6 +23,7 @@ struct SessionScene;
 /// the references it holds to the parts built before it.
 struct ClassicScene : LoopScene {
     SkinHandler* skins = nullptr;
+    SettingsHandler* settings = nullptr; ///< The mine's, which hold for both loops.
     // Outside both loops, so that levels and the worn skin hold in both from launch.
     GameManager* game = nullptr;
     PickaxeSkinManager* skinShop = nullptr;

@@ -23,6 +23,7 @@
 #include "session/ground/BrkDestructible.h"
 #include "session/ground/BrkDestructibleRenderer.h"
 #include "session/ground/BrkImpactSpawner.h"
+#include "session/settings/SettingsHandler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -77,9 +78,10 @@ void RegisterGround(ClassicScene& scene) {
     // The hit throws bits of the cave it is in.
     world.RegisterTemplate(
         miningHit,
-        [skins = pf::Ref<SkinHandler>(scene.skins)](pf::World& w, pf::Object* parent) -> pf::Object& {
-            return BuildMiningHit(w, parent,
-                                  Art("rockbit", skins ? skins->currentRockbitSkin : std::string()));
+        [skins = pf::Ref<SkinHandler>(scene.skins), settings = pf::Ref<SettingsHandler>(scene.settings)](
+            pf::World& w, pf::Object* parent) -> pf::Object& {
+            return BuildMiningHit(
+                w, parent, Art("rockbit", skins ? skins->currentRockbitSkin : std::string()), settings);
         });
 }
 

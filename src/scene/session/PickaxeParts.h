@@ -11,6 +11,8 @@ class Joystick;
 
 namespace delvari {
 
+class SettingsHandler;
+
 // The parts both loops' pickaxes are made of.
 
 /// The light body that a turn swings and rock stops, with its two impact polygons.
@@ -23,8 +25,10 @@ pf::LayerMask PickaxeGroundLayers(const pf::World& world);
 /// Rock bits flung from a hole, `rockBits` their picture unless the cave has bits of its own; over the
 /// ground, falling as they fly.
 pf::ParticleSystem& AddRockBits(pf::Object& o, const Burst& burst, const std::string& rockBits);
-/// A hit: the hole, rock bits of the cave's kind thrown from it, its sound and a little shake.
-pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits);
+/// A hit: the hole, rock bits of the cave's kind thrown from it, its sound and a little shake, and a tap of
+/// the phone when `settings` let mining vibrate.
+pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits,
+                           const pf::Ref<SettingsHandler>& settings);
 /// The stick at the bottom left that steers.
 pf::Joystick& BuildPickaxeJoystick(pf::Object& canvas);
 

@@ -99,7 +99,9 @@ void BuildCheckpoint(SessionScene& scene, HomeBaseHandler& handler) {
     AddMetersSign(checkpoint);
     auto& zone = Zone(checkpoint, "CheckpointZone");
     zone.Add<pf::BoxCollider>(checkpointZone).SetTrigger(true);
-    auto& sound = checkpoint.Add<pf::AudioSource>();
+    // Beside the handler rather than on the checkpoint, which is hidden as it is reached: a hidden source
+    // plays nothing.
+    auto& sound = world.Create("CheckpointSound", &handler.object()).Add<pf::AudioSource>();
     handler.checkpoint = &checkpoint;
     handler.checkpoint_colliderRadius = &zone;
     handler.checkpoint_audioSource = &sound;

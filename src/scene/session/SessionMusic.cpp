@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSource.h"
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/levels/LevelHandler.h"
 #include "session/settings/music_mainMusicHandler.h"
 
 namespace delvari {
@@ -18,6 +19,15 @@ pf::AudioSource& MusicSource(pf::World& world, pf::Object& parent, const std::st
     return source;
 }
 
+/// Holds a music source while its object shows: the level-up panel's fanfare stands alone, and the panel's
+/// end lets the mine's track go on.
+struct HoldMusicWhileShown : pf::Component {
+    pf::Ref<pf::AudioSource> music;
+    void OnEnable() override {
+        if (music) music->SetPaused(true);
+    }
+};
+
 } // namespace
 
 void BuildSessionMusic(SessionScene& scene) {
@@ -31,7 +41,10 @@ void BuildSessionMusic(SessionScene& scene) {
 }
 
 void WireSessionMusic(SessionScene& scene) {
-    if (auto* player = scene.world->FindComponent<music_mainMusicHandler>()) player->menuScreen = scene.menus;
+    auto* player = scene.world->FindComponent<music_mainMusicHandler>();
+    player->menuScreen = scene.menus;
+    scene.levels->inGameMusic_audioSource = player->mainMusicSource;
+    scene.levels->levelUp_Panel->Add<HoldMusicWhileShown>().music = player->mainMusicSource;
 }
 
 } // namespace delvari

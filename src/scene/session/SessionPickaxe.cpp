@@ -28,6 +28,7 @@
 #include "session/pickaxe/RotButtonManager.h"
 #include "session/pickaxe/not_mining.h"
 #include "session/settings/PlayRandomSound.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundVolumeControl.h"
 
 namespace delvari {
@@ -144,7 +145,8 @@ pf::ParticleSystem& AddRockBits(pf::Object& o, const Burst& burst, const std::st
 }
 
 /// A hit: the hole, rock bits thrown from it, its sound and a little shake.
-pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits) {
+pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::string& rockBits,
+                           const pf::Ref<SettingsHandler>& settings) {
     static const BrkShape disc = BrkShape::Disc(stampPixels, stampSoftness);
     auto& hit = world.Create(miningHitTemplate, parent);
     hit.SetTag("miningHit");
@@ -161,7 +163,9 @@ pf::Object& BuildMiningHit(pf::World& world, pf::Object* parent, const std::stri
                  .endSize = {0.02f, 0.04f}},
                 rockBits);
     hit.Add<pf::AudioSource>();
-    hit.Add<PlayRandomSound>().audioClips = {"hit", "hit2", "hit3"};
+    auto& sound = hit.Add<PlayRandomSound>();
+    sound.audioClips = {"hit", "hit2", "hit3"};
+    sound.settings = settings;
     hit.Add<SoundVolumeControl>();
     hit.Add<BrkShake>().Shake = hitShake;
     hit.Add<PickaxeProperties_miningHitSizeAssigner>();
@@ -256,9 +260,6 @@ void BuildSessionControls(SessionScene& scene) {
 
 void BuildSessionPickaxe(SessionScene& scene) {
     pf::World& world = *scene.world;
-    world.RegisterTemplate(miningHitTemplate, [](pf::World& w, pf::Object* parent) -> pf::Object& {
-        return BuildMiningHit(w, parent, "caves/rockbit_dirt");
-    });
     auto& pickaxe = world.Create("Pickaxe", scene.root);
     pickaxe.SetTag("pickaxe");
     AddPickaxeBody(pickaxe);
@@ -285,6 +286,11 @@ void BuildSessionPickaxe(SessionScene& scene) {
 }
 
 void WireSessionPickaxe(SessionScene& scene) {
+    scene.world->RegisterTemplate(miningHitTemplate,
+                                  [settings = pf::Ref<SettingsHandler>(scene.settings)](
+                                      pf::World& w, pf::Object* parent) -> pf::Object& {
+                                      return BuildMiningHit(w, parent, "caves/rockbit_dirt", settings);
+                                  });
     PickaxeMover& mover = *scene.pickaxe;
     mover.menuDetector = scene.menus;
     mover.camMover = scene.cameraMover;

@@ -107,7 +107,7 @@ pf::Routine LevelHandler::ActivateLevelUpScreen() {
     co_await pf::WaitUntil([this] { return !trophy || trophy->localScale.x == 0; });
     if (levelUp_Panel) levelUp_Panel->SetActive(false);
     if (trophy) trophy->localScale.x = trophy->localScale.y = trophyRestScale;
-    if (inGameMusic_audioSource) inGameMusic_audioSource->Play();
+    if (inGameMusic_audioSource) inGameMusic_audioSource->SetPaused(false);
     waitingToShowLevelUpScreen = false;
 }
 

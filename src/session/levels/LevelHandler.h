@@ -33,7 +33,7 @@ public:
     pf::Ref<pf::Slider> progressBar; ///< 0..1.
     pf::Ref<pf::Object> levelUp_Panel, trophy;
     pf::Ref<pf::Label> levelUp_Panel_levelDescr, levelUp_Panel_levelAmount;
-    pf::Ref<pf::AudioSource> inGameMusic_audioSource;
+    pf::Ref<pf::AudioSource> inGameMusic_audioSource; ///< Goes on where it was as the panel ends.
 
     int xp = 0;                              ///< Experience toward the next level.
     int xpForNextLevel = 300;                ///< Experience needed for the next level; above 0.

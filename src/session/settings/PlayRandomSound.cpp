@@ -2,7 +2,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundMusicHandler.h"
 
 namespace delvari {
@@ -16,11 +18,15 @@ const bool classState = pf::ClassState::Register([] { draws.Seed(1); });
 
 void PlayRandomSound::Start() {
     auto* source = object().Get<pf::AudioSource>();
-    if (!source || audioClips.empty()) return;
+    if (!source || audioClips.empty()) {
+        log().Error("{} has no audio source or no clips to play", object().name);
+        return;
+    }
     source->clip =
         audioClips[static_cast<std::size_t>(random().Range(0, static_cast<int>(audioClips.size())))];
+    // Enabling the source is what sounds it, whether or not it would also have played on waking.
     source->SetEnabled(true);
-    if (source->playOnAwake && !source->isPlaying()) source->Play();
+    if (!source->isPlaying()) source->Play();
 }
 
 void PlayRandomSound::Update() {
@@ -33,7 +39,11 @@ void PlayRandomSound::Update() {
 
 pf::Routine PlayRandomSound::Tap() {
     co_await pf::Seconds(hapticDelay);
-    LightHaptic(world());
+    if (!settings) {
+        log().Error("A mining hit has no settings to tell whether it vibrates");
+        co_return;
+    }
+    if (settings->setting_vibrations_Mining) LightHaptic(world());
 }
 
 } // namespace delvari

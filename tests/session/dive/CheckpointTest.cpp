@@ -3,12 +3,17 @@
 #include "session/camera/CameraMover.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 
+#include <algorithm>
+
 using Checkpoints = delvari::testing::Dive;
 
-TEST_F(Checkpoints, ReachingOneMovesTheBaseOntoItSendsItFiftyOnAndCountsOnce) {
+TEST_F(Checkpoints, ReachingOneMovesTheBaseOntoItSendsItFiftyOnSoundsAndCountsOnce) {
     ASSERT_NEAR(base->checkpoint->position().x, 50, 1e-4f);
+    Ok("sounds");
     Teleport({50, 0});
     Seconds(1);
+    const auto heard = Ok("sounds")["clips"];
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), base->checkpointReached_audioclip), 1) << heard.dump();
     EXPECT_NEAR(base->HomeBasePosition().x, 50, 1e-4f);
     EXPECT_NEAR(base->checkpoint->position().x, 100, 1e-4f);
     EXPECT_NEAR(Find<delvari::CameraMover>().homeBasePosition.x, 50, 1e-4f) << "the barrier follows the base";

@@ -1,6 +1,8 @@
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Slider.h"
 #include "session/coins/HudFixture.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/settings/music_mainMusicHandler.h"
 
 #include <limits>
 
@@ -16,14 +18,18 @@ TEST_F(LevelUp, ExperienceFarAboveTheRequirementClimbsSeveralLevelsAndShowsOnePa
     levels->gemFoundAnimationOver = true;
     levels->AddXP(100 + 112 + 125 + 50);
     int panelsOpened = 0;
-    bool wasShown = false;
+    bool wasShown = false, musicHeld = true;
+    const pf::AudioSource& music = *Find<music_mainMusicHandler>().mainMusicSource;
     for (int frame = 0; frame < 600 && (levels->shouldFillProgressBar || levels->waitingToShowLevelUpScreen);
          ++frame) {
         Ok("step 1");
         const bool shown = Shown(levels->levelUp_Panel);
         panelsOpened += shown && !wasShown;
         wasShown = shown;
+        if (shown) musicHeld = musicHeld && music.isPaused();
     }
+    EXPECT_TRUE(musicHeld) << "the fanfare sounds alone";
+    EXPECT_FALSE(music.isPaused()) << "the mine's music goes on after the panel";
     EXPECT_EQ(levels->playerLevel(), 4);
     EXPECT_EQ(levels->xp, 50);
     EXPECT_EQ(levels->xpForNextLevel, 140);
