@@ -46,11 +46,6 @@ struct ClassicSave : ClassicPlay {
             if (line["text"].get<std::string>().find(text) != std::string::npos) return true;
         return false;
     }
-    /// Whether a label on screen reads `text`.
-    bool Says(const std::string& text) {
-        const auto labels = Ok("ui")["labels"];
-        return std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l["text"] == text; });
-    }
     /// Whether the broken file's bytes were kept under some other name.
     bool KeptAside() {
         for (const auto& entry : fs::directory_iterator(data))

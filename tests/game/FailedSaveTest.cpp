@@ -6,7 +6,6 @@
 #include "save/SaveFileHandler.h"
 #include "session/levels/LevelHandler.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -35,10 +34,6 @@ struct FailedSave : delvari::testing::Dive {
         auto disk = std::make_shared<pf::FaultyFileSystem>(pf::PosixFileSystem());
         hub->UseFileSystem(disk);
         disk->FailAt(pf::FileOp::Rename, 1, pf::FaultyFileSystem::Fault::Error, lastStep);
-    }
-    bool Says(const std::string& text) {
-        const auto labels = Ok("ui")["labels"];
-        return std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l["text"] == text; });
     }
     /// The game ends where it stands and is launched again on the same files.
     void Relaunch() {
