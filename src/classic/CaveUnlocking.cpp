@@ -59,20 +59,22 @@ void CaveUnlocking::TryUnlockingCave(int caveIndex) {
     if (caveIndex < 0 || caveIndex >= static_cast<int>(caves.size())) return;
     Cave& cave = caves[static_cast<std::size_t>(caveIndex)];
     if (cave.isUnlocked) return;
-    if (GameManager::coins < cave.price) {
-        if (panel_failScreen) panel_failScreen->SetActive(true);
-        return;
-    }
+    if (GameManager::coins < cave.price) return Refuse(shortOfCoins);
     GameManager::coins -= cave.price;
     cave.isUnlocked = true;
     if (fileAccess && !Keep(cave)) {
         // Nothing was written: the purchase did not happen.
         GameManager::coins += cave.price;
         cave.isUnlocked = false;
-        return;
+        return Refuse(notSaved);
     }
     RefreshCaveUI();
     if (panel_successScreen) panel_successScreen->SetActive(true);
+}
+
+void CaveUnlocking::Refuse(const char* why) {
+    if (failText) failText->SetText(why);
+    if (panel_failScreen) panel_failScreen->SetActive(true);
 }
 
 bool CaveUnlocking::Keep(const Cave& cave) {

@@ -30,6 +30,9 @@ public:
     std::vector<Cave> caves;
     /// The failure and the success panels of a purchase.
     pf::Ref<pf::Object> panel_failScreen, panel_successScreen;
+    pf::Ref<pf::Label> failText; ///< The failure panel's reason.
+    static constexpr const char* shortOfCoins = "Not enough coins";
+    static constexpr const char* notSaved = "Could not save.\nPlease try again.";
     pf::Ref<FileAccess> fileAccess; ///< Its access to the data folder holds the default file too.
 
     void TryUnlockingCave(int caveIndex);
@@ -43,6 +46,8 @@ private:
     void KeepCurrentCaveOpen();
     /// Writes the purchase of `cave`; false when nothing could be written.
     bool Keep(const Cave& cave);
+    /// The failure panel, saying why the purchase was refused.
+    void Refuse(const char* why);
 };
 
 } // namespace delvari

@@ -42,7 +42,8 @@ public:
     void OnApplicationQuit() override { SaveGlobalGameData(); }
 
     /// Reads a file with the fallback every classic file shares: a file that cannot be read is set aside
-    /// under another name, its backup is put in its place and read once more; with no backup, or a
+    /// under another name, its backup is put in its place and read once more; a file that is missing
+    /// while its backup is there is brought back from the backup the same way. With no backup, or a
     /// backup that cannot be read either, `fresh` starts the game anew. False when it started fresh.
     template <class Read, class Fresh>
     static bool ReadWithBackup(const pf::Storage& storage, pf::Log& log, const std::string& file, Read read,

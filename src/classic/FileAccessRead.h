@@ -8,11 +8,22 @@ namespace delvari {
 template <class Read, class Fresh>
 bool FileAccess::ReadWithBackup(const pf::Storage& storage, pf::Log& log, const std::string& file, Read read,
                                 Fresh fresh) {
+    bool missing = false;
     try {
-        read();
-        return true;
-    } catch (const pf::StorageError& error) {
-        log.Warning("Load failed: " + std::string(error.what()));
+        // A file gone while its backup is whole is not a first launch: the backup holds the player's game.
+        missing = !storage.FileExists(file) && storage.BackupExists(file);
+    } catch (const pf::StorageError&) {
+        // The read below meets the same disk and says why.
+    }
+    if (missing) {
+        log.Warning("Load failed: no file " + file);
+    } else {
+        try {
+            read();
+            return true;
+        } catch (const pf::StorageError& error) {
+            log.Warning("Load failed: " + std::string(error.what()));
+        }
     }
     bool restored = false;
     try {

@@ -7,9 +7,12 @@
 #include "save/SaveFileHandler.h"
 #include "save/SaveKeys.h"
 #include "save/SaveParts.h"
+#include "session/camera/CameraMover.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
 #include "session/doublexp/DoubleXPComponent.h"
+#include "session/ground/GroundInstantiator.h"
+#include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
@@ -39,6 +42,10 @@ SaveLimits LimitsOf(SaveFileHandler& hub) {
         limits.superModeLength = parts.potions->superModeLength;
     }
     if (parts.doubleXP) limits.doubleXPLength = parts.doubleXP->doubleXP_time_length;
+    if (parts.levels) limits.highestLevel = LevelHandler::HighestLevel(parts.levels->firstXpForNextLevel);
+    if (parts.ground) limits.chunkLength = static_cast<float>(parts.ground->groundLength);
+    if (parts.camera) limits.behindHomeBase = parts.camera->allowedDistanceToHomeBase;
+    if (parts.homeBase) limits.checkpointSpacing = parts.homeBase->spawnHBEveryXMeters;
     limits.now = hub.world().clock().Now();
     return limits;
 }

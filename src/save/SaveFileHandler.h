@@ -108,7 +108,7 @@ public:
     std::chrono::nanoseconds timeSinceLastCaveVisit{0}; ///< Since the current cave was last saved.
 
     SavePairs pairs;           ///< Which files of the session belong together.
-    bool failedSaving = false; ///< The writing step of the running save failed.
+    bool failedSaving = false; ///< The last save failed: its new files are not all in place.
     float gemCutoffPosX = 0;   ///< Pickup records behind this x were dropped by the last save.
 
     /// Saves the session at once, on the main thread: refused while another save runs, writes nothing

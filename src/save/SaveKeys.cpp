@@ -6,6 +6,7 @@
 #include "save/SaveKeysRecords.h"
 #include "save/SessionSnapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -119,14 +120,17 @@ std::vector<SaveKey> BuildTable() {
         CaveVisitTime(),
         Field<bool>("startingGroundInSaveFile_byCave", "bool", C, &Snapshot::startingGroundInSaveFile_byCave,
                     false),
-        Field<pf::Vec3>("homeBase_byCave", "vector3", C, &Snapshot::homeBase_byCave, pf::Vec3{-1.419f, 0, 0}),
+        Field<pf::Vec3>("homeBase_byCave", "vector3", C, &Snapshot::homeBase_byCave,
+                        pf::Vec3{freshHomeBaseX, 0, 0}),
         // Without a saved checkpoint the snapshot holds the scene's checkpoint spacing.
         Field<float>("lastCheckpointXPos_byCave", "float", C, &Snapshot::lastCheckpointXPos_byCave),
         Field<int>("coins", "int", G, &Snapshot::coins, 150000, AtLeastZero),
         Field<int>("pocketCoins", "int", G, &Snapshot::pocketCoins, std::nullopt, AtLeastZero),
         Field<float>("oxygen", "float", G, &Snapshot::oxygen, std::nullopt, nullptr,
                      UpTo<&SaveLimits::fullOxygen>()),
-        Field<int>("playerLevel", "int", G, &Snapshot::playerLevel, std::nullopt, AtLeastOne),
+        Field<int>(
+            "playerLevel", "int", G, &Snapshot::playerLevel, std::nullopt, AtLeastOne,
+            [](const int& level, const SaveLimits& limits) { return std::min(level, limits.highestLevel); }),
         Field<int>("xp", "int", G, &Snapshot::xp, std::nullopt, AtLeastZero),
         Field<int>("tut_currentStep", "int", G, &Snapshot::tut_currentStep, std::nullopt, AtLeastZero),
         Field<int>("tutGemsCollected", "int", G, &Snapshot::tutGemsCollected, std::nullopt, AtLeastZero),
@@ -182,6 +186,7 @@ void ReadSessionKeys(const pf::SaveFile& file, SaveFileSide side, SessionSnapsho
     }
     if (side == C && into.xPosOfAllSavedGrounds_byCave.size() != into.allGroundDestrInfo_byCave.size())
         Reject("xPosOfAllSavedGrounds_byCave", "a list of chunk positions that differs from the masks");
+    if (side == C) BringIntoCave(into, limits);
     // A cave that is no cave, or one still locked, is no place to stand: the first cave always is.
     if (side == G && !CaveOpen(file, into, limits)) into.currentCave = 0;
 }

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +26,18 @@ struct SaveLimits {
     int chests = 0; ///< Chest types: chest numbers run from 0 below this; 0 checks only for a negative one.
     /// Whether the scene has an object of a stored name; without it stored references are not checked.
     std::function<bool(std::string_view)> sceneHas;
-    float maxLevel = 30;         ///< The pickaxe's levels run from 0 to this.
-    float fullHealth = 100;      ///< The pickaxe's health, and
-    float fullOxygen = 100;      ///< the oxygen, run from 0 to these.
-    float loudest = 1;           ///< The volumes run from 0 to this.
-    float potionInterval = 1200; ///< Seconds from one super potion to the next,
-    float superModeLength = 50;  ///< of a super mode,
-    float doubleXPLength = 45;   ///< and of a double experience.
+    float maxLevel = 30;                                ///< The pickaxe's levels run from 0 to this.
+    float fullHealth = 100;                             ///< The pickaxe's health, and
+    float fullOxygen = 100;                             ///< the oxygen, run from 0 to these.
+    float loudest = 1;                                  ///< The volumes run from 0 to this.
+    float potionInterval = 1200;                        ///< Seconds from one super potion to the next,
+    float superModeLength = 50;                         ///< of a super mode,
+    float doubleXPLength = 45;                          ///< and of a double experience.
+    int highestLevel = std::numeric_limits<int>::max(); ///< The last level the experience table reaches.
+    // The reach of a cave: from the camera's barrier behind the home base to the end of the built ground.
+    float chunkLength = 46;       ///< A ground chunk's length: the ground ends this far past the last chunk.
+    float behindHomeBase = 10;    ///< How far behind the home base the barrier stands.
+    float checkpointSpacing = 50; ///< From one checkpoint to the next, plus the cave number.
     /// The date of the load, when there is one: nothing due is put off past the next local midnight.
     std::optional<std::chrono::system_clock::time_point> now;
 };
@@ -47,6 +53,13 @@ struct SaveKey {
     std::function<void(const pf::SaveFile&, SessionSnapshot&, const SaveLimits&)> read;
     std::function<void(SessionSnapshot&)> absent;
 };
+
+/// Where a cave's home base stands until it is first moved; it only moves on from there.
+inline constexpr float freshHomeBaseX = -1.419f;
+
+/// Brings the cave file's distances and positions, read into `values`, into the reach of the cave's saved
+/// ground; the global file's values (the cave number) are read before.
+void BringIntoCave(SessionSnapshot& values, const SaveLimits& limits);
 
 /// Every session save key, in the order a save writes them: the one place that names a key, its type,
 /// its file and its default. Later features add their keys as rows.

@@ -163,7 +163,8 @@ void SaveSessionNow(SaveFileHandler& hub) {
         SelectKeptWorld(hub, snapshot);
         hub.pairs.Take(snapshot);
         const SaveOutcome outcome = WriteAndRotate(hub.storage(), snapshot, hub.CurrentFiles());
-        hub.failedSaving = outcome.result == SaveOutcome::Result::WriteFailed;
+        // Saved only once the new files stand under their names: a rotation cut short is a failed save.
+        hub.failedSaving = !outcome.saved();
         LogOutcome(hub.log(), outcome);
     }
     hub.savingSaveFile = false;

@@ -6,6 +6,7 @@
 #include "platform/storage/FaultyFileSystem.h"
 #include "platform/storage/Storage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -79,6 +80,55 @@ TEST_F(ClassicSave, AnUnreadableFileIsKeptAsideAndItsBackupTakesItsPlace) {
     EXPECT_EQ(GameManager::luckLevel, 3);
     EXPECT_TRUE(Logged("Backup restored; retrying load…"));
     EXPECT_TRUE(KeptAside());
+}
+
+TEST_F(ClassicSave, AMissingFileWithItsBackupWholeBringsBackWhatThePlayerHad) {
+    Open([](const fs::path& d) { pf::Storage(d).Save("coins", std::int64_t{20000}, FileAccess::SaveFile); });
+    OpenClassic();
+    Ok("tap classicUpgradesButton");
+    Ok("step 20");
+    Ok("tap upgradeButton_Luck");
+    Ok("step 40");
+    Ok("tap close");
+    Ok("tap classicSkinsButton");
+    Ok("step 20");
+    Ok("tap buySkin_Iron");
+    Ok("step 20");
+    Ok("tap confirmBuySkinButton");
+    Ok("tap close");
+    const std::int64_t coins = GameManager::coins;
+    ASSERT_EQ(GameManager::luckLevel, 1);
+    Ok("quit");
+
+    fs::remove(data / FileAccess::SaveFile);
+    Ok("launch");
+    OpenClassic();
+    EXPECT_EQ(GameManager::coins, coins);
+    EXPECT_EQ(GameManager::luckLevel, 1);
+    auto& skins = Find<PickaxeSkinManager>();
+    EXPECT_EQ(skins.equippedSkin, "Iron");
+    const auto iron = std::find_if(skins.skins.begin(), skins.skins.end(),
+                                   [](const auto& skin) { return skin.name == "Iron"; });
+    ASSERT_NE(iron, skins.skins.end());
+    EXPECT_TRUE(iron->isBought);
+    EXPECT_TRUE(Logged("Backup restored; retrying load…"));
+    EXPECT_TRUE(fs::exists(data / FileAccess::SaveFile)) << "the next write does not start from nothing";
+}
+
+TEST_F(ClassicSave, AMissingDefaultFileWithItsBackupWholeKeepsTheCaveFlags) {
+    Open([](const fs::path& d) {
+        const pf::Storage storage(d);
+        storage.Save("caveUnlocked_Alien", true);
+        storage.CreateBackup(pf::Storage::defaultFile);
+        fs::remove(d / pf::Storage::defaultFile);
+    });
+    OpenClassic();
+    const auto& caves = Find<CaveUnlocking>().caves;
+    const auto alien =
+        std::find_if(caves.begin(), caves.end(), [](const auto& c) { return c.caveName == "Alien"; });
+    ASSERT_NE(alien, caves.end());
+    EXPECT_TRUE(alien->isUnlocked);
+    EXPECT_TRUE(Logged("Backup restored; retrying load…"));
 }
 
 /// A value out of its range, written with the driver, and what the launch after it shows.
@@ -203,6 +253,9 @@ TEST_F(ClassicSave, AFailureOrKillAnywhereInAPurchaseLeavesTheCaveBoughtAndPaidO
                 try {
                     Ok("tap unlockCave_2");
                     ExpectBoughtWholeOrNotAtAll(*this, where + ", as the game goes on");
+                    if (!Find<CaveUnlocking>().caves.front().isUnlocked) {
+                        EXPECT_TRUE(Says(CaveUnlocking::notSaved)) << where << ": refused without a word";
+                    }
                 } catch (const pf::SimulatedKill&) {
                 }
                 const int reached = disk->Count(op);
@@ -227,6 +280,7 @@ TEST_F(ClassicSave, ACaveShortOfItsPriceShowsTheFailurePanelAndChangesNothing) {
     EXPECT_FALSE(Find<CaveUnlocking>().caves.front().isUnlocked);
     EXPECT_TRUE(Shown("close")); // the failure panel's
     EXPECT_TRUE(Find<CaveUnlocking>().panel_failScreen->activeSelf());
+    EXPECT_TRUE(Says(CaveUnlocking::shortOfCoins));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,11 @@ struct Play : ::testing::Test {
         return done();
     }
     bool Loading() { return Ok("state")["loading"].get<bool>(); }
+    /// Whether a label on screen reads `text`.
+    bool Says(const std::string& text) {
+        const auto labels = Ok("ui")["labels"];
+        return std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l["text"] == text; });
+    }
     void FinishLoading() {
         ASSERT_TRUE(StepUntil([this] { return !Loading(); }));
     }

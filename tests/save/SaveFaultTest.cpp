@@ -82,7 +82,7 @@ TEST_F(SaveFaults, EveryFailedOperationLeavesTheWholeOldSaveOrTheWholeNew) {
                 if (fault == Fault::Error) {
                     EXPECT_TRUE(logged(ioLine)) << where;
                     EXPECT_EQ(next == old, logged(keptOldLine)) << where;
-                    EXPECT_EQ(hub().failedSaving, logged(keptOldLine)) << where;
+                    EXPECT_TRUE(hub().failedSaving) << where << ": a failed step is a failed save";
                 }
             }
         }

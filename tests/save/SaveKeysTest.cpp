@@ -148,6 +148,35 @@ TEST_F(ValueChecks, RefuseEveryValueTheGameCannotUse) {
     }
 }
 
+/// The home base and the pickaxe of a cave file: the driver's `write` takes no vectors, so the save
+/// ranges test has no rows for them.
+TEST_F(ValueChecks, TheHomeBaseAndThePickaxeStandWithinTheSavedGround) {
+    const SaveLimits limits;
+    const float caveStart = freshHomeBaseX - limits.behindHomeBase, groundEnd = limits.chunkLength;
+    struct Case {
+        const char* key;
+        float x, expected;
+        pf::Vec3 SessionSnapshot::*read;
+    };
+    const Case cases[] = {
+        {"homeBase_byCave", 1e9f, groundEnd, &SessionSnapshot::homeBase_byCave},
+        {"homeBase_byCave", -1e9f, freshHomeBaseX, &SessionSnapshot::homeBase_byCave},
+        {"homeBase_byCave", 20, 20, &SessionSnapshot::homeBase_byCave},
+        {"lastPickaxePos_byCave", 1e9f, groundEnd, &SessionSnapshot::lastPickaxePos_byCave},
+        {"lastPickaxePos_byCave", -1e9f, caveStart, &SessionSnapshot::lastPickaxePos_byCave},
+    };
+    for (const Case& c : cases) {
+        pf::SaveFile global = storage.Open("g"), cave = storage.Open("c");
+        WriteSessionKeys(GoodSnapshot(), global, cave);
+        cave.Set(c.key, pf::Vec3{c.x, 1, 0});
+        SessionSnapshot read;
+        ReadSessionKeys(global, SaveFileSide::Global, read, limits);
+        ReadSessionKeys(cave, SaveFileSide::Cave, read, limits);
+        EXPECT_EQ((read.*c.read).x, c.expected) << c.key << " " << c.x;
+        EXPECT_EQ((read.*c.read).y, 1) << c.key;
+    }
+}
+
 TEST_F(ValueChecks, AbsentKeysTakeAFreshGamesDefaults) {
     SessionSnapshot read;
     read.coins = 3;

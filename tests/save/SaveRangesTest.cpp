@@ -2,14 +2,23 @@
 // file's progress stays.
 #include "SaveFixture.h"
 
+#include "caves/CaveHandler.h"
+#include "save/SaveKeys.h"
+#include "session/camera/CameraMover.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/doublexp/DoubleXPComponent.h"
+#include "session/ground/GroundInstantiator.h"
+#include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/missions/LocalDay.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/pickups/GemSpawner.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundMusicHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
+
+#include <algorithm>
 
 namespace delvari::save_test {
 namespace {
@@ -21,6 +30,14 @@ struct SaveRanges : SavedGame {
     ~SaveRanges() override { fs::remove_all(saved); }
 
     PickaxePropertiesHandler& pickaxe() { return Find<PickaxePropertiesHandler>(); }
+    GroundInstantiator& ground() { return Find<GroundInstantiator>(); }
+    /// The last chunk the saved ground was built to, and where that ground ends.
+    float LastChunk() { return ground().lastDistanceInstantiated_byCave; }
+    float GroundEnd() { return LastChunk() + static_cast<float>(ground().groundLength); }
+    /// Nothing of a cave lies behind the barrier at its first home base.
+    float CaveStart() { return freshHomeBaseX - Find<CameraMover>().allowedDistanceToHomeBase; }
+    float Checkpoint() { return Find<HomeBaseHandler>().checkpoint->position().x; }
+    float Chest() { return Find<TreasureHuntHandler>().targetTreasureSpawn_byCave; }
     PotionSpawner& potions() { return Find<PotionSpawner>(); }
     float HuntWait() { return Find<TreasureHuntHandler>().timePassedSinceLastHunt_byCave; }
 };
@@ -78,6 +95,40 @@ TEST_F(SaveRanges, EveryValueOutsideItsRangeIsBroughtIntoItAndTheFileIsKept) {
          }},
         {C, "timePassedSinceLastHunt_byCave", "float", "-50",
          [](SaveRanges& t) { EXPECT_GE(t.HuntWait(), 0); }},
+        {C, "previousSpawnDistance_byCave", "float", "1e30",
+         [](SaveRanges& t) {
+             EXPECT_LE(t.Find<GemSpawner>().previousSpawnDistance_byCave,
+                       t.LastChunk() + static_cast<float>(t.ground().groundLength / 2))
+                 << "gems come again once the camera passes the middle of the last chunk";
+         }},
+        {C, "lastDistanceInstantiated_byCave", "float", "-1e9",
+         [](SaveRanges& t) {
+             const auto& saved = t.hub().xPosOfAllSavedGrounds_byCave;
+             ASSERT_FALSE(saved.empty());
+             EXPECT_EQ(t.LastChunk(), *std::max_element(saved.begin(), saved.end()));
+             t.Ok("step 30");
+             EXPECT_LE(t.Find<CaveHandler>().allGrounds_byCave.size(), saved.size() + 1)
+                 << "no chunks are built under the saved ones";
+         }},
+        {C, "lastCheckpointXPos_byCave", "float", "1e9",
+         [](SaveRanges& t) {
+             EXPECT_LE(t.Checkpoint(), t.GroundEnd() + t.Find<HomeBaseHandler>().spawnHBEveryXMeters);
+         }},
+        {C, "lastCheckpointXPos_byCave", "float", "-1e9",
+         [](SaveRanges& t) { EXPECT_GE(t.Checkpoint(), t.CaveStart()); }},
+        {C, "targetTreasureSpawn_byCave", "float", "1e9",
+         [](SaveRanges& t) {
+             EXPECT_LE(t.Chest(), t.Find<GemSpawner>().previousSpawnDistance_byCave +
+                                      TreasureHuntHandler::farthestAhead);
+         }},
+        {C, "targetTreasureSpawn_byCave", "float", "-1e9",
+         [](SaveRanges& t) { EXPECT_GE(t.Chest(), t.CaveStart()); }},
+        {G, "playerLevel", "int", "2147483647",
+         [](SaveRanges& t) {
+             auto& levels = t.Find<LevelHandler>();
+             EXPECT_EQ(levels.playerLevel(), LevelHandler::HighestLevel(levels.firstXpForNextLevel))
+                 << "the last level the experience table reaches";
+         }},
         {G, "nextResetTime", "string", "\"9999-12-31T00:00:00.0000000+00:00\"",
          [](SaveRanges& t) {
              const pf::WallTime now = t.game->world().clock().Now();

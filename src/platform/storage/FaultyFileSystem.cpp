@@ -2,9 +2,9 @@
 
 namespace pf {
 
-void FaultyFileSystem::FailAt(FileOp op, int nth, Fault fault) {
+void FaultyFileSystem::FailAt(FileOp op, int nth, Fault fault, std::string file) {
     std::lock_guard lock(mutex_);
-    plan_ = Plan{op, counts_[static_cast<std::size_t>(op)] + nth, fault};
+    plan_ = Plan{op, nth, fault, std::move(file)};
 }
 
 void FaultyFileSystem::ClearFault() {
@@ -32,8 +32,10 @@ std::vector<std::string> FaultyFileSystem::Journal() const {
 std::optional<FaultyFileSystem::Fault> FaultyFileSystem::Step(FileOp op, const Path& path) {
     std::lock_guard lock(mutex_);
     journal_.push_back(std::string(FileOpName(op)) + " " + path.filename().string());
-    int count = ++counts_[static_cast<std::size_t>(op)];
-    if (!plan_ || plan_->op != op || plan_->nth != count) return std::nullopt;
+    ++counts_[static_cast<std::size_t>(op)];
+    if (!plan_ || plan_->op != op) return std::nullopt;
+    if (!plan_->file.empty() && path.filename() != plan_->file) return std::nullopt;
+    if (--plan_->left > 0) return std::nullopt;
     Fault fault = plan_->fault;
     plan_.reset();
     return fault;

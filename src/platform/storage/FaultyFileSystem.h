@@ -3,6 +3,7 @@
 
 #include <array>
 #include <mutex>
+#include <string>
 
 namespace pf {
 
@@ -20,8 +21,10 @@ public:
 
     explicit FaultyFileSystem(std::shared_ptr<FileSystem> disk) : disk_(std::move(disk)) {}
 
-    /// Fails the `nth` (from 1) operation of kind `op` from now on, and no other.
-    void FailAt(FileOp op, int nth, Fault fault);
+    /// Fails the `nth` (from 1) operation of kind `op` from now on, and no other. With a `file` name, only
+    /// the operations on that file count (for a rename, on the file renamed), so that a test can fail
+    /// one step of a save: "the rename of temp_global.info".
+    void FailAt(FileOp op, int nth, Fault fault, std::string file = {});
     void ClearFault();
     /// Operations of the kind done since the counts were last reset.
     int Count(FileOp op) const;
@@ -41,8 +44,9 @@ public:
 private:
     struct Plan {
         FileOp op;
-        int nth;
+        int left; ///< Matching operations to let pass, the failing one included.
         Fault fault;
+        std::string file; ///< Empty: any file.
     };
     /// Counts the operation; the fault planned for it, if any.
     std::optional<Fault> Step(FileOp op, const Path& path);

@@ -46,8 +46,8 @@ struct CaveChoice : pf::Component {
 
 void BuildResultPanels(pf::Object& canvas, CaveUnlocking& shop) {
     auto& fail = ClassicCard(canvas, "CaveUnlockFailed", "LOCKED", {300, 200});
-    theme::Text(fail, "Text", "Not enough coins", theme::At({0.5f, 0.5f}, {0, 14}, {260, 40}), 22,
-                theme::deep);
+    shop.failText = &theme::Text(fail, "Text", CaveUnlocking::shortOfCoins,
+                                 theme::At({0.5f, 0.5f}, {0, 14}, {260, 60}), 22, theme::deep);
     auto& success = ClassicCard(canvas, "CaveUnlocked", "UNLOCKED", {300, 200});
     theme::Text(success, "Text", "A new cave to explore!", theme::At({0.5f, 0.5f}, {0, 14}, {260, 40}), 20,
                 theme::deep);

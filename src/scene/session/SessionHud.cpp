@@ -101,7 +101,7 @@ void BuildSessionHud(SessionScene& scene) {
     scene.coins = &managers.Add<CoinHandler>();
     scene.texts = &managers.Add<UITextUpdater>();
     scene.levels = &managers.Add<LevelHandler>();
-    scene.levels->xpForNextLevel = firstXpForNextLevel;
+    scene.levels->xpForNextLevel = scene.levels->firstXpForNextLevel = firstXpForNextLevel;
     scene.hud = &theme::Node(*scene.canvas, "Hud", theme::Fill());
     BuildCounters(*scene.hud, *scene.texts);
     BuildLevelBox(scene, *scene.hud, *scene.texts, *scene.levels);

@@ -42,6 +42,13 @@ int LevelHandler::NextRequirement(int requirement, int newLevel) {
     return std::max(1, static_cast<int>(grown));
 }
 
+int LevelHandler::HighestLevel(int firstRequirement) {
+    int level = 1;
+    for (int requirement = std::max(1, firstRequirement); requirement < std::numeric_limits<int>::max();)
+        requirement = NextRequirement(requirement, ++level);
+    return level;
+}
+
 void LevelHandler::SetPlayerLevel(int level) {
     _playerLevel = level;
     if (textUpdater) textUpdater->UpdateLevelsText();

@@ -37,6 +37,7 @@ public:
 
     int xp = 0;                              ///< Experience toward the next level.
     int xpForNextLevel = 300;                ///< Experience needed for the next level; above 0.
+    int firstXpForNextLevel = 300;           ///< The experience needed to leave level 1.
     bool gemFoundAnimationOver = false;      ///< Lowered at each pickup, raised by the gem-found animation.
     bool waitingToShowLevelUpScreen = false; ///< A level-up panel is pending or shown.
     float fillSpeed = 2.2f;                  ///< Bar lengths a second.
@@ -55,6 +56,9 @@ public:
     static const std::string& LevelTitle(int level);
     /// The experience needed to leave `newLevel`, given the one to leave the level before it.
     static int NextRequirement(int requirement, int newLevel);
+    /// The last level of the experience table that starts at `firstRequirement`: the first whose
+    /// requirement has grown to the largest int, which no experience gets past.
+    static int HighestLevel(int firstRequirement);
 
     void Update() override;
 

@@ -62,9 +62,8 @@ void AnalyticsHandler::RecordSessionAnalytics() {
 }
 
 void AnalyticsHandler::RecordAvgSessionLength() {
-    // Brought up to date here too: the report that also keeps it is written only while a menu is open.
-    if (stats) StatisticsHandler::stats_averageSessionLength = stats->AverageSessionLength();
-    Record("avgSessionLength", "avg_session_length", StatisticsHandler::stats_averageSessionLength, false);
+    // The mean the debug report keeps, taken as it stands now; the report alone stores it.
+    Record("avgSessionLength", "avg_session_length", StatisticsHandler::AverageSessionLength(), false);
 }
 
 void AnalyticsHandler::RecordTotalSpawnedGemsPerMinute() {

@@ -17,7 +17,6 @@
 #include <fmt/format.h>
 
 #include <initializer_list>
-#include <numeric>
 
 namespace delvari {
 namespace {
@@ -71,8 +70,7 @@ std::string StatisticsHandler::DebugText() const {
     t += "\n#_y3#_: " + Time(stats_totalTimeMining_session);
     PerCave(t, stats_miningTimePerCave, "\n#_z1#_ ", ": ", Time);
     if (!stats_sessionLengths.empty()) {
-        const float sum = std::accumulate(stats_sessionLengths.begin(), stats_sessionLengths.end(), 0.0f);
-        stats_averageSessionLength = sum / static_cast<float>(stats_sessionLengths.size());
+        stats_averageSessionLength = AverageSessionLength();
         t += "\n\n#_z2#_: " + Time(stats_averageSessionLength);
     }
     t += fmt::format("\n#_z3#_: {:.3f}s", lastLoadingTime);

@@ -47,14 +47,10 @@ void StatisticsHandler::Start() {
     });
 }
 
-float StatisticsHandler::AverageSessionLength() const {
-    float sum = std::accumulate(stats_sessionLengths.begin(), stats_sessionLengths.end(), 0.0f);
-    auto sessions = static_cast<float>(stats_sessionLengths.size());
-    if (stats_totalTimeMining_session > 0) {
-        sum += stats_totalTimeMining_session;
-        sessions += 1;
-    }
-    return sessions > 0 ? sum / sessions : 0;
+float StatisticsHandler::AverageSessionLength() {
+    if (stats_sessionLengths.empty()) return stats_averageSessionLength;
+    const float sum = std::accumulate(stats_sessionLengths.begin(), stats_sessionLengths.end(), 0.0f);
+    return sum / static_cast<float>(stats_sessionLengths.size());
 }
 
 void StatisticsHandler::OutOfOxygen(int coinsLost) {

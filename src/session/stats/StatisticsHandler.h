@@ -118,8 +118,9 @@ public:
     /// Gives every per-cave list that lacks its entries one 0 a cave, as a game without saved lists has.
     void FillPerCaveLists(int caves);
 
-    /// The mean length of the play sessions in mining seconds, the one running counted in.
-    float AverageSessionLength() const;
+    /// The mean length of the closed play sessions in mining seconds, the one running left out; with none
+    /// closed yet, the mean as it was last kept.
+    static float AverageSessionLength();
 
     /// The debug report as it stands.
     std::string DebugText() const;

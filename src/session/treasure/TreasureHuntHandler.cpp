@@ -20,7 +20,6 @@
 namespace delvari {
 namespace {
 
-constexpr float nearestAhead = 40, farthestAhead = 45;
 constexpr float notifyWithin = 15;
 constexpr float autosaveQuiet = 5; ///< Seconds after an autosave before a hunt may start.
 

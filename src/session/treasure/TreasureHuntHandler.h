@@ -73,6 +73,8 @@ public:
     pf::Ref<pf::Object> active_treasure;
 
     static constexpr float discardShare = 0.8f; ///< Of the camera's reach behind the base.
+    /// How far beyond the last gem a chest is placed: from the nearest plus the cave number to the farthest.
+    static constexpr float nearestAhead = 40, farthestAhead = 45;
     static constexpr float startScreenChestScale = 1.476955f;
 
     static Reward RewardOf(int treasureType);

@@ -113,19 +113,23 @@ TEST_F(Analytics, WithConsentTheSevenEventsCarryTheGamesValues) {
     EXPECT_EQ(after[before + 3]["total_coins_collected"], stats.stats_totalCoinsCollected);
     EXPECT_EQ(after[before + 4]["current_player_level"], Find<LevelHandler>().playerLevel());
 
-    // Minutes of play in one session are its length; a pause long enough closes it, and the next counts
-    // beside it.
+    // The mean of the closed sessions, as the debug report keeps it: minutes of a session still running
+    // are not in it; a pause long enough closes the session, and the next one, running, stays out.
     const float first = stats.stats_totalTimeMining_session;
     ASSERT_GT(first, 300);
-    EXPECT_FLOAT_EQ(after[before]["avg_session_length"].get<float>(), first);
+    ASSERT_TRUE(StatisticsHandler::stats_sessionLengths.empty());
+    EXPECT_FLOAT_EQ(after[before]["avg_session_length"].get<float>(), 0);
     Ok("pause");
     Ok("clock 120");
     Ok("resume");
     Ok("play 60");
-    const float second = stats.stats_totalTimeMining_session;
-    ASSERT_GT(second, 30);
+    ASSERT_GT(stats.stats_totalTimeMining_session, 30);
     Find<AnalyticsHandler>().RecordAvgSessionLength();
-    EXPECT_FLOAT_EQ(Events().back()["avg_session_length"].get<float>(), (first + second) / 2);
+    EXPECT_FLOAT_EQ(Events().back()["avg_session_length"].get<float>(), first);
+    // The menu bar answers again once the panels the play left have gone.
+    ASSERT_TRUE(StepUntil([this] { return game->Run("tap settingsButton")["ok"].get<bool>(); }, 900));
+    Ok("step 2");
+    EXPECT_FLOAT_EQ(StatisticsHandler::stats_averageSessionLength, first) << "the report keeps the same mean";
 }
 
 TEST_F(Analytics, TurningItOffHoldsEvenWhileTheServicesAreStillStarting) {
