@@ -1,7 +1,6 @@
 #include "caves/hazards/FallingHazards.h"
 
 #include "platform/animation/ParticleSystem.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
