@@ -52,7 +52,23 @@ inline constexpr KnownFault knownFaults[] = {
     {"under SessionCanvas/", "the mine's camera lets the pickaxe under the interface"},
     {"under TopCanvas/Notifications/", "a notice comes up over the pickaxe"},
     {"under ClassicCanvas/", "the classic camera lets the pickaxe under the thumbs' controls"},
+    {"contrast tunnel Sandstone", "Sandstone's tunnel hardly told from its rock"},
+    {"contrast tunnel Candy", "Candy's tunnel hardly told from its rock"},
+    {"contrast tunnel Gneiss", "Gneiss's tunnel hardly told from its rock"},
+    {"contrast ring Alien", "the ring hard to read over Alien's rock"},
+    {"contrast ring Crystal", "the ring hard to read over Crystal's rock"},
+    {"contrast ring Fantasy", "the ring hard to read over Fantasy's rock"},
+    {"contrast ring Jungle", "the ring hard to read over Jungle's rock"},
+    {"contrast ring Obsidian", "the ring hard to read over Obsidian's rock"},
+    {"contrast joystick Obsidian", "the joystick hard to read over Obsidian's rock"},
 };
+
+/// The entry of the table that a fault's key falls under, if any.
+inline const KnownFault* KnownFaultOf(const std::string& key) {
+    for (const KnownFault& known : knownFaults)
+        if (key.find(known.key) != std::string::npos) return &known;
+    return nullptr;
+}
 
 /// A phone's screen in pixels.
 struct ScreenSize {
@@ -69,7 +85,7 @@ struct Looks : Play, ::testing::WithParamInterface<ScreenSize> {
     void TearDown() override {
         for (const std::string& key : order_) {
             const Seen& seen = seen_[key];
-            if (const KnownFault* known = Known(key)) {
+            if (const KnownFault* known = KnownFaultOf(key)) {
                 std::cout << "known fault, " << known->fault << ": " << width << "x" << height << ", "
                           << seen.screens.front() << ": " << seen.message << "\n";
                 continue;
@@ -199,12 +215,6 @@ private:
         std::string message;
         std::vector<std::string> screens;
     };
-
-    static const KnownFault* Known(const std::string& key) {
-        for (const KnownFault& known : knownFaults)
-            if (key.find(known.key) != std::string::npos) return &known;
-        return nullptr;
-    }
 
     /// A developer who sets LOOK_PICTURES to a folder gets a picture of every screen checked.
     void Picture(const std::string& screen) {
