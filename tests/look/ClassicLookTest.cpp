@@ -1,4 +1,5 @@
 // The classic run's screens, as a player reaches them from the mine.
+#include "classic/CameraMoving.h"
 #include "classic/FileAccess.h"
 #include "classic/GameManager.h"
 #include "classic/TreasureSpawning.h"
@@ -35,6 +36,9 @@ TEST_P(ClassicLooks, TheClassicRun) {
     pf::Object* pickaxe = game->world().FindWithTag("pickaxe");
     pickaxe->SetPosition(chest->position());
     pickaxe->Teleported();
+    pf::Object& camera = Find<CameraMoving>().object();
+    camera.localPosition.x = chest->position().x;
+    camera.Teleported();
     Settle(0.5f);
     Look("a chest found");
     // Down to the thumbs' controls, slowly, as the pickaxe digs; and along them. It spins while the stick
