@@ -1,6 +1,8 @@
 // The classic run's screens, as a player reaches them from the mine.
+#include "classic/CameraMoving.h"
 #include "classic/FileAccess.h"
 #include "classic/GameManager.h"
+#include "classic/TreasureSpawning.h"
 #include "look/Looks.h"
 #include "platform/storage/Storage.h"
 
@@ -24,11 +26,30 @@ TEST_P(ClassicLooks, TheClassicRun) {
     Look("the video form");
     Tap("videoConsentAllow");
     Look("the classic menu");
+    RunStarts();
     Ok("tap playButton");
     Ok("play 8");
     Look("a classic run");
+    // The pickaxe at the chest ahead, which the banner announces; the run ends before it is opened.
+    const pf::Object* chest = Find<TreasureSpawning>().currentTreasureObject();
+    ASSERT_NE(chest, nullptr) << "no chest ahead in the run";
+    pf::Object* pickaxe = game->world().FindWithTag("pickaxe");
+    pickaxe->SetPosition(chest->position());
+    pickaxe->Teleported();
+    pf::Object& camera = Find<CameraMoving>().object();
+    camera.localPosition.x = chest->position().x;
+    camera.Teleported();
+    Settle(0.5f);
+    Look("a chest found");
+    // Down to the thumbs' controls, slowly, as the pickaxe digs; and along them. It spins while the stick
+    // leans both ways.
+    Steer({0.2f, 1}, 10);
+    Look("a classic run, steered to the bottom");
+    Steer({1, 0.2f}, 3);
+    Look("a classic run, steered along the bottom");
     GameManager::health = 0;
     ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
+    RunEnds();
     Settle(3);
     Look("the game over");
     Ok("tap reviveButton");

@@ -1,7 +1,10 @@
 #include "look/LookCheck.h"
 
 #include "look/LookScreen.h"
+#include "platform/render/Draw.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 
 #include <fmt/format.h>
 
@@ -12,11 +15,21 @@
 namespace delvari::testing {
 namespace {
 
-constexpr float boxSlack = 1;    ///< Canvas units a text's letters may stand out of its box.
-constexpr int overlapPixels = 6; ///< Pixels two widgets may share before it shows.
-constexpr float sliver = 3;      ///< Pixels across that an overlap must reach: less is a picture's margin.
-constexpr float pressStep = 3;   ///< Pixels between the points a control is pressed at.
-constexpr int pressPoints = 2;   ///< Points under a card that a control may take.
+constexpr float boxSlack = 1;      ///< Canvas units a text's letters may stand out of its box.
+constexpr int overlapPixels = 6;   ///< Pixels two widgets may share before it shows.
+constexpr float sliver = 3;        ///< Pixels across that an overlap must reach: less is a picture's margin.
+constexpr float pressStep = 3;     ///< Pixels between the points a control is pressed at.
+constexpr int pressPoints = 2;     ///< Points under a card that a control may take.
+constexpr float pictureMargin = 6; ///< Pixels deep a picture's box may reach into letters: its clear edge.
+constexpr float plateLines = 3.5f; ///< A plate at most this many times its text's height hugs it: a pill.
+/// The room a text leaves at either end of its pill, in shares of the width of the pill's rounded end:
+/// letters closer than this read as squeezed into the curve.
+constexpr float endRoom = 0.55f;
+constexpr float unseenShare = 0.1f; ///< The share of a world object that may go under the interface.
+constexpr float worldCell = 2;      ///< Pixels between the points a world object is sampled at.
+
+/// A bar's fill, which the bar's text stands on wherever it has come to.
+bool IsGauge(const pf::PaintedGraphic& p) { return p.widget && p.widget->Get<pf::Slider>(); }
 
 template <class T, class Name> std::string Joined(const std::vector<T>& items, Name name) {
     std::string all;
@@ -52,12 +65,16 @@ public:
             CheckWhole(text);
             if (const pf::PaintedGraphic* backing = CheckEdges(text)) onCut[backing].push_back(&text);
             CheckOverlaps(text);
+            CheckOwnPictures(text);
+            CheckPlateEnds(text);
         }
         for (const auto& [backing, texts] : onCut)
             ReportCutBacking(*backing, texts);
         for (const Element& control : screen_.controls())
             CheckPresses(control);
         ReportPresses();
+        for (const WorldObject& object : screen_.pointedAt())
+            CheckInClear(object);
         return std::move(faults_);
     }
 
@@ -127,6 +144,81 @@ private:
                             "at {}",
                             Describe(text), PathOf(*over->object), text.holder->object->name,
                             Where(plateSeen.rect())));
+    }
+
+    /// The pictures of a text's own widget, its icon or the rest of its card, leave its letters alone,
+    /// whether painted over or under them; only the plate or the card it stands on may lie under them all.
+    void CheckOwnPictures(const Element& text) {
+        const pf::Object* group = text.object->parent();
+        if (!group) return;
+        const Rect ink = Bounds(text.ink);
+        const Rect shown = Intersection(ink, screen_.view()).value_or(ink);
+        for (const pf::PaintedGraphic& picture : screen_.painted()) {
+            const bool own = picture.widget == text.painted->widget ||
+                             (!picture.partOfControl && IsBelow(*picture.object, *group));
+            // A picture across the letters is their backdrop, as a gauge's fill is; one beside them is not.
+            if (!own || !IsPicture(picture) || picture.alpha < plateOpacity || IsGauge(picture) ||
+                IsBelow(*text.object, *picture.object) || Holds(picture.rect, shown) ||
+                ink.Contains(picture.rect.center()))
+                continue;
+            Spread shared;
+            for (const Rect& letter : text.ink)
+                if (auto both = Intersection(letter, picture.rect))
+                    ForEachPoint(*both, 1, [&](Vec2 p) {
+                        const pf::PaintedGraphic* hider = LookScreen::HiderAt(text, p);
+                        if (picture.Paints(p) && screen_.view().Contains(p) && (!hider || hider == &picture))
+                            shared.Add(p, 1);
+                    });
+            if (shared.rect().w < pictureMargin || shared.rect().h < pictureMargin) continue;
+            Fault(fmt::format("own picture {} {}", PathOf(*text.object), PathOf(*picture.object)),
+                  fmt::format("{} has its own {} painted {} its letters: {} px of them at {}", Describe(text),
+                              PathOf(*picture.object), picture.order > text.painted->order ? "over" : "under",
+                              shared.points, Where(shared.rect())));
+        }
+    }
+
+    /// A text on a pill or a button keeps clear of its rounded ends.
+    void CheckPlateEnds(const Element& text) {
+        const pf::PaintedGraphic* plate = screen_.Backing(text);
+        auto* image = plate ? dynamic_cast<pf::Image*>(plate->graphic) : nullptr;
+        if (!image || image->type != pf::Image::Type::Sliced || IsGauge(*plate) || text.ink.empty()) return;
+        const pf::Sprite* picture = image->Resolve();
+        const Rect ink = Bounds(text.ink);
+        if (!picture || plate->rect.h > plateLines * ink.h) return; // a card or a panel, not a pill
+        const float scale = plate->rect.w / pf::RectFrame::Of(*plate->object).size.x;
+        const float end = std::min(std::min(picture->border.x, picture->border.z) * image->sliceScale * scale,
+                                   plate->rect.h / 2);
+        const float room = std::min(ink.x - plate->rect.x, plate->rect.max().x - ink.max().x);
+        if (room >= endRoom * end) return;
+        Fault("ends " + PathOf(*text.object),
+              fmt::format(
+                  "{} comes within {:.0f} px of an end of its {}, whose rounded ends are {:.0f} px wide: "
+                  "its letters at {}, the plate at {}",
+                  Describe(text), room, PathOf(*plate->object), end, Where(ink), Where(plate->rect)));
+    }
+
+    /// What the rules send the player to, the pickaxe or a step's target, lies in the clear part of the
+    /// screen: in view, and under none of the interface.
+    void CheckInClear(const WorldObject& object) {
+        int points = 0, outside = 0;
+        std::map<std::string, Spread> under;
+        ForEachPoint(object.rect, worldCell, [&](Vec2 p) {
+            ++points;
+            if (!screen_.view().Contains(p)) return void(++outside);
+            if (const pf::PaintedGraphic* over = screen_.InterfaceAt(p))
+                under[PathOf(*over->widget)].Add(p, worldCell);
+        });
+        if (points == 0) return;
+        if (outside > unseenShare * points)
+            Fault("out of view " + object.name,
+                  fmt::format("{} lies {:.0f} % outside the view, at {}", object.name,
+                              100.0f * outside / points, Where(object.rect)));
+        for (const auto& [widget, where] : under)
+            if (where.points > unseenShare * points)
+                Fault(fmt::format("under {} {}", widget, object.name),
+                      fmt::format("{} goes {:.0f} % under {}, at {}; it lies at {}", object.name,
+                                  100.0f * where.points / points, widget, Where(where.rect()),
+                                  Where(object.rect)));
     }
 
     /// Neither the text nor what it stands on runs past the screen's edge; what a scroll view clips away or

@@ -14,8 +14,10 @@ struct LookFault {
 
 /// Checks every shown text and control of the running canvases: a text that spills out of its box, breaks a
 /// word or is cut by the screen's edge; two texts, or a text and a control, of different widgets that
-/// overlap where nothing hides them; a control that takes presses where a card or a shade painted over it
-/// hides it.
+/// overlap where nothing hides them; a text whose own icon or card picture lies on its letters, or that is
+/// squeezed into the rounded ends of its pill; a control that takes presses where a card or a shade painted
+/// over it hides it. And what the game sends the player to, the pickaxe or a step's target: out of view, or
+/// under the interface.
 std::vector<LookFault> LookFaults(pf::World& world);
 
 } // namespace delvari::testing

@@ -31,7 +31,9 @@ struct LookCheckTest : Play {
         Ok("step 2");
         std::vector<std::string> found;
         for (const LookFault& fault : LookFaults(game->world()))
-            if (fault.message.find("Probe/") != std::string::npos) found.push_back(fault.key);
+            if (fault.message.find("Probe/") != std::string::npos &&
+                fault.key.find("the pickaxe") == std::string::npos) // the backdrop hides it
+                found.push_back(fault.key);
         game->world().Destroy(canvas);
         Ok("step 1");
         return found;
@@ -92,6 +94,26 @@ TEST_F(LookCheckTest, FindsEachKindOfFaultAndNoneInWidgetsLaidOutWell) {
              TextButton(c, "shopButton", "Shop", At({0.5f, 0}, {0, 40}, {120, 60}));
          },
          {"over Probe/Offer"}},
+        {"an icon on its own text's first letters; a price squeezed into its pill's rounded end",
+         [](pf::Object& c) {
+             auto& pill = Frame(c, "Pill", "ui/panel_dark", At({0.5f, 0.5f}, {0, 0}, {160, 40})).object();
+             Picture(pill, "Icon", "items/depth_meter", At({0, 0.5f}, {4, 0}, {30, 30}));
+             Text(pill, "Depth", "12.5m", {{0, 0}, {1, 1}, {0, 0.5f}, {22, 0}, {-30, 0}}, 18, cream,
+                  pf::HAlign::Left);
+             auto& price = Frame(c, "Price", "ui/panel_dark", At({0.5f, 0.5f}, {0, 120}, {80, 40})).object();
+             Text(price, "Amount", "240.0K", Fill(2), 20);
+         },
+         {"own picture Probe/Pill/Depth Probe/Pill/Icon", "ends Probe/Price/Amount"}},
+        {"an icon beside its text and a price with room in its pill",
+         [](pf::Object& c) {
+             auto& pill = Frame(c, "Pill", "ui/panel_dark", At({0.5f, 0.5f}, {0, 0}, {160, 40})).object();
+             Picture(pill, "Icon", "items/depth_meter", At({0, 0.5f}, {4, 0}, {30, 30}));
+             Text(pill, "Depth", "12.5m", {{0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-48, 0}}, 18, cream,
+                  pf::HAlign::Left);
+             auto& price = Frame(c, "Price", "ui/panel_dark", At({0.5f, 0.5f}, {0, 120}, {140, 40})).object();
+             Text(price, "Amount", "240.0K", Fill(2), 20);
+         },
+         {}},
         {"a card with its own words and button over the screen, each in its place",
          [](pf::Object& c) {
              TextButton(c, "hiddenButton", "Under", At({0.5f, 0.5f}, {0, 0}, {120, 60}));

@@ -10,10 +10,7 @@
 namespace delvari::testing {
 namespace {
 
-constexpr float plateOpacity = 0.5f; ///< The least opacity of a plate or a bubble that a text stands on.
-constexpr float wholeScreen = 0.9f;  ///< The share of the screen a card's shade spans.
-
-bool IsPicture(const pf::PaintedGraphic& p) { return dynamic_cast<const pf::Image*>(p.graphic) != nullptr; }
+constexpr float wholeScreen = 0.9f; ///< The share of the screen a card's shade spans.
 
 const pf::PaintedGraphic* TopAt(const std::vector<const pf::PaintedGraphic*>& over, Vec2 p) {
     for (auto it = over.rbegin(); it != over.rend(); ++it)
@@ -22,6 +19,8 @@ const pf::PaintedGraphic* TopAt(const std::vector<const pf::PaintedGraphic*>& ov
 }
 
 } // namespace
+
+bool IsPicture(const pf::PaintedGraphic& p) { return dynamic_cast<const pf::Image*>(p.graphic) != nullptr; }
 
 std::vector<Rect> Element::Extent() const {
     std::vector<Rect> all = ink;
@@ -63,6 +62,9 @@ LookScreen::LookScreen(pf::World& world) : painted_(pf::PaintedGraphics(world)) 
         controls_.push_back(control);
     }
     if (const pf::UiSystem* ui = pf::UiSystem::Of(world)) touch_ = ui->TouchTargets();
+    if (std::none_of(hiders_.begin(), hiders_.end(),
+                     [this](const pf::PaintedGraphic* h) { return IsShade(*h); }))
+        pointedAt_ = PointedAt(world);
 }
 
 /// The picture a text stands on alone, as a plate or a bubble holds its label: its parent's, when that holds
@@ -138,18 +140,29 @@ const pf::PaintedGraphic* LookScreen::Backing(const Element& text) const {
     return under;
 }
 
-const pf::PaintedGraphic* LookScreen::ShadeUnder(const Element& e) const {
+bool LookScreen::IsShade(const pf::PaintedGraphic& h) const {
     // A shade darkens what it lies over; a fill that shows nothing through is a screen of its own.
     constexpr float seeThrough = 0.95f;
+    auto* image = dynamic_cast<const pf::Image*>(h.graphic);
+    const auto covered = Intersection(h.rect, view_);
+    return h.hides && image && image->sprite.empty() && h.blocksTouches && h.alpha < seeThrough && covered &&
+           covered->w * covered->h >= wholeScreen * view_.w * view_.h;
+}
+
+const pf::PaintedGraphic* LookScreen::ShadeUnder(const Element& e) const {
     const pf::PaintedGraphic* under = nullptr;
-    for (const pf::PaintedGraphic* h : hiders_) {
-        auto* image = dynamic_cast<const pf::Image*>(h->graphic);
-        const auto covered = Intersection(h->rect, view_);
-        if (h->order < e.painted->order && image && image->sprite.empty() && h->blocksTouches &&
-            h->alpha < seeThrough && covered && covered->w * covered->h >= wholeScreen * view_.w * view_.h)
-            under = h;
-    }
+    for (const pf::PaintedGraphic* h : hiders_)
+        if (h->order < e.painted->order && IsShade(*h)) under = h;
     return under;
+}
+
+const pf::PaintedGraphic* LookScreen::InterfaceAt(Vec2 p) const {
+    constexpr float readable = 0.3f, mostOfTheScreen = 0.5f;
+    for (auto it = painted_.rbegin(); it != painted_.rend(); ++it)
+        if (it->Paints(p) && it->alpha >= readable &&
+            it->rect.w * it->rect.h < mostOfTheScreen * view_.w * view_.h)
+            return &*it;
+    return nullptr;
 }
 
 } // namespace delvari::testing

@@ -1,5 +1,6 @@
 #pragma once
 #include "look/LookGeometry.h"
+#include "look/LookWorld.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSystem.h"
 
@@ -8,6 +9,11 @@
 #include <vector>
 
 namespace delvari::testing {
+
+constexpr float plateOpacity = 0.5f; ///< The least opacity of a plate or a bubble that a text stands on.
+
+/// A picture, not a text.
+bool IsPicture(const pf::PaintedGraphic& p);
 
 /// A text or a control as painted.
 struct Element {
@@ -42,6 +48,8 @@ public:
     const std::vector<Element>& controls() const { return controls_; }
     const std::vector<pf::PaintedGraphic>& painted() const { return painted_; }
     const Rect& view() const { return view_; }
+    /// What the player is to keep an eye on, while no card's shade lies over the whole screen.
+    const std::vector<WorldObject>& pointedAt() const { return pointedAt_; }
 
     /// The top-most picture painted over an element at a point that shuts it from sight.
     static const pf::PaintedGraphic* HiderAt(const Element& e, Vec2 p);
@@ -57,15 +65,20 @@ public:
     const pf::PaintedGraphic* Backing(const Element& text) const;
     /// The top-most shade over the whole screen painted before an element: that of the card open under it.
     const pf::PaintedGraphic* ShadeUnder(const Element& e) const;
+    /// The top-most part of the interface painted at a point, that hides what lies in the world there:
+    /// anything the eye reads but what spans most of the screen.
+    const pf::PaintedGraphic* InterfaceAt(Vec2 p) const;
 
 private:
     const pf::PaintedGraphic* HolderOf(const pf::PaintedGraphic& text) const;
     bool Covers(const pf::PaintedGraphic& p) const;
+    bool IsShade(const pf::PaintedGraphic& p) const;
     Element WithHiders(Element e) const;
 
     std::vector<pf::PaintedGraphic> painted_;
     std::vector<const pf::PaintedGraphic*> hiders_, covers_;
     std::vector<Element> texts_, widgets_, controls_;
+    std::vector<WorldObject> pointedAt_;
     std::vector<pf::UiSystem::TouchTarget> touch_;
     Rect view_;
 };

@@ -27,13 +27,6 @@ struct MineLooks : Looks {
         FinishLoading();
         Settle();
     }
-    /// Puts the pickaxe somewhere at once with the camera over it, as the rescues do.
-    void Teleport(pf::Vec2 at) {
-        auto* pickaxe = game->world().FindWithTag("pickaxe");
-        pickaxe->SetPosition({at.x, at.y, 0});
-        pickaxe->Teleported();
-        Ok("step 2");
-    }
     /// A finger down and up at a point of the mine.
     void TapWorld(pf::Vec2 at) {
         const pf::Vec2 px = pf::Camera::Main(game->world())->WorldToScreen({at.x, at.y, 0});
@@ -120,6 +113,17 @@ TEST_P(MineLooks, TheTntAndTheBase) {
     Tap("moveBaseButton");
     Look("placing the home base");
     Tap("cancelPlacingButton");
+}
+
+TEST_P(MineLooks, ThePickaxeSteeredToEachEdge) {
+    // Up to the top, along it, down to the bottom and along that, where the camera does not follow.
+    for (const auto& [direction, seconds, screen] : {std::tuple{pf::Vec2(0, -1), 12.0f, "steered to the top"},
+                                                     {pf::Vec2(1, 0), 5.0f, "steered along the top"},
+                                                     {pf::Vec2(0, 1), 24.0f, "steered to the bottom"},
+                                                     {pf::Vec2(1, 0), 5.0f, "steered along the bottom"}}) {
+        Steer(direction, seconds);
+        Look(std::string("digging, ") + screen);
+    }
 }
 
 TEST_P(MineLooks, TheDivesPanels) {
