@@ -15,6 +15,8 @@ namespace {
 
 constexpr float outlineWidth = 2.5f;
 constexpr float buttonTextSize = 26;
+/// A button's words keep clear of its rounded ends, where the face curves away, and of its lip.
+constexpr pf::Vec2 buttonTextInset{20, 8};
 constexpr float smallestButtonText =
     14; ///< A long label is set smaller, down to this, to stay on its button.
 
@@ -93,7 +95,8 @@ pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::s
     auto& frame = Frame(parent, name, sprite, place);
     auto& button = frame.object().Add<pf::Button>();
     button.interactable = style != ButtonStyle::Disabled;
-    auto& label = Text(frame.object(), "Text", text, Fill(8), buttonTextSize);
+    const Place words{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, -2.f * buttonTextInset};
+    auto& label = Text(frame.object(), "Text", text, words, buttonTextSize);
     label.SetColor(cream);
     auto fitted = label.style();
     fitted.minSize = smallestButtonText;
@@ -108,12 +111,27 @@ pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::s
     return frame.object().Add<pf::Button>();
 }
 
+pf::Label& RibbonTitle(pf::Object& ribbon, const std::string& title, float size) {
+    // The face of `ui/header_ribbon` (68 high): from 7 to 49 down from its top, its tails 34 in at each end.
+    constexpr float faceTop = 7, faceBottom = 49, ribbonHeight = 68, tails = 34, smallest = 14;
+    const Place face{{0, 0},
+                     {1, 1},
+                     {0.5f, 0.5f},
+                     {0, (ribbonHeight - faceTop - faceBottom) / 2},
+                     {-2 * tails, faceBottom - faceTop - ribbonHeight}};
+    auto& label = Text(ribbon, "Title", title, face, size);
+    auto style = label.style();
+    style.minSize = smallest;
+    label.SetStyle(style);
+    return label;
+}
+
 pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::string& title, pf::Vec2 size,
                        float y, const Ribbon& ribbon) {
     auto& shade = Picture(parent, name, "", Fill(), theme::shade).object();
     auto& card = Frame(shade, "Card", "ui/panel", At({0.5f, 0.5f}, {0, y}, size)).object();
     auto& band = Picture(card, "Ribbon", "ui/header_ribbon", At({0.5f, 1}, {0, 10}, ribbon.size));
-    Text(band.object(), "Title", title, Fill(10), ribbon.textSize);
+    RibbonTitle(band.object(), title, ribbon.textSize);
     return card;
 }
 

@@ -147,7 +147,7 @@ void BuildQuestion(pf::Object& card, ConfirmationHandler_caveUnlock& unlock) {
     unlock.displayTitle_Text =
         &theme::Text(q, "Title", "", theme::At({0.5f, 1}, {0, -36}, {260, 100}), titleTextSize, theme::deep);
     auto& price = theme::Node(q, "Price", theme::At({0.5f, 1}, {0, -148}, {170, 40}));
-    theme::Picture(price, "Coin", "icons/coin", theme::At({0, 0.5f}, {18, 0}, {32, 32}));
+    theme::Picture(price, "Coin", "icons/coin", theme::At({0, 0.5f}, {2, 0}, {32, 32}));
     unlock.displayPrice_Text =
         &theme::Text(price, "PriceText", "", {{0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-40, 0}},
                      questionPriceSize, theme::orange, pf::HAlign::Left);
@@ -201,8 +201,8 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& coins =
         theme::Frame(card, "CoinsPlate", "ui/panel_dark", theme::At({0, 1}, coinsPlateAt, coinsPlateSize))
             .object();
-    theme::Picture(coins, "Coin", "icons/coin", theme::At({0, 0.5f}, {18, 0}, {24, 24}));
-    auto& coinText = theme::Text(coins, "cavesCoinsText", "0", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-44, 0}},
+    theme::Picture(coins, "Coin", "icons/coin", theme::At({0, 0.5f}, {8, 0}, {24, 24}));
+    auto& coinText = theme::Text(coins, "cavesCoinsText", "0", {{0, 0}, {1, 1}, {0, 0.5f}, {38, 0}, {-50, 0}},
                                  coinTextSize, theme::cream, pf::HAlign::Left);
     auto& spent = theme::Text(coins, "SpentCoins", "", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {90, 30}},
                               coinTextSize, theme::red, pf::HAlign::Left);
