@@ -10,6 +10,8 @@
 #include "platform/ui/Slider.h"
 #include "session/coins/PlayOnShow.h"
 
+#include <cmath>
+
 namespace delvari::theme {
 namespace {
 
@@ -19,6 +21,15 @@ constexpr float buttonTextSize = 26;
 constexpr pf::Vec2 buttonTextInset{20, 8};
 constexpr float smallestButtonText =
     14; ///< A long label is set smaller, down to this, to stay on its button.
+
+/// The share of white a colour gives the eye, from 0 for black to 1 for white.
+float Lightness(pf::Color c) {
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+constexpr float lightText = 0.25f; ///< Above it a text is light: lilac is not, light lilac and teal are.
 
 pf::Object& Child(pf::Object& parent, const std::string& name) {
     return parent.world().Create(name, &parent);
@@ -77,8 +88,9 @@ pf::Label& Text(pf::Object& parent, const std::string& name, const std::string& 
     style.size = size;
     style.color = color;
     style.hAlign = align;
-    // Light text carries a dark outline so it reads on rock and on pictures alike.
-    if (color.r + color.g + color.b > 1.5f) {
+    // Light text carries a dark outline so it reads on rock and on pictures alike; dark text stands on its
+    // own, for an outline as dark as its letters only thickens them into a smudge.
+    if (Lightness(color) > lightText) {
         style.outlineWidth = outlineWidth;
         style.outlineColor = deep;
     }
