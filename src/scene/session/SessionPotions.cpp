@@ -38,7 +38,7 @@ constexpr float auraSize = 1.7f, auraTurn = 360, auraTurnSeconds = 4;
 constexpr int auraOrder = 3;
 
 /// The indicators sit 54 above this node's top: under the pocket's counter, right of the shortcut column.
-constexpr pf::Vec2 boostsAt{78, -166};
+constexpr pf::Vec2 boostsAt{74, -166};
 constexpr float indicatorSize = 36, indicatorText = 12;
 constexpr pf::Vec2 platePadding{8, 4};
 /// The in-game bonus button's centre from the top right corner: under the oxygen, right of the checkpoint.
@@ -119,7 +119,7 @@ struct TextPlate : pf::Component {
 pf::Object& Indicator(pf::Object& boosts, const std::string& name, const std::string& art, pf::Label** text) {
     auto& node = theme::Node(boosts, name, theme::At({0, 1}, {0, 0}, {indicatorSize, indicatorSize}));
     theme::Picture(node, "Icon", art, theme::Fill()).raycastTarget = false;
-    const theme::Place under = theme::At({0.5f, 0}, {0, -10}, {indicatorSize + 28, 18});
+    const theme::Place under = theme::At({0.5f, 0}, {0, -10}, {indicatorSize + 20, 18});
     auto& plate = theme::Frame(node, "TextPlate", "ui/panel_dark", under);
     plate.raycastTarget = false;
     auto& label = theme::Text(node, "Text", "", under, indicatorText, theme::cream);
