@@ -95,7 +95,7 @@ pf::Object& LockedEntry(pf::Object& cell, int cave, ConfirmationHandler_caveUnlo
         .raycastTarget = false;
     labels.level = &theme::Text(button.object(), "LevelRequirement", "",
                                 theme::At({0.5f, 0}, {0, 7}, {96, 14}), levelTextSize, theme::gold);
-    auto& plate = theme::Node(locked, "Price", theme::At({0.5f, 0}, {0, 6}, {96, 18}));
+    auto& plate = theme::Node(locked, "Price", theme::At({0.5f, 0}, {0, 10}, {96, 17})); // above the lip
     theme::Picture(plate, "Coin", "icons/coin", theme::At({0, 0.5f}, {10, 0}, {16, 16}));
     labels.price = &theme::Text(plate, "PriceText", "", {{0, 0}, {1, 1}, {0, 0.5f}, {28, 0}, {-28, 0}},
                                 priceTextSize, theme::gold, pf::HAlign::Left);
