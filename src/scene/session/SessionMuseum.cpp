@@ -33,9 +33,8 @@ constexpr float cardIn = 0.3f;
 constexpr float nameTextSize = 12, rarityTextSize = 10, amountTextSize = 13, questionTextSize = 34;
 constexpr float markerTextSize = 15;
 constexpr pf::Vec2 markerSize{22, 22};
-constexpr std::array<pf::Color, 8> rarityColors = {theme::lilacLight, theme::green, theme::teal,
-                                                   theme::oxygen,     theme::red,   theme::orange,
-                                                   theme::gold,       theme::night};
+constexpr std::array<pf::Color, 8> rarityColors = {theme::lilac, theme::green,  theme::teal, theme::oxygen,
+                                                   theme::red,   theme::orange, theme::gold, theme::night};
 
 /// A gem's picture is its name in lower case with underscores.
 std::string GemArt(const std::string& name) {
