@@ -40,7 +40,7 @@ constexpr int auraOrder = 3;
 /// The indicators sit 54 above this node's top: under the pocket's counter, right of the shortcut column.
 constexpr pf::Vec2 boostsAt{74, -166};
 constexpr float indicatorSize = 36, indicatorText = 12;
-constexpr pf::Vec2 platePadding{8, 4};
+constexpr pf::Vec2 platePadding{10, 4};
 /// The in-game bonus button's centre from the top right corner: under the oxygen, right of the checkpoint.
 constexpr pf::Vec2 ingameButtonAt{-32, -136};
 constexpr float ingameButtonSize = 48;
@@ -119,8 +119,9 @@ struct TextPlate : pf::Component {
 pf::Object& Indicator(pf::Object& boosts, const std::string& name, const std::string& art, pf::Label** text) {
     auto& node = theme::Node(boosts, name, theme::At({0, 1}, {0, 0}, {indicatorSize, indicatorSize}));
     theme::Picture(node, "Icon", art, theme::Fill()).raycastTarget = false;
-    const theme::Place under = theme::At({0.5f, 0}, {0, -10}, {indicatorSize + 20, 18});
-    auto& plate = theme::Frame(node, "TextPlate", "ui/panel_dark", under);
+    // Text and plate share their middle, so that the plate sits evenly round the words whatever its height.
+    const theme::Place under{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, -5}, {indicatorSize + 20, 18}};
+    auto& plate = theme::Frame(node, "TextPlate", "ui/bar_bg", under);
     plate.raycastTarget = false;
     auto& label = theme::Text(node, "Text", "", under, indicatorText, theme::cream);
     auto& snug = node.Add<DynamicTextBackground>();
