@@ -10,13 +10,26 @@
 #include "platform/ui/Slider.h"
 #include "session/coins/PlayOnShow.h"
 
+#include <cmath>
+
 namespace delvari::theme {
 namespace {
 
 constexpr float outlineWidth = 2.5f;
 constexpr float buttonTextSize = 26;
+/// A button's words keep clear of its rounded ends, where the face curves away, and of its lip.
+constexpr pf::Vec2 buttonTextInset{20, 8};
 constexpr float smallestButtonText =
     14; ///< A long label is set smaller, down to this, to stay on its button.
+
+/// The share of white a colour gives the eye, from 0 for black to 1 for white.
+float Lightness(pf::Color c) {
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+constexpr float lightText = 0.25f; ///< Above it a text is light: lilac is not, light lilac and teal are.
 
 pf::Object& Child(pf::Object& parent, const std::string& name) {
     return parent.world().Create(name, &parent);
@@ -75,8 +88,9 @@ pf::Label& Text(pf::Object& parent, const std::string& name, const std::string& 
     style.size = size;
     style.color = color;
     style.hAlign = align;
-    // Light text carries a dark outline so it reads on rock and on pictures alike.
-    if (color.r + color.g + color.b > 1.5f) {
+    // Light text carries a dark outline so it reads on rock and on pictures alike; dark text stands on its
+    // own, for an outline as dark as its letters only thickens them into a smudge.
+    if (Lightness(color) > lightText) {
         style.outlineWidth = outlineWidth;
         style.outlineColor = deep;
     }
@@ -93,7 +107,8 @@ pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::s
     auto& frame = Frame(parent, name, sprite, place);
     auto& button = frame.object().Add<pf::Button>();
     button.interactable = style != ButtonStyle::Disabled;
-    auto& label = Text(frame.object(), "Text", text, Fill(8), buttonTextSize);
+    const Place words{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, -2.f * buttonTextInset};
+    auto& label = Text(frame.object(), "Text", text, words, buttonTextSize);
     label.SetColor(cream);
     auto fitted = label.style();
     fitted.minSize = smallestButtonText;
@@ -108,12 +123,27 @@ pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::s
     return frame.object().Add<pf::Button>();
 }
 
+pf::Label& RibbonTitle(pf::Object& ribbon, const std::string& title, float size) {
+    // The face of `ui/header_ribbon` (68 high): from 7 to 49 down from its top, its tails 34 in at each end.
+    constexpr float faceTop = 7, faceBottom = 49, ribbonHeight = 68, tails = 34, smallest = 14;
+    const Place face{{0, 0},
+                     {1, 1},
+                     {0.5f, 0.5f},
+                     {0, (ribbonHeight - faceTop - faceBottom) / 2},
+                     {-2 * tails, faceBottom - faceTop - ribbonHeight}};
+    auto& label = Text(ribbon, "Title", title, face, size);
+    auto style = label.style();
+    style.minSize = smallest;
+    label.SetStyle(style);
+    return label;
+}
+
 pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::string& title, pf::Vec2 size,
                        float y, const Ribbon& ribbon) {
     auto& shade = Picture(parent, name, "", Fill(), theme::shade).object();
     auto& card = Frame(shade, "Card", "ui/panel", At({0.5f, 0.5f}, {0, y}, size)).object();
     auto& band = Picture(card, "Ribbon", "ui/header_ribbon", At({0.5f, 1}, {0, 10}, ribbon.size));
-    Text(band.object(), "Title", title, Fill(10), ribbon.textSize);
+    RibbonTitle(band.object(), title, ribbon.textSize);
     return card;
 }
 

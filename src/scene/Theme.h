@@ -19,6 +19,7 @@ constexpr pf::Color night = pf::Color::Hex(0x1b1426);
 constexpr pf::Color deep = pf::Color::Hex(0x2a1b3d);
 constexpr pf::Color slate = pf::Color::Hex(0x3d2c5e);
 constexpr pf::Color lilac = pf::Color::Hex(0x7b5ea7);
+constexpr pf::Color lilacLight = pf::Color::Hex(0xa688d1); ///< Lilac that reads on slate and on cream.
 constexpr pf::Color cream = pf::Color::Hex(0xfff4e0);
 constexpr pf::Color orange = pf::Color::Hex(0xff9f1c);
 constexpr pf::Color teal = pf::Color::Hex(0x2ec4b6);
@@ -28,6 +29,10 @@ constexpr pf::Color green = pf::Color::Hex(0x6ede8a);
 constexpr pf::Color oxygen = pf::Color::Hex(0x4cc9f0);
 constexpr pf::Color white = pf::Color::Hex(0xffffff);
 constexpr pf::Color shade = pf::Color::Hex(0x000000, 0.55f);
+
+/// How far below a card's or a plate's top edge its title starts: clear of the border and of the highlight
+/// along it.
+constexpr float frameTitleDrop = 16;
 
 /// Where an element sits in its parent: anchors, pivot, offset and size, in canvas units.
 struct Place {
@@ -56,6 +61,8 @@ pf::Button& TextButton(pf::Object& parent, const std::string& name, const std::s
                        const Place& place, ButtonStyle style = ButtonStyle::Primary);
 pf::Button& IconButton(pf::Object& parent, const std::string& name, const std::string& icon,
                        const Place& place);
+/// A title on the ribbon's face, clear of its tails and of its lip, set smaller when long to stay on it.
+pf::Label& RibbonTitle(pf::Object& ribbon, const std::string& title, float size);
 /// A card's title: the ribbon over its top edge.
 struct Ribbon {
     pf::Vec2 size{250, 68};

@@ -46,7 +46,7 @@ TEST_F(TutorialLook, TheShopPromptsShadeDarkensAllTheScreenButTheShopButton) {
     };
     // Corners, edges and the thumbs' controls, away from the prompt's card.
     for (const pf::Vec2 at : {pf::Vec2(0.05f, 0.32f), pf::Vec2(0.95f, 0.1f), pf::Vec2(0.25f, 0.75f),
-                              pf::Vec2(0.75f, 0.75f), pf::Vec2(0.4f, 0.95f), pf::Vec2(0.9f, 0.95f)})
+                              pf::Vec2(0.75f, 0.75f), pf::Vec2(0.05f, 0.95f), pf::Vec2(0.9f, 0.95f)})
         EXPECT_LT(kept(at), 0.6f) << at.x << ", " << at.y;
     const pf::Vec2 shop = pf::ScreenCenter(*pf::FindShownControl(game->world(), "shopButton"));
     EXPECT_NEAR(kept(shop / pf::Vec2(static_cast<float>(open.width), static_cast<float>(open.height))), 1.0f,

@@ -2,6 +2,7 @@
 
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pf {
@@ -16,6 +17,10 @@ void GridLayout::Layout() {
     const int rows = (static_cast<int>(cells.size()) + perRow - 1) / perRow;
     if (fitHeight)
         own->SetSize({own->Size().x, 2 * padding.y + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y});
+    if (fitWidth) {
+        const int used = std::min(static_cast<int>(cells.size()), perRow);
+        own->SetSize({2 * padding.x + used * cellSize.x + std::max(used - 1, 0) * spacing.x, own->Size().y});
+    }
     float left = padding.x;
     if (centerColumns) left = (own->Size().x - (perRow * cellSize.x + (perRow - 1) * spacing.x)) / 2;
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -12,6 +12,7 @@ public:
     int columns = 1;
     bool centerColumns = false; ///< Centres the block of columns across the width instead of the left.
     bool fitHeight = false;     ///< Sizes its own height to the rows (a scrolled list).
+    bool fitWidth = false; ///< Sizes its own width to the columns in use, with the padding on both sides.
 
     void Layout();
     void OnEnable() override { Layout(); }

@@ -40,7 +40,7 @@ void BuildAutosaveIndicator(SessionScene& scene) {
     frame.raycastTarget = false;
     auto& pill = frame.object();
     auto& icon =
-        theme::Picture(pill, "Icon", "icons/clock", theme::At({0, 0.5f}, {17, 0}, iconSize), theme::gold);
+        theme::Picture(pill, "Icon", "icons/clock", theme::At({0, 0.5f}, {8, 0}, iconSize), theme::gold);
     icon.raycastTarget = false;
     theme::Text(pill, "Text", "Saving...", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-34, 0}}, textSize,
                 theme::cream, pf::HAlign::Left);
@@ -52,7 +52,7 @@ void BuildAutosaveIndicator(SessionScene& scene) {
 void BuildManualSaveIndicator(SessionScene& scene) {
     auto& shade = theme::Picture(*scene.canvas, "ManualSavePanel", "", theme::Fill(), theme::shade).object();
     auto& card = theme::Frame(shade, "Card", "ui/panel_dark", theme::At({0.5f, 0.5f}, {0, 0}, cardSize));
-    theme::Picture(card.object(), "Icon", "icons/clock", theme::At({0, 0.5f}, {32, 0}, 1.8f * iconSize),
+    theme::Picture(card.object(), "Icon", "icons/clock", theme::At({0, 0.5f}, {20, 0}, 1.8f * iconSize),
                    theme::gold);
     theme::Text(card.object(), "Text", "Saving progress...", {{0, 0}, {1, 1}, {0, 0.5f}, {60, 0}, {-66, 0}},
                 cardTextSize, theme::cream, pf::HAlign::Left);

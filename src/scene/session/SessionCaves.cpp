@@ -95,7 +95,7 @@ pf::Object& LockedEntry(pf::Object& cell, int cave, ConfirmationHandler_caveUnlo
         .raycastTarget = false;
     labels.level = &theme::Text(button.object(), "LevelRequirement", "",
                                 theme::At({0.5f, 0}, {0, 7}, {96, 14}), levelTextSize, theme::gold);
-    auto& plate = theme::Node(locked, "Price", theme::At({0.5f, 0}, {0, 6}, {96, 18}));
+    auto& plate = theme::Node(locked, "Price", theme::At({0.5f, 0}, {0, 10}, {96, 17})); // above the lip
     theme::Picture(plate, "Coin", "icons/coin", theme::At({0, 0.5f}, {10, 0}, {16, 16}));
     labels.price = &theme::Text(plate, "PriceText", "", {{0, 0}, {1, 1}, {0, 0.5f}, {28, 0}, {-28, 0}},
                                 priceTextSize, theme::gold, pf::HAlign::Left);
@@ -147,7 +147,7 @@ void BuildQuestion(pf::Object& card, ConfirmationHandler_caveUnlock& unlock) {
     unlock.displayTitle_Text =
         &theme::Text(q, "Title", "", theme::At({0.5f, 1}, {0, -36}, {260, 100}), titleTextSize, theme::deep);
     auto& price = theme::Node(q, "Price", theme::At({0.5f, 1}, {0, -148}, {170, 40}));
-    theme::Picture(price, "Coin", "icons/coin", theme::At({0, 0.5f}, {18, 0}, {32, 32}));
+    theme::Picture(price, "Coin", "icons/coin", theme::At({0, 0.5f}, {2, 0}, {32, 32}));
     unlock.displayPrice_Text =
         &theme::Text(price, "PriceText", "", {{0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-40, 0}},
                      questionPriceSize, theme::orange, pf::HAlign::Left);
@@ -201,8 +201,8 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& coins =
         theme::Frame(card, "CoinsPlate", "ui/panel_dark", theme::At({0, 1}, coinsPlateAt, coinsPlateSize))
             .object();
-    theme::Picture(coins, "Coin", "icons/coin", theme::At({0, 0.5f}, {18, 0}, {24, 24}));
-    auto& coinText = theme::Text(coins, "cavesCoinsText", "0", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-44, 0}},
+    theme::Picture(coins, "Coin", "icons/coin", theme::At({0, 0.5f}, {8, 0}, {24, 24}));
+    auto& coinText = theme::Text(coins, "cavesCoinsText", "0", {{0, 0}, {1, 1}, {0, 0.5f}, {38, 0}, {-50, 0}},
                                  coinTextSize, theme::cream, pf::HAlign::Left);
     auto& spent = theme::Text(coins, "SpentCoins", "", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {90, 30}},
                               coinTextSize, theme::red, pf::HAlign::Left);

@@ -68,9 +68,9 @@ void BuildOxygenNotice(SessionScene& scene, OxygenHandler& oxygen) {
                                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {4, 10}}, theme::red);
     banner.raycastTarget = false;
     auto& notice = banner.object();
-    theme::Picture(notice, "Icon", "icons/oxygen", theme::At({0, 0.5f}, {15, 0}, {20, 20}));
+    theme::Picture(notice, "Icon", "icons/oxygen", theme::At({0, 0.5f}, {5, 0}, {20, 20}));
     theme::Text(notice, "Title", "Low oxygen!",
-                {{0, 0}, {1, 1}, {0, 0.5f}, {27, 0}, {-27 - percentWidth - 6, 0}}, noticeTextSize,
+                {{0, 0}, {1, 1}, {0, 0.5f}, {28, 0}, {-28 - percentWidth - 4, 0}}, noticeTextSize,
                 theme::cream, pf::HAlign::Left);
     oxygen.noti_PercentageText =
         &theme::Text(notice, "Percentage", "", theme::At({1, 0.5f}, {-6, 0}, {percentWidth, 24}),
@@ -100,12 +100,12 @@ void BuildCheckpointDistance(SessionScene& scene, HomeBaseHandler& handler) {
     auto& pill = theme::Frame(*scene.canvas, "CheckpointDistance", "ui/panel_dark",
                               theme::At({1, 1}, checkpointPillAt, distancePillSize))
                      .object();
-    theme::Picture(pill, "Icon", "icons/checkpoint", theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}));
+    theme::Picture(pill, "Icon", "icons/checkpoint", theme::At({0, 0.5f}, {8, 0}, {iconSize, iconSize}));
     auto& indicator = pill.Add<checkpointIndicator_Distance>();
     indicator.distanceText = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-40, 0}},
                                           distanceTextSize, theme::cream, pf::HAlign::Left);
     auto& near = theme::Picture(pill, "Near", "icons/checkpoint",
-                                theme::At({0, 0.5f}, {18, 0}, {iconSize, iconSize}), theme::gold);
+                                theme::At({0, 0.5f}, {8, 0}, {iconSize, iconSize}), theme::gold);
     Pulse(near.object());
     indicator.notify_checkpoint = &near.object();
     indicator.checkpoint = handler.checkpoint;

@@ -30,7 +30,6 @@ constexpr float oxygenSlotHeight = 26;
 /// The oxygen bar stops short of the level box's left edge, leaving room for the "+n" beside the pocket.
 constexpr float oxygenSlotInset = 20;
 constexpr float riseSeconds = 0.9f; ///< How long a "+n" or "-n" stays up.
-constexpr float riseDistance = 14;
 
 /// A rounded plate with an icon at its left and a number beside it.
 pf::Label& Counter(pf::Object& hud, const std::string& name, const std::string& icon,
@@ -51,13 +50,23 @@ pf::Label& RiseText(pf::Object& next, const std::string& name, pf::Color color) 
     return label;
 }
 
+/// The banked "+n" hangs below the coin plate's right end, in the gap between the level bar and the
+/// oxygen bar, and rises only a little, to stay in it.
+pf::Label& BankedRiseText(pf::Object& plate) {
+    constexpr float below = 11, rise = 4;
+    auto& label = theme::Text(plate, "AddedCoins", "", {{1, 0}, {1, 0}, {0, 0.5f}, {6, -below}, {110, 20}},
+                              addedTextSize, theme::gold, pf::HAlign::Left);
+    AnimateAsRise(label, rise);
+    return label;
+}
+
 void BuildCounters(pf::Object& hud, UITextUpdater& texts) {
     const theme::Place coinPlace{{0, 1}, {0, 1}, {0, 1}, {margin, -margin}, coinPillSize};
     const theme::Place pocketPlace{
         {0, 1}, {0, 1}, {0, 1}, {margin, -margin - coinPillSize.y - pillGap}, pocketPillSize};
     texts.coinText = &Counter(hud, "coinText", "icons/coin", coinPlace, coinTextSize);
     texts.pocketCoinText = &Counter(hud, "pocketCoinText", "icons/gem", pocketPlace, pocketTextSize);
-    texts.addedCoinsText = &RiseText(*texts.coinText->object().parent(), "AddedCoins", theme::gold);
+    texts.addedCoinsText = &BankedRiseText(*texts.coinText->object().parent());
     texts.addedCoinsText_pocketCoin =
         &RiseText(*texts.pocketCoinText->object().parent(), "AddedPocketCoins", theme::gold);
     texts.spentCoinsText = &theme::Text(
@@ -83,12 +92,12 @@ void BuildLevelBox(SessionScene& scene, pf::Object& hud, UITextUpdater& texts, L
 } // namespace
 
 /// The "+n" and "-n" beside a counter: it pops up, drifts a little and goes.
-void AnimateAsRise(pf::Label& label) {
+void AnimateAsRise(pf::Label& label, float distance) {
     auto& o = label.object();
     const pf::Vec2 at{o.localPosition.x, o.localPosition.y};
     pf::AnimationClip clip;
     clip.Add("", pf::Property::Scale, {{0, 0.6f}, {0.12f, 1.15f, pf::Ease::OutQuad}, {0.22f, 1.0f}});
-    clip.Add("", pf::Property::PositionY, {{0, at.y}, {riseSeconds, at.y + riseDistance, pf::Ease::OutQuad}});
+    clip.Add("", pf::Property::PositionY, {{0, at.y}, {riseSeconds, at.y + distance, pf::Ease::OutQuad}});
     clip.Add("", pf::Property::Active, {{0, 1.0f}, {riseSeconds, 0.0f}});
     o.Add<pf::Animator>().AddState("show", std::move(clip));
     o.Add<PlayOnShow>();

@@ -31,9 +31,11 @@ void Arrange(pf::Object& holder, int columns) {
 
 pf::Object& Build(SessionScene& scene) {
     auto& bar = theme::Node(*scene.canvas, "MenuBar", theme::Fill());
+    // The row is as wide as the buttons it shows, in the middle of the bottom edge.
     auto& row = theme::Frame(bar, "MenuRow", "ui/panel_dark",
-                             {{0, 0}, {1, 0}, {0.5f, 0}, {0, rowBottom}, {-2 * rowBottom, rowHeight}});
+                             theme::At({0.5f, 0}, {0, rowBottom}, {rowHeight, rowHeight}));
     Arrange(row.object(), rowButtons);
+    row.object().Get<pf::GridLayout>()->fitWidth = true;
     auto& column = theme::Node(
         bar, "Shortcuts",
         {{0, 1}, {0, 1}, {0, 1}, {0, -columnTop}, {shortcutsRight, columnButtons * (buttonSize + gap)}});

@@ -70,7 +70,14 @@ void BuildTile(pf::Object& grid, const Item& item) {
         .SetValue(static_cast<float>(item.rarity));
     theme::Picture(o, "Sign_Amount", "ui/button_round", theme::At({1, 1}, {12, 4}, {30, 30}), theme::gold);
     theme::Text(o, "Amount", "0", theme::At({1, 1}, {12, 4}, {30, 30}), amountTextSize, theme::deep);
-    theme::Text(o, "QuestionMark", "?", theme::Fill(), questionTextSize, theme::gold);
+    // Not found yet: the question mark over the silhouette, and where the name and the count will stand a
+    // line that says so, so that the tile reads whole either way.
+    auto& unknown =
+        theme::Text(o, "QuestionMark", "?", theme::Fill(), questionTextSize, theme::gold).object();
+    theme::Text(unknown, "Name", "???", theme::At({0.5f, 0}, {0, -18}, {cellSize.x - 6, 16}), nameTextSize,
+                theme::slate);
+    theme::Text(unknown, "Hint", "Not found yet", theme::At({0.5f, 0}, {0, -38}, {cellSize.x - 10, 14}),
+                rarityTextSize, theme::slate);
     o.Add<MuseumItemUpdater>();
 }
 

@@ -13,6 +13,7 @@
 #include "scene/session/SessionScene.h"
 #include "session/doublexp/DoubleXPComponent.h"
 #include "session/hud/ButtonPressBehavior.h"
+#include "session/hud/DynamicTextBackground.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/ShowWhile.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -23,6 +24,8 @@
 #include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/potions/potionIndicator_Distance.h"
+
+#include <stdexcept>
 
 namespace delvari {
 namespace {
@@ -35,8 +38,9 @@ constexpr float auraSize = 1.7f, auraTurn = 360, auraTurnSeconds = 4;
 constexpr int auraOrder = 3;
 
 /// The indicators sit 54 above this node's top: under the pocket's counter, right of the shortcut column.
-constexpr pf::Vec2 boostsAt{72, -166};
-constexpr float indicatorSize = 40, indicatorText = 13;
+constexpr pf::Vec2 boostsAt{74, -166};
+constexpr float indicatorSize = 36, indicatorText = 12;
+constexpr pf::Vec2 platePadding{10, 4};
 /// The in-game bonus button's centre from the top right corner: under the oxygen, right of the checkpoint.
 constexpr pf::Vec2 ingameButtonAt{-32, -136};
 constexpr float ingameButtonSize = 48;
@@ -100,12 +104,33 @@ void BuildSuperLook(SessionScene& scene, PotionSpawner& potions) {
     potions.superParticles = &sparks;
 }
 
-/// A round picture with a short text under it, in the display's column of bonuses.
+/// The dark plate under an indicator's text, so that it reads on every cave's rock; it shows while the
+/// text does, which the bonuses switch on and off by themselves.
+struct TextPlate : pf::Component {
+    pf::Ref<pf::Label> text;
+    pf::Ref<pf::Image> plate;
+    void LateUpdate() override {
+        if (!text || !plate) throw std::logic_error("an indicator's plate has no text to follow");
+        plate->SetEnabled(text->object().activeSelf() && !text->text().empty());
+    }
+};
+
+/// A round picture with a short text on a plate under it, in the display's column of bonuses.
 pf::Object& Indicator(pf::Object& boosts, const std::string& name, const std::string& art, pf::Label** text) {
     auto& node = theme::Node(boosts, name, theme::At({0, 1}, {0, 0}, {indicatorSize, indicatorSize}));
     theme::Picture(node, "Icon", art, theme::Fill()).raycastTarget = false;
-    auto& label = theme::Text(node, "Text", "", theme::At({0.5f, 0}, {0, -10}, {indicatorSize + 16, 18}),
-                              indicatorText, theme::cream);
+    // Text and plate share their middle, so that the plate sits evenly round the words whatever its height.
+    const theme::Place under{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, -5}, {indicatorSize + 20, 18}};
+    auto& plate = theme::Frame(node, "TextPlate", "ui/bar_bg", under);
+    plate.raycastTarget = false;
+    auto& label = theme::Text(node, "Text", "", under, indicatorText, theme::cream);
+    auto& snug = node.Add<DynamicTextBackground>();
+    snug.myText = &label;
+    snug.backgroundImage = &plate;
+    snug.padding = platePadding;
+    auto& follow = node.Add<TextPlate>();
+    follow.text = &label;
+    follow.plate = &plate;
     auto style = label.style();
     style.wrap = false;
     label.SetStyle(style);
@@ -220,12 +245,9 @@ void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float heigh
             if (ref) ref->FinishedWatchingAd_doubleXP();
         });
         bonus->doubleXpButton_store = &button;
-        theme::Picture(row, "Picture", "potions/xp_double", theme::At({0, 0.5f}, {30, 0}, {46, 46}))
-            .raycastTarget = false;
-        bonus->doubleXP_ShopUIText =
-            &theme::Text(row, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {64, 0}, {-114, 0}}, 16, theme::cream,
-                         pf::HAlign::Left);
-        auto& active = theme::Node(row, "Active", theme::At({1, 0.5f}, {-30, 0}, {36, 36}));
+        RowPicture(row, "potions/xp_double");
+        bonus->doubleXP_ShopUIText = &RowWords(row, "", 14);
+        auto& active = theme::Node(row, "Active", theme::At({1, 0.5f}, {-16, 0}, {34, 34}));
         bonus->images = &theme::Picture(active, "Check", "ui/check_on", theme::Fill()).object();
         bonus->images->Get<pf::Image>()->raycastTarget = false;
         bonus->rectTransform_images = bonus->images->Get<pf::RectTransform>();

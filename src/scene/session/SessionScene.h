@@ -10,6 +10,7 @@
 namespace pf {
 class Button;
 class Canvas;
+class Image;
 class Label;
 class Slider;
 } // namespace pf
@@ -171,13 +172,16 @@ void WireSessionTreasure(SessionScene& scene);
 void WireSessionSaveHub(const SessionScene& scene, CaveEventManager& hazards);
 /// The shop's line of bonuses: double experience and the treasure hunt, in the row centred at `y`.
 void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float height);
+/// A shop row's picture at its left, and words beside it that leave room at the right for a mark.
+pf::Image& RowPicture(pf::Object& row, const std::string& art);
+pf::Label& RowWords(pf::Object& row, const std::string& text, float size);
 /// The shop's strip under its card that tells how the treasure hunt stands.
 void BuildShopHunt(SessionScene& scene, pf::Object& card);
 /// The tools' HUD widgets and the bar of worn tools.
 void BuildToolWidgets(SessionScene& scene, ToolsBrain& brain);
 
 /// Makes a "+n" or "-n" beside a counter pop up, drift a little and go each time it is shown.
-void AnimateAsRise(pf::Label& label);
+void AnimateAsRise(pf::Label& label, float distance = 14);
 
 /// The statistics' debug report as a scrolled text over the whole of `parent`, for the settings screen.
 pf::Label& BuildStatsDebugText(SessionScene& scene, pf::Object& parent);

@@ -25,6 +25,8 @@
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
+#include <stdexcept>
+
 namespace delvari {
 namespace {
 
@@ -45,8 +47,13 @@ constexpr ToolOffer offers[] = {
     {"Teddy", "items/teddy", 200000, false, "Even more luck with rare gems."},
 };
 
-constexpr pf::Vec2 cardSize{340, 736}, ribbonSize{240, 68}, questionSize{290, 250};
-constexpr float rowHeight = 58, rowGap = 4, rowsTop = -52, rowInset = 10;
+// Under the ribbon the balance, so that what one has stays in sight while buying; then the rows, the
+// treasure hunt's strip and the card's lower border.
+constexpr pf::Vec2 cardSize{340, 738}, ribbonSize{240, 68}, questionSize{290, 250};
+constexpr pf::Vec2 balanceAt{12, -60}, balanceSize{136, 30};
+constexpr float rowHeight = 54, rowGap = 4, rowsTop = -96, rowInset = 10;
+/// A row's picture stands on its face, a little above the middle because of the lip below.
+constexpr float pictureLeft = 10, pictureSize = 38, pictureRaise = 2, wordsLeft = 56;
 constexpr float nameSize = 18, lineSize = 12, priceSize = 18, titleSize = 26, questionTextSize = 22;
 constexpr float easeIn = 0.25f, easeOut = 0.15f, startScale = 0.6f;
 constexpr float usingSeconds = 2.2f, usingStartScale = 0.2f;
@@ -79,15 +86,50 @@ pf::Object& Panel(pf::Object& canvas, const std::string& name, pf::Vec2 size) {
 
 pf::Object& Card(pf::Object& panel) { return *panel.Find("Card"); }
 
+} // namespace
+
+pf::Image& RowPicture(pf::Object& row, const std::string& art) {
+    auto& picture = theme::Picture(row, "Picture", art,
+                                   theme::At({0, 0.5f}, {pictureLeft, pictureRaise}, pf::Vec2{pictureSize}));
+    picture.raycastTarget = false;
+    return picture;
+}
+
+pf::Label& RowWords(pf::Object& row, const std::string& text, float size) {
+    return theme::Text(row, "Text", text,
+                       {{0, 0}, {1, 1}, {0, 0.5f}, {wordsLeft, pictureRaise}, {-wordsLeft - 60, 0}}, size,
+                       theme::cream, pf::HAlign::Left);
+}
+
+namespace {
+
+/// The banked coins as the counter above shows them, kept while the shop is open.
+struct ShopBalance : pf::Component {
+    pf::Ref<pf::Label> counter, shown;
+    void Update() override {
+        if (!counter || !shown) throw std::logic_error("the shop's balance has no counter to follow");
+        if (shown->text() != counter->text()) shown->SetText(counter->text());
+    }
+};
+
+pf::Object& Balance(pf::Object& card) {
+    auto& plate =
+        theme::Frame(card, "BalancePlate", "ui/panel_dark", theme::At({0, 1}, balanceAt, balanceSize))
+            .object();
+    theme::Picture(plate, "Coin", "icons/coin", theme::At({0, 0.5f}, {8, 0}, {22, 22})).raycastTarget = false;
+    auto& text = theme::Text(plate, "shopCoinsText", "", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-48, 0}},
+                             priceSize, theme::cream, pf::HAlign::Left);
+    plate.Add<ShopBalance>().shown = &text;
+    return plate;
+}
+
 /// One line of the shop: picture, name and what it does, and at the right its price or its mark.
 pf::Button& Row(pf::Object& card, int index, const std::string& name, const std::string& art,
                 const std::string& line) {
     const float y = rowsTop - index * (rowHeight + rowGap) - rowHeight / 2;
     auto& row = theme::Frame(card, name, "ui/panel_dark", theme::Row(1, y, rowHeight, rowInset)).object();
-    theme::Picture(row, "Picture", art, theme::At({0, 0.5f}, {30, 0}, {46, 46})).raycastTarget = false;
-    // The words start clear of the picture.
-    constexpr float wordsLeft = 68;
-    theme::Text(row, "Name", name, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {wordsLeft, 0}, {-wordsLeft - 100, 0}},
+    RowPicture(row, art);
+    theme::Text(row, "Name", name, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {wordsLeft, 0}, {-wordsLeft - 116, 0}},
                 nameSize, theme::cream, pf::HAlign::Left);
     theme::Text(row, "Line", line, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {wordsLeft, 0}, {-wordsLeft - 4, 0}},
                 lineSize, theme::gold, pf::HAlign::Left);
@@ -95,7 +137,8 @@ pf::Button& Row(pf::Object& card, int index, const std::string& name, const std:
 }
 
 pf::Object& PriceTag(pf::Object& row, const std::string& text, pf::Label** label) {
-    auto& tag = theme::Node(row, "PriceTag", {{1, 0.5f}, {1, 1}, {1, 0.5f}, {-8, 0}, {96, 0}});
+    // Clear of the row's rounded right end.
+    auto& tag = theme::Node(row, "PriceTag", {{1, 0.5f}, {1, 1}, {1, 0.5f}, {-12, 0}, {100, 0}});
     theme::Picture(tag, "Coin", "icons/coin", theme::At({0, 0.5f}, {coinLeft, 0}, {coinSize, coinSize}))
         .raycastTarget = false;
     // The digits start clear of the coin.
@@ -115,7 +158,7 @@ void AddToolRow(pf::Object& card, int index, const ToolOffer& offer, ToolsBrain&
     tool.priceTag = &PriceTag(row, "", &price);
     tool.toolPriceText = price;
     const auto mark = [&row](const char* name, const char* art) {
-        auto& image = theme::Picture(row, name, art, theme::At({1, 0.5f}, {-30, 0}, {36, 36}));
+        auto& image = theme::Picture(row, name, art, theme::At({1, 0.5f}, {-16, 0}, {34, 34}));
         image.raycastTarget = false;
         image.object().SetActive(false);
         return &image.object();
@@ -147,7 +190,8 @@ pf::Object& BuildShopPanel(SessionScene& scene, ToolsBrain& brain) {
     auto& card = Card(panel);
     auto& ribbon =
         theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 14}, ribbonSize));
-    theme::Text(ribbon.object(), "Title", "Shop", theme::Fill(10), titleSize);
+    theme::RibbonTitle(ribbon.object(), "Shop", titleSize);
+    Balance(card);
     auto& close = theme::IconButton(card, "closeShopButton", "ui/close", theme::At({1, 1}, {6, 6}, {48, 48}));
     OnClick(close, panel, [](pf::Object& p) { EaseOut(p); });
     int index = 0;
@@ -271,6 +315,7 @@ void BuildSessionShop(SessionScene& scene) {
 
 void WireSessionShop(SessionScene& scene) {
     WireMenuBar(scene);
+    scene.shopPanel->Find("Card/BalancePlate")->Get<ShopBalance>()->counter = scene.texts->coinText;
     WireSessionTnt(scene);
     auto& brain = *scene.tools;
     brain.coinManager = scene.coins;

@@ -161,7 +161,7 @@ void BuildDetonateUi(SessionScene& scene, TNTHandler& tnt) {
     tnt.detonateButton = &detonate.object();
     auto& indicator = theme::Frame(canvas, "countDownIndicator", "ui/panel_dark", Strip(countdownSize));
     indicator.raycastTarget = false;
-    theme::Picture(indicator.object(), "Icon", "icons/tnt", theme::At({0, 0.5f}, {30, 0}, {40, 40}));
+    theme::Picture(indicator.object(), "Icon", "icons/tnt", theme::At({0, 0.5f}, {10, 0}, {40, 40}));
     tnt.countdownText =
         &theme::Text(indicator.object(), "countdownText", "3s",
                      {{0, 0}, {1, 1}, {0, 0.5f}, {54, 0}, {-60, 0}}, countdownTextSize, theme::gold);

@@ -19,9 +19,9 @@ template <class Widget>
 Widget& WidgetPill(pf::Object& hud, const std::string& name, const std::string& icon, float y) {
     auto& pill =
         theme::Frame(hud, name, "ui/panel_dark", theme::At({1, 1}, {widgetEdge, y}, pillSize)).object();
-    theme::Picture(pill, "Icon", icon, theme::At({0, 0.5f}, {18, 0}, {26, 26})).raycastTarget = false;
+    theme::Picture(pill, "Icon", icon, theme::At({0, 0.5f}, {6, 0}, {24, 24})).raycastTarget = false;
     auto& widget = pill.Add<Widget>();
-    widget.text = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {34, 0}, {-40, 0}}, 16,
+    widget.text = &theme::Text(pill, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-44, 0}}, 16,
                                theme::cream, pf::HAlign::Left);
     pill.SetActive(false);
     return widget;

@@ -130,7 +130,7 @@ void BuildHuntIndicator(SessionScene& scene, TreasureHuntHandler& hunt) {
     Pulse(near.object());
     near.object().SetActive(false);
     hunt.notify_treasure = &near.object();
-    hunt.treasures_UI_Indicator = ChestPictures(pill.object(), theme::At({0, 0.5f}, {18, 0}, {26, 22}));
+    hunt.treasures_UI_Indicator = ChestPictures(pill.object(), theme::At({0, 0.5f}, {6, 0}, {26, 22}));
     hunt.ingameHuntDepthIndicator_text =
         &theme::Text(pill.object(), "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {36, 0}, {-40, 0}},
                      distanceTextSize, theme::gold, pf::HAlign::Left);
@@ -148,7 +148,7 @@ void BuildStartedScreen(SessionScene& scene, TreasureHuntHandler& hunt) {
     auto& screen = Shade(scene, "panel_treasureStarted");
     auto& ribbon =
         theme::Picture(screen, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 0.5f}, {0, 150}, {260, 68}));
-    theme::Text(ribbon.object(), "Title", "Treasure hunt!", theme::Fill(10), 26);
+    theme::RibbonTitle(ribbon.object(), "Treasure hunt!", 26);
     auto& chest = theme::Node(screen, "Chest", theme::At({0.5f, 0.5f}, {0, 20}, startedChestSize));
     chest.localScale = pf::Vec3(TreasureHuntHandler::startScreenChestScale);
     hunt.treasures_UI_ActivatedIndicator = ChestPictures(chest, theme::Fill());
@@ -188,7 +188,7 @@ void BuildFoundPanel(SessionScene& scene, TreasureHuntHandler& hunt) {
         theme::Frame(panel, "Card", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, foundCardSize)).object();
     auto& ribbon =
         theme::Picture(card, "Ribbon", "ui/header_ribbon", theme::At({0.5f, 1}, {0, 14}, {260, 68}));
-    theme::Text(ribbon.object(), "Title", "Treasure found!", theme::Fill(10), 24);
+    theme::RibbonTitle(ribbon.object(), "Treasure found!", 24);
     hunt.treasureNameText = &theme::Text(card, "Name", "", theme::Row(1, -62, 30, 12), 22, theme::deep);
     const auto chestPlace = theme::At({0.5f, 0.5f}, {0, 40}, {150, 125});
     hunt.usedChestImage = &theme::Picture(card, "Closed", "", chestPlace);
@@ -198,7 +198,7 @@ void BuildFoundPanel(SessionScene& scene, TreasureHuntHandler& hunt) {
     hunt.openedTreasureScreen = &opened;
     hunt.whereToSpawnCoins = &theme::Node(card, "CoinsFrom", theme::At({0.5f, 0.5f}, {0, 50}, {10, 10}));
     auto& reward = theme::Node(card, "Reward", theme::At({0.5f, 0.5f}, {-10, -50}, {150, 34}));
-    hunt.usedChestImage2 = &theme::Picture(reward, "Chest", "", theme::At({0, 0.5f}, {18, 0}, {36, 30}));
+    hunt.usedChestImage2 = &theme::Picture(reward, "Chest", "", theme::At({0, 0.5f}, {2, 0}, {36, 30}));
     hunt.addedCoinsText = &theme::Text(reward, "Text", "", {{0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-42, 0}}, 26,
                                        theme::orange, pf::HAlign::Left);
     auto& bank =
@@ -233,9 +233,9 @@ void BuildShopHunt(SessionScene& scene, pf::Object& card) {
     auto* hunt = scene.treasure;
     if (!hunt) return;
     auto& strip =
-        theme::Frame(card, "TreasureHunt", "ui/panel_dark", theme::At({0.5f, 0}, {0, 8}, {320, 44}));
+        theme::Frame(card, "TreasureHunt", "ui/panel_dark", theme::At({0.5f, 0}, {0, 22}, {320, 40}));
     strip.raycastTarget = false;
-    theme::Picture(strip.object(), "Chest", "icons/chest", theme::At({0, 0.5f}, {24, 0}, {32, 32}))
+    theme::Picture(strip.object(), "Chest", "icons/chest", theme::At({0, 0.5f}, {12, 0}, {32, 32}))
         .raycastTarget = false;
     const theme::Place text{{0, 0}, {1, 1}, {0, 0.5f}, {54, 0}, {-62, -4}};
     const auto state = [&](const char* name, const std::string& words, pf::Color color) -> pf::Label& {

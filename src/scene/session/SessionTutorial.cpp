@@ -80,7 +80,7 @@ const Panel panels[TutorialHandler::finishedStep] = {
      "Let's dig!"},
 };
 
-constexpr pf::Vec2 cardSize{300, 250}, bubbleSize{330, 112}, buttonSize{170, 56};
+constexpr pf::Vec2 cardSize{300, 250}, bubbleSize{330, 112 + theme::frameTitleDrop}, buttonSize{170, 56};
 constexpr float bannerWidth = 340, bannerLine = 22; ///< A banner is as tall as its lines.
 /// Super mode runs through these steps: their banners leave the display's bonuses, where its countdown
 /// stands, clear at the left.
@@ -103,11 +103,10 @@ pf::Button& Answering(pf::Button& button, std::function<void()> press) {
     return button;
 }
 
-constexpr float cardBorder = 16; ///< The cream card's border is thicker than a banner's.
-
-/// The words of a panel on its frame, above its button when it has one. `titleDrop` keeps the title clear
-/// of the frame's border.
-void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom, float titleDrop) {
+/// The words of a panel on its frame, above its button when it has one, the title clear of the frame's
+/// border.
+void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom) {
+    constexpr float titleDrop = theme::frameTitleDrop;
     const bool titled = *p.title != 0;
     if (titled)
         theme::Text(frame, "Title", p.title, theme::Row(1, -12 - titleDrop, 28, 14), titleSize, theme::orange)
@@ -125,7 +124,7 @@ void Words(pf::Object& frame, const Panel& p, pf::Color ink, float buttonRoom, f
 /// gem's card below it.
 float BannerHeight(const Panel& p) {
     const auto lines = static_cast<float>(1 + std::count(p.body, p.body + std::strlen(p.body), '\n'));
-    return (*p.title ? 44.f : 26.f) + lines * bannerLine;
+    return (*p.title ? 44.f + theme::frameTitleDrop : 26.f) + lines * bannerLine;
 }
 
 theme::Place BannerPlace(int step) {
@@ -150,7 +149,7 @@ pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
                                                         : theme::At({0.5f, 1}, {0, -bubbleTop}, bubble);
     auto& frame = theme::Frame(panel, "Frame", card ? "ui/panel" : "ui/panel_dark", place);
     frame.raycastTarget = card || p.button;
-    Words(frame.object(), p, card ? theme::deep : theme::cream, buttonRoom, card ? cardBorder : 0);
+    Words(frame.object(), p, card ? theme::deep : theme::cream, buttonRoom);
     if (p.button) {
         auto& next = theme::TextButton(frame.object(), "tutorialNextButton", p.button,
                                        theme::At({0.5f, 0}, {0, 14}, buttonSize));
@@ -257,7 +256,7 @@ void BuildShopPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tu
     auto& frame = theme::Frame(prompt, "Frame", "ui/panel", theme::At({0.5f, 0.5f}, {0, 40}, promptSize));
     const Panel words{Look::Card, "The shop",
                       "It sells tools for your dives.\nOpen it and get another\nsuper potion!", nullptr};
-    Words(frame.object(), words, theme::deep, buttonSize.y + 14, cardBorder);
+    Words(frame.object(), words, theme::deep, buttonSize.y + 14);
     auto& open = theme::TextButton(frame.object(), "tutorialShopButton", "Open shop",
                                    theme::At({0.5f, 0}, {0, 14}, buttonSize));
     pf::Object* shop = MenuButton(scene, MenuBarButton::Shop);
@@ -285,7 +284,7 @@ void BuildNewCavePrompt(SessionScene& scene, pf::Object& layer, TutorialHandler&
     const Panel words{Look::Card, "A new cave!",
                       "The Stone cave can be yours now.\nNew rock, new gems:\nopen the caves to see it.",
                       nullptr};
-    Words(frame.object(), words, theme::deep, buttonSize.y + 14, cardBorder);
+    Words(frame.object(), words, theme::deep, buttonSize.y + 14);
     auto& open = theme::TextButton(frame.object(), "tutorialCavesButton", "Open caves",
                                    theme::At({0.5f, 0}, {0, 14}, buttonSize));
     Answering(open, [tut = Handler(&tut), caves = pf::Ref<pf::Object>(cavesButton)] {
@@ -312,7 +311,7 @@ void BuildUpgradesPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler
     auto& text = theme::Frame(layer, "upgrades_tutText", "ui/panel_dark",
                               theme::At({0.5f, 1}, {0, bannerTop}, {bannerWidth, BannerHeight(prompt)}));
     text.raycastTarget = false;
-    Words(text.object(), prompt, theme::cream, 0, 0);
+    Words(text.object(), prompt, theme::cream, 0);
     text.object().SetActive(false);
     tut.upgrades_tutText = &text.object();
 }

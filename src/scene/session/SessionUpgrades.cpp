@@ -181,10 +181,12 @@ pf::Object& BuildHealth(pf::Object& card, PickaxePropertiesHandler& props) {
     props.normalHealthBar = &bar.object();
     props.healthBar_slider = &bar;
     auto& infinite = theme::Node(box, "infiniteHealth", under);
-    theme::Picture(infinite, "Sign", "upgrades/infinite", theme::At({0, 0.5f}, {12, 0}, {26, 26}))
+    constexpr float signLeft = 0, signSize = 24, wordsLeft = signLeft + signSize + 5;
+    theme::Picture(infinite, "Sign", "upgrades/infinite",
+                   theme::At({0, 0.5f}, {signLeft, 0}, {signSize, signSize}))
         .raycastTarget = false;
     theme::Text(infinite, "Text", "Mining never wears it down",
-                {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-30, 0}}, detailTextSize, theme::teal,
+                {{0, 0}, {1, 1}, {0, 0.5f}, {wordsLeft, 0}, {-wordsLeft, 0}}, detailTextSize, theme::teal,
                 pf::HAlign::Left);
     props.infiniteHealthIndicator = &infinite;
     return heart.object();
