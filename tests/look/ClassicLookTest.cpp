@@ -1,8 +1,13 @@
 // The classic run's screens, as a player reaches them from the mine.
 #include "classic/FileAccess.h"
 #include "classic/GameManager.h"
+#include "classic/GemDetecting.h"
+#include "classic/TreasureSpawning.h"
+#include "platform/physics/Collider.h"
 #include "look/Looks.h"
 #include "platform/storage/Storage.h"
+
+#include <limits>
 
 namespace delvari::testing {
 namespace {
@@ -27,6 +32,15 @@ TEST_P(ClassicLooks, TheClassicRun) {
     Ok("tap playButton");
     Ok("play 8");
     Look("a classic run");
+    // The pickaxe reaches the chest ahead.
+    pf::Object& chest = *Find<TreasureSpawning>().currentTreasureObject();
+    Find<GemDetecting>().OnTriggerEnter(*chest.GetInChildren<pf::Collider>());
+    Settle();
+    Look("a chest found");
+    Tap("openTreasureButton");
+    Look("a chest opened");
+    GameManager::coins = std::numeric_limits<std::int64_t>::max() - 1;
+    Look("a balance of many figures");
     GameManager::health = 0;
     ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
     Settle(3);
@@ -36,6 +50,8 @@ TEST_P(ClassicLooks, TheClassicRun) {
     Look("the intermission");
     Tap("intermissionClose");
     Tap("menuButton");
+    Look("the classic menu with a balance of many figures");
+    GameManager::coins = 13600;
     Tap("classicUpgradesButton");
     Look("the classic upgrades");
     Tap("upgradeButton_Luck");

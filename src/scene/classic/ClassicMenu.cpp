@@ -13,6 +13,8 @@
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 
+#include <algorithm>
+
 namespace delvari {
 namespace {
 
@@ -130,18 +132,49 @@ void BuildGameOver(ClassicScene& scene) {
     game.panel_GameOver = &panel;
 }
 
+constexpr float iconGap = 8;        ///< Between a balance's coin and its figures.
+constexpr float smallestCoins = 11; ///< A balance of many figures is set smaller, down to this, on one line.
+
+/// Keeps a balance's coin and figures together in the middle of their row, however long the figures run.
+struct CentredBalance : pf::Component {
+    pf::Ref<pf::RectTransform> row, icon, figures;
+    pf::Ref<pf::Label> text;
+    void LateUpdate() override {
+        if (!row || !icon || !figures || !text) return;
+        const float width = std::min(text->PreferredSize().x, figures->sizeDelta.x);
+        const float left = (row->Size().x - icon->sizeDelta.x - iconGap - width) / 2;
+        icon->anchoredPosition.x = left;
+        figures->anchoredPosition.x = left + icon->sizeDelta.x + iconGap;
+    }
+};
+
 } // namespace
+
+void FitOnOneLine(pf::Label& label, float smallest) {
+    auto style = label.style();
+    style.wrap = false;
+    style.minSize = smallest;
+    label.SetStyle(style);
+}
 
 void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game) {
     auto& coins = theme::Node(parent, "Coins", place);
     const float icon = textSize + 6;
-    theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, pf::Vec2(icon))).raycastTarget =
-        false;
+    auto& picture = theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, pf::Vec2(icon)));
+    picture.raycastTarget = false;
     auto& balance = coins.Add<PanelManager_Menu>();
     balance.gameManager = &game;
-    balance.menu_coinsDisplay = &theme::Text(
-        coins, "CoinsText", "0", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {icon / 2 + 4, 0}, {-icon - 8, 0}}, textSize,
-        theme::gold, pf::HAlign::Left);
+    auto& text =
+        theme::Text(coins, "CoinsText", "0",
+                    theme::At({0, 0.5f}, {icon + iconGap, 0}, {place.size.x - icon - iconGap, place.size.y}),
+                    textSize, theme::gold, pf::HAlign::Left);
+    FitOnOneLine(text, smallestCoins);
+    balance.menu_coinsDisplay = &text;
+    auto& centred = coins.Add<CentredBalance>();
+    centred.row = coins.Get<pf::RectTransform>();
+    centred.icon = picture.object().Get<pf::RectTransform>();
+    centred.figures = text.object().Get<pf::RectTransform>();
+    centred.text = &text;
 }
 
 pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,

@@ -11,8 +11,12 @@
 #include "platform/ui/Button.h"
 #include "scene/caves/Caves.h"
 #include "scene/classic/ClassicScene.h"
+#include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
 #include "session/hud/NotificationManager.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace delvari {
 namespace {
@@ -26,6 +30,26 @@ pf::Object* FindBelow(pf::Object& root, const std::string& name) {
     for (pf::Object* child : root.children())
         if (pf::Object* found = FindBelow(*child, name)) return found;
     return nullptr;
+}
+
+/// A question or a video over the classic screens has the screen to itself: the cards under it step aside,
+/// their shades left in place, until it is answered or closed, so that no two titles stack.
+struct GiveWayToForms : pf::Component {
+    std::vector<pf::Ref<pf::Object>> forms, cards;
+    void LateUpdate() override {
+        const bool asked = std::any_of(forms.begin(), forms.end(),
+                                       [](const auto& f) { return f && f->activeInHierarchy(); });
+        for (const auto& card : cards)
+            if (card && card->activeSelf() == asked) card->SetActive(!asked);
+    }
+};
+
+void GiveWay(ClassicScene& classic, AdForms& forms) {
+    auto& way = classic.canvas->Add<GiveWayToForms>();
+    way.forms = {classic.game->panel_consentScreen, forms.consentForm, forms.intermission};
+    for (pf::Object* panel : {classic.menu, classic.game->panel_GameOver.get(), classic.upgradesPanel,
+                              classic.skinsPanel, classic.cavesPanel})
+        if (pf::Object* card = panel ? panel->Find("Card") : nullptr) way.cards.emplace_back(card);
 }
 
 void WireHazards(ClassicScene& classic, CaveEventManager& events) {
@@ -63,6 +87,9 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
         if (adsRef) adsRef->AppleATTRequest();
     };
     game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
+    auto* forms = classic.world->FindComponent<AdForms>();
+    if (!forms) throw std::logic_error("the classic screens are wired before the video service's forms");
+    GiveWay(classic, *forms);
     pf::Object* card = game.panel_GameOver->Find("Card");
     BuildReviveButton(card ? *card : *game.panel_GameOver, *ads);
     ads->hitCounter = game.impactSpawner;

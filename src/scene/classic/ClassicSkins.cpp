@@ -16,6 +16,7 @@ namespace delvari {
 namespace {
 
 constexpr pf::Vec2 cardSize{340, 650};
+constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 cellSize{100, 132};
 constexpr pf::Vec2 tileButtonSize{92, 44};
 constexpr pf::Vec2 confirmSize{300, 340};
@@ -112,6 +113,7 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
 void BuildClassicSkins(ClassicScene& scene) {
     PickaxeSkinManager& shop = *scene.skinShop;
     auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", cardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
     auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 22}, {-16, -120}});
     auto& layout = grid.Add<pf::GridLayout>();
     layout.cellSize = cellSize;

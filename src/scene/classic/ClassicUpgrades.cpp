@@ -18,7 +18,7 @@ namespace {
 constexpr pf::Vec2 cardSize{340, 660};
 constexpr float rowHeight = 100, firstRow = -56;
 constexpr pf::Vec2 buyButtonSize{84, 62};
-constexpr float smallestPrice = 9;
+constexpr float smallestPrice = 8;
 constexpr float strikeSeconds = 0.5f;
 constexpr float balanceY = 86; ///< Above the close button.
 constexpr float cardY = -30;   ///< Low on the screen, to leave room above for the first-time hint.
@@ -80,11 +80,9 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
         if (ref) ref->ToggleFingerTutStepUpgrades();
     });
     auto& price = theme::Text(buy.object(), "Price", "",
-                              theme::At({0.5f, 0}, {0, 4}, {buyButtonSize.x - 8, 26}), 18, theme::gold);
+                              theme::At({0.5f, 0}, {0, 4}, {buyButtonSize.x - 6, 26}), 18, theme::gold);
     // The prices of the top levels run to many figures: set smaller, they stay on the button.
-    auto fitted = price.style();
-    fitted.minSize = smallestPrice;
-    price.SetStyle(fitted);
+    FitOnOneLine(price, smallestPrice);
     game.*row.price = &price;
     game.*row.button = &buy;
     game.*row.arrow = &arrow;
