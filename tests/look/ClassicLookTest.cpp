@@ -3,8 +3,8 @@
 #include "classic/GameManager.h"
 #include "classic/GemDetecting.h"
 #include "classic/TreasureSpawning.h"
-#include "platform/physics/Collider.h"
 #include "look/Looks.h"
+#include "platform/physics/Collider.h"
 #include "platform/storage/Storage.h"
 
 #include <limits>
