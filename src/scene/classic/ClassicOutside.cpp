@@ -32,24 +32,34 @@ pf::Object* FindBelow(pf::Object& root, const std::string& name) {
     return nullptr;
 }
 
-/// A question or a video over the classic screens has the screen to itself: the cards under it step aside,
-/// their shades left in place, until it is answered or closed, so that no two titles stack.
-struct GiveWayToForms : pf::Component {
-    std::vector<pf::Ref<pf::Object>> forms, cards;
+/// A question or a video over the classic screens has the screen to itself, and a shop over the menu:
+/// the cards under it step aside, their shades left in place, until it is answered or closed, so that no
+/// two titles stack.
+struct GiveWay : pf::Component {
+    struct Under {
+        pf::Ref<pf::Object> card;
+        std::vector<pf::Ref<pf::Object>> over;
+    };
+    std::vector<Under> cards;
     void LateUpdate() override {
-        const bool asked = std::any_of(forms.begin(), forms.end(),
-                                       [](const auto& f) { return f && f->activeInHierarchy(); });
-        for (const auto& card : cards)
-            if (card && card->activeSelf() == asked) card->SetActive(!asked);
+        for (const Under& under : cards) {
+            const bool covered = std::any_of(under.over.begin(), under.over.end(),
+                                             [](const auto& o) { return o && o->activeInHierarchy(); });
+            if (under.card && under.card->activeSelf() == covered) under.card->SetActive(!covered);
+        }
     }
 };
 
-void GiveWay(ClassicScene& classic, AdForms& forms) {
-    auto& way = classic.canvas->Add<GiveWayToForms>();
-    way.forms = {classic.game->panel_consentScreen, forms.consentForm, forms.intermission};
-    for (pf::Object* panel : {classic.menu, classic.game->panel_GameOver.get(), classic.upgradesPanel,
-                              classic.skinsPanel, classic.cavesPanel})
-        if (pf::Object* card = panel ? panel->Find("Card") : nullptr) way.cards.emplace_back(card);
+void GiveWayToForms(ClassicScene& classic, AdForms& forms) {
+    auto& way = classic.canvas->Add<GiveWay>();
+    const std::vector<pf::Ref<pf::Object>> questions = {classic.game->panel_consentScreen, forms.consentForm,
+                                                        forms.intermission};
+    std::vector<pf::Ref<pf::Object>> overMenu = questions;
+    overMenu.insert(overMenu.end(), {classic.upgradesPanel, classic.skinsPanel, classic.cavesPanel});
+    way.cards.push_back({classic.menu->Find("Card"), overMenu});
+    for (pf::Object* panel :
+         {classic.game->panel_GameOver.get(), classic.upgradesPanel, classic.skinsPanel, classic.cavesPanel})
+        if (pf::Object* card = panel ? panel->Find("Card") : nullptr) way.cards.push_back({card, questions});
 }
 
 void WireHazards(ClassicScene& classic, CaveEventManager& events) {
@@ -89,7 +99,7 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
     game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
     auto* forms = classic.world->FindComponent<AdForms>();
     if (!forms) throw std::logic_error("the classic screens are wired before the video service's forms");
-    GiveWay(classic, *forms);
+    GiveWayToForms(classic, *forms);
     pf::Object* card = game.panel_GameOver->Find("Card");
     BuildReviveButton(card ? *card : *game.panel_GameOver, *ads);
     ads->hitCounter = game.impactSpawner;

@@ -14,7 +14,7 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 bannerSize{264, 100};
+constexpr pf::Vec2 bannerSize{276, 100};
 constexpr float chestSize = 78, sideInset = 10;
 constexpr float columnLeft = sideInset + chestSize + 6; ///< Where the title and what is under it begin.
 constexpr float columnWidth = bannerSize.x - columnLeft - sideInset;
