@@ -33,7 +33,10 @@ constexpr float tipTextSize = 15;
 constexpr float strikeCycle = 1.1f, strikeAt = 0.32f; ///< Seconds of a swing, and of its way down.
 /// The gems the pickaxe strikes at, about the picture's middle.
 const std::array<std::pair<const char*, pf::Vec2>, 3> strikeGems = {
-    {{"gems/ruby", {30, -44}}, {"gems/emerald", {80, -8}}, {"gems/sapphire", {112, -50}}}};
+    {{"gems/ruby", {70, -50}}, {"gems/emerald", {104, -18}}, {"gems/sapphire", {118, -58}}}};
+/// Where the pickaxe's head comes down, and which way the bits it breaks fly from there.
+constexpr pf::Vec2 strikePoint{50, -22};
+constexpr std::array<pf::Vec2, 3> bitFlights = {{{-26, 30}, {6, 40}, {30, 22}}};
 
 /// A dimmed screen with a card and a ribbon title.
 pf::Object& Screen(pf::Object& canvas, const std::string& name, const std::string& title, pf::Object*& card,
@@ -74,7 +77,17 @@ pf::AnimationClip StrikeClip() {
     pf::AnimationClip clip;
     clip.loop = true;
     clip.Add("Pickaxe", pf::Property::Rotation,
-             {{0, 38, pf::Ease::InQuad}, {strikeAt, -28, pf::Ease::OutQuad}, {strikeCycle, 38}});
+             {{0, 32, pf::Ease::InQuad}, {strikeAt, -58, pf::Ease::OutQuad}, {strikeCycle, 32}});
+    for (std::size_t i = 0; i < bitFlights.size(); ++i) {
+        const std::string bit = "Bit" + std::to_string(i);
+        const float land = strikeAt + 0.4f;
+        clip.Add(bit, pf::Property::PositionX,
+                 {{0, 0}, {strikeAt, 0}, {land, bitFlights[i].x}, {strikeCycle, 0}});
+        clip.Add(bit, pf::Property::PositionY,
+                 {{0, 0}, {strikeAt, 0, pf::Ease::OutQuad}, {land, bitFlights[i].y}, {strikeCycle, 0}});
+        clip.Add(bit, pf::Property::Alpha,
+                 {{0, 0}, {strikeAt - 0.01f, 0}, {strikeAt, 1}, {land, 0}, {strikeCycle, 0}});
+    }
     for (std::size_t i = 0; i < strikeGems.size(); ++i) {
         const float hop = strikeAt + 0.06f * static_cast<float>(i);
         const std::string gem = "Gem" + std::to_string(i);
@@ -110,8 +123,12 @@ void BuildStrikePicture(pf::Object& card) {
                                        theme::At({1, 1}, {0, 0}, {22, 22}), theme::white.WithAlpha(0));
         sparkle.raycastTarget = false;
     }
+    for (std::size_t i = 0; i < bitFlights.size(); ++i)
+        theme::Picture(o, "Bit" + std::to_string(i), "caves/rockbit_dirt",
+                       theme::At({0.5f, 0.5f}, strikePoint, {16, 16}), theme::white.WithAlpha(0))
+            .raycastTarget = false;
     auto& pickaxe =
-        theme::Picture(o, "Pickaxe", "world/pickaxe", theme::At({0.5f, 0.5f}, {-44, -62}, {84, 100}));
+        theme::Picture(o, "Pickaxe", "world/pickaxe", theme::At({0.5f, 0.5f}, {-30, -58}, {84, 100}));
     pickaxe.raycastTarget = false;
     pickaxe.object().Get<pf::RectTransform>()->pivot = {0.5f, 0.08f}; // it swings from the grip
     o.Add<pf::Animator>().AddState("show", StrikeClip());
