@@ -25,6 +25,8 @@ constexpr float buttonGap = 64;
 constexpr float cardIn = 0.25f, closedScale = 0.6f;
 constexpr pf::Vec2 menuSize{320, 610}, gameOverSize{320, 470};
 constexpr pf::Vec2 slotSize{40, 40};
+constexpr pf::Vec2 slotsBox{280, 176}; ///< Room for four rows of a run's gems.
+constexpr float slotsTop = -82;
 constexpr const char* gemSlotTemplate = "GemSlot";
 
 /// A button under the card's top, one row below the other.
@@ -85,6 +87,14 @@ void BuildMenu(ClassicScene& scene) {
     scene.menu = &panel;
 }
 
+/// Says so while a run's gem slots hold no gem, so that the box does not stand there empty.
+struct NoGemsYet : pf::Component {
+    pf::Ref<pf::Object> slots, note;
+    void LateUpdate() override {
+        if (slots && note) note->SetActive(slots->children().empty());
+    }
+};
+
 pf::Object& BuildGemSlot(pf::World& world, pf::Object* parent) {
     auto& slot = world.Create(gemSlotTemplate, parent);
     auto& rect = slot.Add<pf::RectTransform>();
@@ -105,13 +115,22 @@ void BuildGameOver(ClassicScene& scene) {
     pf::Object& panel = *card.parent();
     theme::Text(card, "GemsTitle", "Gems of this run", theme::At({0.5f, 1}, {0, -50}, {260, 28}), bodyText,
                 theme::deep);
-    auto& slots = theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, -82}, {280, 176}));
+    auto& slots =
+        theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, slotsTop}, slotsBox));
     slots.raycastTarget = false;
     auto& grid = slots.object().Add<pf::GridLayout>();
     grid.cellSize = slotSize;
     grid.spacing = pf::Vec2(4);
     grid.padding = pf::Vec2(8);
     grid.columns = 6;
+    auto& none = card.Add<NoGemsYet>();
+    none.slots = &slots.object();
+    const float noteHeight = 28; // in the middle of the box
+    none.note =
+        &theme::Text(card, "NoGems", "No gems found",
+                     theme::At({0.5f, 1}, {0, slotsTop - (slotsBox.y - noteHeight) / 2}, {260, noteHeight}),
+                     bodyText, theme::cream)
+             .object();
     auto& display = panel.Add<GameOverGemsDisplay>();
     display.content = &slots.object();
     display.gemSlotsContainer = &slots.object();
