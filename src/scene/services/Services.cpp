@@ -186,13 +186,13 @@ SoundMusicHandler& BuildServices(pf::World& world) {
 
 pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepted) {
     pf::Object* card = nullptr;
-    auto& screen = Screen(canvas, "ConsentScreen", "WELCOME, MINER", card, {330, 500});
+    auto& screen = Screen(canvas, "ConsentScreen", "WELCOME, MINER", card, {330, 470});
     theme::Text(
         *card, "Text",
         "May Delvari keep a few numbers\nabout your play (levels, gems a\nminute, coins) to tune the game,"
         "\nand offer reward videos that\nrevive a failed run?\n\nThey stay on this device. You can\n"
         "change your mind in the settings.",
-        theme::Row(1, -180, 250, 16), bodyTextSize, theme::deep);
+        theme::Row(1, -168, 226, 16), bodyTextSize, theme::deep);
     if (!accepted)
         accepted = [] {
             if (AdHandler::Instance) AdHandler::Instance->AppleATTRequest();
