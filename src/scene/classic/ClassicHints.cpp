@@ -43,9 +43,9 @@ void BuildClassicHints(ClassicScene& scene) {
     game.tutObjects_gameOver = {Bubble(CardOf(game.panel_GameOver.get()), "HintGameOver",
                                        "Spend your coins on upgrades",
                                        theme::At({0.5f, 0}, {0, -60}, wideBubble))};
-    // Over the card's ribbon, clear of it.
+    // Under the card, as on the game over: above it the display's depth and distance would be covered.
     game.tutObjects_upgrades = {Bubble(CardOf(scene.upgradesPanel), "HintUpgrades", "Tap an arrow to upgrade",
-                                       theme::At({0.5f, 1}, {0, 68}, wideBubble))};
+                                       theme::At({0.5f, 0}, {0, -60}, wideBubble))};
     // Beside the menu's pickaxe, clear of the coins and the cave's name under it.
     game.tutObjects_play = {Bubble(CardOf(scene.menu), "HintPlay", "Now dig deeper!",
                                    theme::At({1, 1}, {-4, -84}, besidePickaxe))};
