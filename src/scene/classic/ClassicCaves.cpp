@@ -96,7 +96,8 @@ void BuildClassicCaves(ClassicScene& scene) {
     shop.fileAccess = scene.fileAccess;
     auto& choice = card.Add<CaveChoice>();
     choice.gems = scene.gems;
-    auto& window = theme::Node(card, "Caves", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 22}, {-16, -120}});
+    // From under the ribbon to above the close button.
+    auto& window = theme::Node(card, "Caves", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 15}, {-16, -134}});
     auto& view = window.Add<pf::ScrollView>();
     auto& list = theme::Node(window, "List", theme::Row(1, 0, 0));
     auto& place = *list.Get<pf::RectTransform>();
