@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace delvari {
@@ -104,8 +105,10 @@ bool FileAccess::SaveGlobalGameData() {
     try {
         pf::SaveFile file = storage().Open(SaveFile);
         // A flight cut short by the end of the game pays what it carried all the same.
+        // The balance cannot pass the largest number it holds, however much is still flying to it.
         const std::int64_t flying = gemDetecting ? gemDetecting->coinsInFlight : 0;
-        file.Set("coins", GameManager::coins + flying);
+        constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+        file.Set("coins", GameManager::coins > most - flying ? most : GameManager::coins + flying);
         file.Set("luckLevel", GameManager::luckLevel);
         file.Set("strengthLevel", GameManager::strengthLevel);
         file.Set("speedLevel", GameManager::speedLevel);

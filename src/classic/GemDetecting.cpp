@@ -189,6 +189,9 @@ void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
     for (auto* collider : treasure.GetAll<pf::Collider>())
         collider->SetEnabled(false);
     lastChestPosition = treasure.position();
+    const pf::Object* sprite = treasure.Find("Sprite");
+    const auto* picture = sprite ? sprite->Get<pf::SpriteRenderer>() : nullptr;
+    lastChestPicture = picture ? picture->sprite : std::string();
     pf::Sequence::Create(treasure)
         .Append(pf::Tween::Scale(treasure, treasurePopScale, treasurePopDuration).Ease(pf::Ease::OutBack))
         .Append(pf::Tween::Scale(treasure, pf::Vec3(0), treasurePopDuration).Ease(pf::Ease::InBack))
@@ -207,10 +210,13 @@ void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
 
 void GemDetecting::OpenTreasure(pf::Vec3 chestPosition) { StartRoutine(DelayAndOpenTreasure(chestPosition)); }
 
+std::int64_t GemDetecting::TreasureShare() const {
+    return Round(static_cast<double>(treasureCoinValue) * static_cast<double>(GetCaveMultiplier()));
+}
+
 pf::Routine GemDetecting::DelayAndOpenTreasure(pf::Vec3 chestPos) {
     // The chest is the player's once it is opened.
-    const std::int64_t share =
-        Round(static_cast<double>(treasureCoinValue) * static_cast<double>(GetCaveMultiplier()));
+    const std::int64_t share = TreasureShare();
     coinsInFlight += share * treasureCoinCount;
     co_await pf::Seconds(openingWait);
     StartRoutine(SpawnTreasureCoins({chestPos.x, chestPos.y, 0}, share));

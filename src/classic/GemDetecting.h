@@ -73,8 +73,12 @@ public:
 
     void OnTriggerEnter(pf::Collider& other) override;
 
-    /// Where the last chest was picked up, for the treasure panel's open action.
+    /// What each coin of a chest's shower pays in the current cave.
+    std::int64_t TreasureShare() const;
+
+    /// Where the last chest was picked up, for the treasure panel's open action, and its picture.
     pf::Vec3 lastChestPosition{0};
+    std::string lastChestPicture;
     /// Coins earned whose flight has not yet paid them: the player's already, so the classic save counts
     /// them in.
     std::int64_t coinsInFlight = 0;

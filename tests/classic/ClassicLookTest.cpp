@@ -7,6 +7,9 @@
 #include "platform/render/Camera.h"
 #include "session/ground/BrkDestructibleRenderer.h"
 
+#include <set>
+#include <string>
+
 namespace delvari::testing {
 namespace {
 
@@ -80,6 +83,43 @@ TEST_F(ClassicLook, ThePickaxeDigsNoHigherThanUnderTheDisplay) {
         if (l.rect.y < 120) display = std::max(display, l.rect.y + l.rect.h);
     EXPECT_GT(display, 20);
     EXPECT_GE(underside, display);
+}
+
+/// What a player sees between runs at the squarest phone, where the cards leave room at their sides.
+struct BetweenRuns : ClassicPlay {
+    std::set<std::string> ShownTexts() {
+        std::set<std::string> texts;
+        const auto ui = Ok("ui");
+        for (const auto& label : ui["labels"])
+            texts.insert(label["text"].get<std::string>());
+        return texts;
+    }
+};
+
+TEST_F(BetweenRuns, TheQuestionsHaveTheScreenAndTheThumbsControlsComeOnlyWithARun) {
+    width = 432;
+    height = 768;
+    Launch();
+    FinishLoading();
+    ASSERT_TRUE(StepUntil([this] { return Shown("classicButton", true); }));
+    Ok("tap classicButton");
+    Ok("step 30");
+    ASSERT_TRUE(Shown("consentAccept"));
+    EXPECT_FALSE(ShownTexts().count("CLASSIC")) << "one title at a time";
+    Ok("tap consentAccept");
+    ASSERT_TRUE(StepUntil([this] { return Shown("videoConsentAllow"); }, 120));
+    EXPECT_FALSE(ShownTexts().count("CLASSIC"));
+    Ok("tap videoConsentDeny");
+    Ok("step 30");
+    EXPECT_TRUE(ShownTexts().count("CLASSIC"));
+    for (const char* control : {"joystick", "spinButton"})
+        EXPECT_FALSE(Shown(control)) << control << " beside the menu";
+    StartRun();
+    for (const char* control : {"joystick", "spinButton"})
+        EXPECT_TRUE(Shown(control, true)) << control << " in the run";
+    LoseRun();
+    for (const char* control : {"joystick", "spinButton"})
+        EXPECT_FALSE(Shown(control)) << control << " beside the game over";
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "classic/GemDetecting.h"
 #include "classic/TreasureSpawning.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "session/pickups/GemValueContainer.h"
 
 #include <algorithm>
@@ -71,6 +74,33 @@ TEST_F(Pickups, AChestTouchedByManyCollidersPaysOnceAndPopsWhileTheNextIsPlaced)
     Seconds(10);
     EXPECT_EQ(GameManager::coins - before, chestPay);
     EXPECT_FALSE(Find<GemDetecting>().treasurePanelRoot->activeSelf());
+}
+
+TEST_F(Pickups, TheChestsBannerShowsThatChestThenWhatItGaveAndEndsWithItsRun) {
+    Launch();
+    OpenClassic();
+    StartRun();
+    auto& banner = *Detector().treasurePanelRoot;
+    auto picture = [&banner] { return banner.Find("Chest")->Get<pf::Image>()->sprite; };
+    for (int chest = 0; chest < 2; ++chest) {
+        const std::string inRock = Chest().Find("Sprite")->Get<pf::SpriteRenderer>()->sprite;
+        Touch(Chest());
+        Seconds(0.5);
+        EXPECT_EQ(picture(), inRock);
+        if (chest == 1) break; // left unopened
+        Ok("tap openTreasureButton");
+        EXPECT_EQ(picture(), inRock.substr(0, inRock.rfind("_closed")) + "_open");
+        EXPECT_EQ(banner.Find("Reward/Pay")->Get<pf::Label>()->text(), "+6.0K");
+        EXPECT_FALSE(Shown("openTreasureButton"));
+        Seconds(10);
+        EXPECT_FALSE(banner.activeSelf()) << "it goes once the chest has paid";
+    }
+    ASSERT_TRUE(Shown("openTreasureButton"));
+    LoseRun();
+    EXPECT_FALSE(banner.activeSelf()) << "an unopened chest's banner ends with its run";
+    Ok("tap restartButton");
+    Seconds(1);
+    EXPECT_FALSE(Shown("openTreasureButton")) << "and is not there in the next";
 }
 
 TEST_F(Pickups, ARestartDuringAPopAndAFlightKeepsPaying) {

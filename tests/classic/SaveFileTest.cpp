@@ -2,13 +2,17 @@
 #include "ClassicPlay.h"
 #include "classic/CaveUnlocking.h"
 #include "classic/FileAccess.h"
+#include "classic/GemDetecting.h"
 #include "classic/PickaxeSkinManager.h"
+#include "classic/TreasureSpawning.h"
+#include "platform/physics/Collider.h"
 #include "platform/storage/FaultyFileSystem.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace delvari::testing {
 namespace {
@@ -194,6 +198,19 @@ TEST_F(ClassicSave, PausingWritesTheFileAndResumingDoesNot) {
     GameManager::coins = 99;
     Ok("resume");
     EXPECT_EQ(pf::Storage(data).Load<std::int64_t>("coins", FileAccess::SaveFile, 0), 1234);
+}
+
+TEST_F(ClassicSave, ABalanceAtItsLargestWithAChestsCoinsStillFlyingIsSavedAtItsLargest) {
+    Launch([&](const fs::path& d) { data = d; });
+    OpenClassic();
+    StartRun();
+    pf::Object& chest = *Find<TreasureSpawning>().currentTreasureObject();
+    Find<GemDetecting>().OnTriggerEnter(*chest.GetInChildren<pf::Collider>());
+    Ok("tap openTreasureButton");
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    GameManager::coins = most - 1;
+    Ok("pause");
+    EXPECT_EQ(pf::Storage(data).Load<std::int64_t>("coins", FileAccess::SaveFile, 0), most);
 }
 
 TEST_F(ClassicSave, ABoughtCaveOutlivesARestoreOfTheDefaultFile) {

@@ -6,6 +6,8 @@
 #include "look/Looks.h"
 #include "platform/storage/Storage.h"
 
+#include <limits>
+
 namespace delvari::testing {
 namespace {
 
@@ -30,7 +32,7 @@ TEST_P(ClassicLooks, TheClassicRun) {
     Ok("tap playButton");
     Ok("play 8");
     Look("a classic run");
-    // The pickaxe at the chest ahead, which the banner announces; the run ends before it is opened.
+    // The pickaxe at the chest ahead, which the banner announces, and the chest opened.
     const pf::Object* chest = Find<TreasureSpawning>().currentTreasureObject();
     ASSERT_NE(chest, nullptr) << "no chest ahead in the run";
     pf::Object* pickaxe = game->world().FindWithTag("pickaxe");
@@ -41,12 +43,16 @@ TEST_P(ClassicLooks, TheClassicRun) {
     camera.Teleported();
     Settle(0.5f);
     Look("a chest found");
+    Tap("openTreasureButton");
+    Look("a chest opened");
     // Down to the thumbs' controls, slowly, as the pickaxe digs; and along them. It spins while the stick
     // leans both ways.
     Steer({0.2f, 1}, 10);
     Look("a classic run, steered to the bottom");
     Steer({1, 0.2f}, 3);
     Look("a classic run, steered along the bottom");
+    GameManager::coins = std::numeric_limits<std::int64_t>::max() - 1;
+    Look("a balance of many figures");
     GameManager::health = 0;
     ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
     RunEnds();
@@ -57,6 +63,8 @@ TEST_P(ClassicLooks, TheClassicRun) {
     Look("the intermission");
     Tap("intermissionClose");
     Tap("menuButton");
+    Look("the classic menu with a balance of many figures");
+    GameManager::coins = 13600;
     Tap("classicUpgradesButton");
     Look("the classic upgrades");
     Tap("upgradeButton_Luck");

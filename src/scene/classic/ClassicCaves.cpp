@@ -22,6 +22,7 @@ namespace delvari {
 namespace {
 
 constexpr pf::Vec2 cardSize{340, 650};
+constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 rowSize{300, 64};
 constexpr pf::Vec2 buttonSize{110, 48};
 /// Coins for caves 2 to 14: the second comes within two runs, each after costs about twice the last.
@@ -89,12 +90,14 @@ void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpaw
 
 void BuildClassicCaves(ClassicScene& scene) {
     auto& card = ClassicCard(*scene.canvas, "ClassicCaves", "CAVES", cardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
     // On an object that is always active, so that the flags are read as the scene is built.
     auto& shop = scene.world->Create("CaveShop", scene.root).Add<CaveUnlocking>();
     shop.fileAccess = scene.fileAccess;
     auto& choice = card.Add<CaveChoice>();
     choice.gems = scene.gems;
-    auto& window = theme::Node(card, "Caves", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 22}, {-16, -120}});
+    // From under the ribbon to above the close button.
+    auto& window = theme::Node(card, "Caves", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 15}, {-16, -134}});
     auto& view = window.Add<pf::ScrollView>();
     auto& list = theme::Node(window, "List", theme::Row(1, 0, 0));
     auto& place = *list.Get<pf::RectTransform>();

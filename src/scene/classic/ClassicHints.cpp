@@ -1,7 +1,9 @@
 // The first-time hints of the classic run: a bubble at each thing a new player should try.
 #include "classic/GameManager.h"
+#include "classic/PickaxeMoving.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
@@ -34,14 +36,16 @@ pf::Object& CardOf(pf::Object* panel) { return *panel->Find("Card"); }
 
 void BuildClassicHints(ClassicScene& scene) {
     GameManager& game = *scene.game;
-    game.tutObjects_controls = {Bubble(*scene.hud, "HintControls", "Hold the stick to dig",
-                                       theme::At({0, 0}, {30, 290}, bubbleSize))};
+    // Over the stick, and shown with it: only during a run.
+    const theme::Place overStick{{0, 1}, {0, 1}, {0, 0}, {10, 15}, bubbleSize};
+    game.tutObjects_controls = {
+        Bubble(scene.pickaxe->joystick->object(), "HintControls", "Hold the stick to dig", overStick)};
     game.tutObjects_gameOver = {Bubble(CardOf(game.panel_GameOver.get()), "HintGameOver",
                                        "Spend your coins on upgrades",
                                        theme::At({0.5f, 0}, {0, -60}, wideBubble))};
-    // Over the card's ribbon, clear of it.
+    // Under the card, as on the game over: above it the display's depth and distance would be covered.
     game.tutObjects_upgrades = {Bubble(CardOf(scene.upgradesPanel), "HintUpgrades", "Tap an arrow to upgrade",
-                                       theme::At({0.5f, 1}, {0, 68}, wideBubble))};
+                                       theme::At({0.5f, 0}, {0, -60}, wideBubble))};
     // Beside the menu's pickaxe, clear of the coins and the cave's name under it.
     game.tutObjects_play = {Bubble(CardOf(scene.menu), "HintPlay", "Now dig deeper!",
                                    theme::At({1, 1}, {-4, -84}, besidePickaxe))};

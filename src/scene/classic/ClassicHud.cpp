@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
@@ -20,9 +21,11 @@ namespace delvari {
 namespace {
 
 constexpr float margin = 10, iconSize = 34, textSize = 22, smallText = 18;
+constexpr float coinGap = 10; ///< Between the balance and its coin, clear of the figures' outline.
+constexpr float coinsWidth = 100, smallestCoins = 10; ///< Clear of the health bar on the narrowest canvas.
 constexpr pf::Vec2 barSize{150, 26};
 constexpr float summaryTop = -118; ///< Below the counters.
-constexpr pf::Vec2 bannerSize{260, 120};
+constexpr float bannerGap = 8;     ///< Between the gem summary and the chest's banner under it.
 
 void BuildHealth(pf::Object& hud, GameManager& game) {
     auto& heart =
@@ -54,9 +57,12 @@ pf::Object& BuildCoins(pf::Object& hud, GameManager& game) {
     auto& icon = theme::Picture(hud, "CoinIcon", "icons/coin",
                                 theme::At({1, 1}, {-margin, -margin}, pf::Vec2(iconSize)));
     icon.raycastTarget = false;
-    game.coinsDisplay = &theme::Text(hud, "CoinsText", "0",
-                                     theme::At({1, 1}, {-margin - iconSize - 6, -margin}, {130, iconSize}),
-                                     textSize, theme::gold, pf::HAlign::Right);
+    auto& text =
+        theme::Text(hud, "CoinsText", "0",
+                    theme::At({1, 1}, {-margin - iconSize - coinGap, -margin}, {coinsWidth, iconSize}),
+                    textSize, theme::gold, pf::HAlign::Right);
+    FitOnOneLine(text, smallestCoins);
+    game.coinsDisplay = &text;
     return icon.object();
 }
 
@@ -73,46 +79,15 @@ void BuildDistances(ClassicScene& scene, pf::Object& hud, TreasureSpawning& hunt
                      smallText, theme::cream, pf::HAlign::Right);
 }
 
-void BuildSummary(pf::Object& canvas, GemDetecting& detector) {
+/// Answers how far under the canvas's top the summary ends.
+float BuildSummary(pf::Object& canvas, GemDetecting& detector) {
     const GemSummary summary = BuildGemSummary(canvas, summaryTop);
     detector.gemSummaryName = summary.title;
     detector.gemSummaryRarity = summary.rarity;
     detector.gemSummarySize = summary.size;
     detector.gemSummaryValue = summary.value;
     detector.gemSummaryRoot = summary.root;
-}
-
-/// The banner of a found chest; its button opens the chest once, and the banner goes when the last of
-/// its coins has landed.
-void BuildTreasureBanner(pf::Object& canvas, GemDetecting& detector) {
-    auto& banner =
-        theme::Frame(canvas, "TreasurePanel", "ui/panel", theme::At({0.5f, 1}, {0, -150}, bannerSize));
-    auto& o = banner.object();
-    theme::Picture(o, "Chest", "items/chest_closed", theme::At({0, 0.5f}, {12, 0}, {70, 70})).raycastTarget =
-        false;
-    theme::Text(o, "Title", "Treasure found!", theme::At({1, 1}, {-12, -12}, {160, 34}), 22, theme::deep);
-    auto& open = theme::TextButton(o, "openTreasureButton", "Open", theme::At({1, 0}, {-14, 12}, {140, 52}));
-    open.onClick.Add([ref = pf::Ref<GemDetecting>(&detector), button = pf::Ref<pf::Object>(&open.object())] {
-        if (button) button->SetActive(false);
-        if (ref) ref->OpenTreasure(ref->lastChestPosition);
-    });
-    pf::AnimationClip clip;
-    clip.Add("", pf::Property::Scale, {{0, 0.4f, pf::Ease::OutBack}, {0.3f, 1.0f}});
-    o.Add<pf::Animator>().AddState("show", std::move(clip));
-    o.Add<PlayOnShow>();
-    auto& sound = o.Add<pf::AudioSource>();
-    sound.clip = "chest";
-    sound.playOnAwake = true;
-    // A new chest's banner offers its own open.
-    struct ShowOpen : pf::Component {
-        pf::Ref<pf::Object> button;
-        void OnEnable() override {
-            if (button) button->SetActive(true);
-        }
-    };
-    o.Add<ShowOpen>().button = &open.object();
-    o.SetActive(false);
-    detector.treasurePanelRoot = &o;
+    return -summaryTop + summary.root->Get<pf::RectTransform>()->sizeDelta.y;
 }
 
 } // namespace
@@ -124,8 +99,8 @@ void BuildClassicHud(ClassicScene& scene) {
     auto& coinIcon = BuildCoins(hud, *scene.game);
     scene.detector->coinTarget = &coinIcon;
     BuildDistances(scene, hud, *scene.game->treasureSpawning);
-    BuildSummary(*scene.canvas, *scene.detector);
-    BuildTreasureBanner(*scene.canvas, *scene.detector);
+    const float summaryBottom = BuildSummary(*scene.canvas, *scene.detector);
+    BuildTreasureBanner(*scene.canvas, *scene.detector, summaryBottom + bannerGap);
 }
 
 } // namespace delvari

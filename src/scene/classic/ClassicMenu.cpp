@@ -13,6 +13,8 @@
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 
+#include <algorithm>
+
 namespace delvari {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr float buttonGap = 64;
 constexpr float cardIn = 0.25f, closedScale = 0.6f;
 constexpr pf::Vec2 menuSize{320, 610}, gameOverSize{320, 470};
 constexpr pf::Vec2 slotSize{40, 40};
+constexpr pf::Vec2 slotsBox{280, 176}; ///< Room for four rows of a run's gems.
+constexpr float slotsTop = -82;
 constexpr const char* gemSlotTemplate = "GemSlot";
 
 /// A button under the card's top, one row below the other.
@@ -83,6 +87,14 @@ void BuildMenu(ClassicScene& scene) {
     scene.menu = &panel;
 }
 
+/// Says so while a run's gem slots hold no gem, so that the box does not stand there empty.
+struct NoGemsYet : pf::Component {
+    pf::Ref<pf::Object> slots, note;
+    void LateUpdate() override {
+        if (slots && note) note->SetActive(slots->children().empty());
+    }
+};
+
 pf::Object& BuildGemSlot(pf::World& world, pf::Object* parent) {
     auto& slot = world.Create(gemSlotTemplate, parent);
     auto& rect = slot.Add<pf::RectTransform>();
@@ -103,13 +115,22 @@ void BuildGameOver(ClassicScene& scene) {
     pf::Object& panel = *card.parent();
     theme::Text(card, "GemsTitle", "Gems of this run", theme::At({0.5f, 1}, {0, -50}, {260, 28}), bodyText,
                 theme::deep);
-    auto& slots = theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, -82}, {280, 176}));
+    auto& slots =
+        theme::Frame(card, "GemSlots", "ui/panel_dark", theme::At({0.5f, 1}, {0, slotsTop}, slotsBox));
     slots.raycastTarget = false;
     auto& grid = slots.object().Add<pf::GridLayout>();
     grid.cellSize = slotSize;
     grid.spacing = pf::Vec2(4);
     grid.padding = pf::Vec2(8);
     grid.columns = 6;
+    auto& none = card.Add<NoGemsYet>();
+    none.slots = &slots.object();
+    const float noteHeight = 28; // in the middle of the box
+    none.note =
+        &theme::Text(card, "NoGems", "No gems found",
+                     theme::At({0.5f, 1}, {0, slotsTop - (slotsBox.y - noteHeight) / 2}, {260, noteHeight}),
+                     bodyText, theme::cream)
+             .object();
     auto& display = panel.Add<GameOverGemsDisplay>();
     display.content = &slots.object();
     display.gemSlotsContainer = &slots.object();
@@ -130,18 +151,49 @@ void BuildGameOver(ClassicScene& scene) {
     game.panel_GameOver = &panel;
 }
 
+constexpr float iconGap = 8;        ///< Between a balance's coin and its figures.
+constexpr float smallestCoins = 11; ///< A balance of many figures is set smaller, down to this, on one line.
+
+/// Keeps a balance's coin and figures together in the middle of their row, however long the figures run.
+struct CentredBalance : pf::Component {
+    pf::Ref<pf::RectTransform> row, icon, figures;
+    pf::Ref<pf::Label> text;
+    void LateUpdate() override {
+        if (!row || !icon || !figures || !text) return;
+        const float width = std::min(text->PreferredSize().x, figures->sizeDelta.x);
+        const float left = (row->Size().x - icon->sizeDelta.x - iconGap - width) / 2;
+        icon->anchoredPosition.x = left;
+        figures->anchoredPosition.x = left + icon->sizeDelta.x + iconGap;
+    }
+};
+
 } // namespace
+
+void FitOnOneLine(pf::Label& label, float smallest) {
+    auto style = label.style();
+    style.wrap = false;
+    style.minSize = smallest;
+    label.SetStyle(style);
+}
 
 void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game) {
     auto& coins = theme::Node(parent, "Coins", place);
     const float icon = textSize + 6;
-    theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, pf::Vec2(icon))).raycastTarget =
-        false;
+    auto& picture = theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, pf::Vec2(icon)));
+    picture.raycastTarget = false;
     auto& balance = coins.Add<PanelManager_Menu>();
     balance.gameManager = &game;
-    balance.menu_coinsDisplay = &theme::Text(
-        coins, "CoinsText", "0", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {icon / 2 + 4, 0}, {-icon - 8, 0}}, textSize,
-        theme::gold, pf::HAlign::Left);
+    auto& text =
+        theme::Text(coins, "CoinsText", "0",
+                    theme::At({0, 0.5f}, {icon + iconGap, 0}, {place.size.x - icon - iconGap, place.size.y}),
+                    textSize, theme::gold, pf::HAlign::Left);
+    FitOnOneLine(text, smallestCoins);
+    balance.menu_coinsDisplay = &text;
+    auto& centred = coins.Add<CentredBalance>();
+    centred.row = coins.Get<pf::RectTransform>();
+    centred.icon = picture.object().Get<pf::RectTransform>();
+    centred.figures = text.object().Get<pf::RectTransform>();
+    centred.text = &text;
 }
 
 pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,

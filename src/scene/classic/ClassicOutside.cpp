@@ -11,8 +11,12 @@
 #include "platform/ui/Button.h"
 #include "scene/caves/Caves.h"
 #include "scene/classic/ClassicScene.h"
+#include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
 #include "session/hud/NotificationManager.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace delvari {
 namespace {
@@ -26,6 +30,36 @@ pf::Object* FindBelow(pf::Object& root, const std::string& name) {
     for (pf::Object* child : root.children())
         if (pf::Object* found = FindBelow(*child, name)) return found;
     return nullptr;
+}
+
+/// A question or a video over the classic screens has the screen to itself, and a shop over the menu:
+/// the cards under it step aside, their shades left in place, until it is answered or closed, so that no
+/// two titles stack.
+struct GiveWay : pf::Component {
+    struct Under {
+        pf::Ref<pf::Object> card;
+        std::vector<pf::Ref<pf::Object>> over;
+    };
+    std::vector<Under> cards;
+    void LateUpdate() override {
+        for (const Under& under : cards) {
+            const bool covered = std::any_of(under.over.begin(), under.over.end(),
+                                             [](const auto& o) { return o && o->activeInHierarchy(); });
+            if (under.card && under.card->activeSelf() == covered) under.card->SetActive(!covered);
+        }
+    }
+};
+
+void GiveWayToForms(ClassicScene& classic, AdForms& forms) {
+    auto& way = classic.canvas->Add<GiveWay>();
+    const std::vector<pf::Ref<pf::Object>> questions = {classic.game->panel_consentScreen, forms.consentForm,
+                                                        forms.intermission};
+    std::vector<pf::Ref<pf::Object>> overMenu = questions;
+    overMenu.insert(overMenu.end(), {classic.upgradesPanel, classic.skinsPanel, classic.cavesPanel});
+    way.cards.push_back({classic.menu->Find("Card"), overMenu});
+    for (pf::Object* panel :
+         {classic.game->panel_GameOver.get(), classic.upgradesPanel, classic.skinsPanel, classic.cavesPanel})
+        if (pf::Object* card = panel ? panel->Find("Card") : nullptr) way.cards.push_back({card, questions});
 }
 
 void WireHazards(ClassicScene& classic, CaveEventManager& events) {
@@ -63,6 +97,9 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
         if (adsRef) adsRef->AppleATTRequest();
     };
     game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
+    auto* forms = classic.world->FindComponent<AdForms>();
+    if (!forms) throw std::logic_error("the classic screens are wired before the video service's forms");
+    GiveWayToForms(classic, *forms);
     pf::Object* card = game.panel_GameOver->Find("Card");
     BuildReviveButton(card ? *card : *game.panel_GameOver, *ads);
     ads->hitCounter = game.impactSpawner;

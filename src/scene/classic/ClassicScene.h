@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace pf {
+class Label;
+}
+
 namespace delvari {
 
 class CaveEventManager;
@@ -47,12 +51,16 @@ pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::
 
 /// The classic balance, a coin before it, kept up to date, in a row `place`d on `parent`.
 void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game);
+/// Keeps a label on one line: a text too long for its box is set smaller, down to `smallest`.
+void FitOnOneLine(pf::Label& label, float smallest);
 
 /// The managers outside both loops: the run's manager, the skin shop and the classic save file.
 void BuildClassicManagers(ClassicScene& scene);
 void BuildClassicStage(ClassicScene& scene); ///< Camera, ground, pickaxe and its stick.
 void BuildClassicPickups(ClassicScene& scene);
 void BuildClassicHud(ClassicScene& scene);
+/// The banner of a found chest, its top `top` under the canvas's top.
+void BuildTreasureBanner(pf::Object& canvas, GemDetecting& detector, float top);
 void BuildClassicMenu(ClassicScene& scene); ///< The menu between runs and the game-over panel.
 void BuildClassicUpgrades(ClassicScene& scene);
 void BuildClassicSkins(ClassicScene& scene);

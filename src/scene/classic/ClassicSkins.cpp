@@ -16,8 +16,11 @@ namespace delvari {
 namespace {
 
 constexpr pf::Vec2 cardSize{340, 650};
+constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 cellSize{100, 132};
-constexpr pf::Vec2 tileButtonSize{92, 44};
+constexpr pf::Vec2 tileButtonSize{92, 40};
+/// The skin as large as the tile allows over its name and its button: each is told apart at a glance.
+constexpr pf::Vec2 tilePicture{54, 65};
 constexpr pf::Vec2 confirmSize{300, 340};
 
 const char* KindText(PickaxeSkinManager::SkinType type) {
@@ -73,9 +76,10 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
                PickaxeSkinManager::Skin& skin) {
     auto& tile =
         theme::Frame(grid, skin.name + "Tile", "ui/panel_dark", theme::At({0, 1}, {0, 0}, cellSize)).object();
-    theme::Picture(tile, "Picture", skin.skinSprite, theme::At({0.5f, 1}, {0, -4}, {48, 58})).raycastTarget =
-        false;
-    theme::Text(tile, "Name", skin.name, theme::At({0.5f, 1}, {0, -62}, {96, 20}), 16, theme::cream);
+    theme::Picture(tile, "Picture", skin.skinSprite, theme::At({0.5f, 1}, {0, -2}, tilePicture))
+        .raycastTarget = false;
+    theme::Text(tile, "Name", skin.name, theme::At({0.5f, 1}, {0, -tilePicture.y - 3}, {96, 19}), 16,
+                theme::cream);
     if (const char* kind = KindText(skin.type); *kind)
         theme::Text(tile, "Kind", kind, theme::At({1, 1}, {-3, -3}, {70, 14}), 11, theme::gold,
                     pf::HAlign::Right);
@@ -112,6 +116,7 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
 void BuildClassicSkins(ClassicScene& scene) {
     PickaxeSkinManager& shop = *scene.skinShop;
     auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", cardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
     auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 22}, {-16, -120}});
     auto& layout = grid.Add<pf::GridLayout>();
     layout.cellSize = cellSize;

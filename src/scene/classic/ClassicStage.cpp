@@ -23,6 +23,7 @@
 #include "session/ground/BrkDestructible.h"
 #include "session/ground/BrkDestructibleRenderer.h"
 #include "session/ground/BrkImpactSpawner.h"
+#include "session/hud/ShowWhile.h"
 #include "session/settings/SettingsHandler.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void BuildCamera(ClassicScene& scene) {
 }
 
 /// The button at the bottom right that stops and starts the pickaxe's spin; it glows while the spin is on.
-void BuildSpinToggle(pf::Object& canvas, PickaxeMoving& mover) {
+pf::Object& BuildSpinToggle(pf::Object& canvas, PickaxeMoving& mover) {
     auto& button =
         theme::IconButton(canvas, "spinButton", "world/pickaxe",
                           theme::At({1, 0}, {-spinButtonInset, spinButtonHeight}, pf::Vec2(spinButtonSize)));
@@ -108,6 +109,16 @@ void BuildSpinToggle(pf::Object& canvas, PickaxeMoving& mover) {
         ref->ToggleRotatingPickaxe();
         if (on) on->SetActive(ref->rotatePickaxe);
     });
+    return button.object();
+}
+
+/// The thumbs' controls are there only while a run is on: between runs the menu and its cards own the
+/// screen, and nothing beside them answers a finger.
+void ShowDuringRuns(pf::Object& canvas, pf::Object& control) {
+    auto& gate = canvas.Add<ShowWhile>();
+    gate.target = &control;
+    gate.when = [] { return GameManager::ingame; };
+    control.SetActive(false);
 }
 
 /// The run's music, drawn from the game's cave scores.
@@ -141,7 +152,8 @@ PickaxeMoving& BuildPickaxe(ClassicScene& scene) {
     light.localScale = pf::Vec3(lightSize);
     mover.flashlightObject = &light;
     mover.joystick = &BuildPickaxeJoystick(*scene.canvas);
-    BuildSpinToggle(*scene.canvas, mover);
+    ShowDuringRuns(*scene.canvas, mover.joystick->object());
+    ShowDuringRuns(*scene.canvas, BuildSpinToggle(*scene.canvas, mover));
     return mover;
 }
 

@@ -15,14 +15,16 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 660};
-constexpr float rowHeight = 100, firstRow = -56;
-constexpr pf::Vec2 buyButtonSize{84, 62};
-constexpr float smallestPrice = 9;
+constexpr pf::Vec2 cardSize{340, 620};
+constexpr float rowHeight = 92, firstRow = -52;
+constexpr pf::Vec2 buyButtonSize{84, 56};
+constexpr float arrowSize = 22;
+constexpr float smallestPrice = 8;
 constexpr float strikeSeconds = 0.5f;
-constexpr float balanceY = 86; ///< Above the close button.
-constexpr float cardY = -30;   ///< Low on the screen, to leave room above for the first-time hint.
-constexpr float textX = 56;    ///< Right of the icon.
+constexpr float balanceY = 82; ///< Above the close button.
+/// Its ribbon clear of the depth above it, and room below it for the first-time hint.
+constexpr float cardY = -12;
+constexpr float textX = 56; ///< Right of the icon.
 
 struct Row {
     UpgradeType type;
@@ -66,13 +68,13 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
         &theme::Text(o, "Level", "Level 0", theme::At({1, 1}, {-8, -1}, {96, 18}), 14, theme::teal);
     // Two lines between the icon and the buy button.
     const float descWidth = cardSize.x - 24 - textX - buyButtonSize.x - 12;
-    auto& desc = theme::Text(o, "Description", "", theme::At({0, 0}, {textX, 6}, {descWidth, 54}), 12,
+    auto& desc = theme::Text(o, "Description", "", theme::At({0, 0}, {textX, 6}, {descWidth, 44}), 12,
                              theme::cream, pf::HAlign::Left);
     game.*row.desc = &desc;
     auto& buy = theme::TextButton(o, "upgradeButton_" + std::string(row.name), "",
                                   theme::At({1, 0}, {-8, 6}, buyButtonSize), theme::ButtonStyle::Secondary);
-    auto& arrow =
-        theme::Picture(buy.object(), "Arrow", "icons/upgrade", theme::At({0.5f, 1}, {0, -4}, {26, 26}));
+    auto& arrow = theme::Picture(buy.object(), "Arrow", "icons/upgrade",
+                                 theme::At({0.5f, 1}, {0, -4}, pf::Vec2(arrowSize)));
     arrow.raycastTarget = false;
     buy.object().Find("Text")->SetActive(false);
     // The first-time hints move on to the play button with the first upgrade bought.
@@ -80,11 +82,9 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
         if (ref) ref->ToggleFingerTutStepUpgrades();
     });
     auto& price = theme::Text(buy.object(), "Price", "",
-                              theme::At({0.5f, 0}, {0, 4}, {buyButtonSize.x - 8, 26}), 18, theme::gold);
+                              theme::At({0.5f, 0}, {0, 4}, {buyButtonSize.x - 6, 26}), 18, theme::gold);
     // The prices of the top levels run to many figures: set smaller, they stay on the button.
-    auto fitted = price.style();
-    fitted.minSize = smallestPrice;
-    price.SetStyle(fitted);
+    FitOnOneLine(price, smallestPrice);
     game.*row.price = &price;
     game.*row.button = &buy;
     game.*row.arrow = &arrow;

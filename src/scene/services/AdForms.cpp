@@ -11,8 +11,6 @@
 namespace delvari {
 namespace {
 
-constexpr float spinDegreesPerSecond = 90;
-
 pf::AdService* AdsOf(pf::World& world) {
     auto* services = pf::ServiceHub::Of(world);
     return services ? services->ads.get() : nullptr;
@@ -66,7 +64,6 @@ void AdForms::CloseVideo() {
 void AdForms::Update() {
     if (!intermission || !intermission->activeSelf()) return;
     const float dt = time().deltaTime;
-    if (spinner) spinner->localRotation -= spinDegreesPerSecond * dt;
     if (earned_) return;
     remaining_ -= dt;
     if (progress) progress->SetValue(1 - std::max(remaining_, 0.0f) / videoSeconds);

@@ -20,7 +20,6 @@ public:
     pf::Ref<pf::Object> consentForm, intermission;
     pf::Ref<pf::Label> consentState, countdown, closeText;
     pf::Ref<pf::Slider> progress;
-    pf::Ref<pf::Object> spinner;
 
     void ShowConsentForm(pf::AdConsent current, std::function<void(pf::AdConsent)> answer) override;
     void ShowVideo(std::function<void(bool earned)> closed) override;
