@@ -61,22 +61,21 @@ void WireGround(SessionScene& scene) {
 /// The walls stand at the clear part of the view: under the display's pills along the top and the
 /// tutorial's banners, over the joystick and the rotation ring.
 void FitWallsToTheDisplay(SessionScene& scene) {
-    auto* walls = scene.camera->object().GetInChildren<ScreenColliders>();
-    if (!walls) return;
+    auto& walls = *scene.camera->object().GetInChildren<ScreenColliders>();
     pf::Object& canvas = *scene.canvas;
     for (pf::Object* piece : {scene.hud->Find("coinTextPlate"), scene.hud->Find("pocketCoinTextPlate"),
                               scene.hud->Find("LevelBox"), scene.hudOxygenSlot,
                               canvas.Find("CheckpointDistance"), scene.hud->Find("HuntIndicator"),
                               scene.hud->Find("DoubleXPInGame/doubleXpButton_ingame"), scene.boosts})
-        if (piece) walls->coversAbove.emplace_back(piece);
+        walls.coversAbove.emplace_back(piece); // a missing one is reported as the walls start
     if (scene.tutorial)
         for (auto& panel : scene.tutorial->allTutorialPanels)
             if (pf::Object* banner = panel ? panel->Find("Frame") : nullptr;
                 banner && banner->parent()->parent() == scene.tutorialBanners)
-                walls->coversAbove.emplace_back(banner);
+                walls.coversAbove.emplace_back(banner);
     for (const char* control : {"joystick", "rotationControl"})
-        if (pf::Object* piece = canvas.Find(control)) walls->coversBelow.emplace_back(piece);
-    if (scene.pickaxe) walls->pickaxe = &scene.pickaxe->object();
+        walls.coversBelow.emplace_back(canvas.Find(control));
+    walls.pickaxe = &scene.pickaxe->object();
 }
 
 } // namespace

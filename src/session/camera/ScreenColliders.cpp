@@ -58,6 +58,10 @@ void ScreenColliders::Start() {
     AddWall("Left", {at.x - screenSize.x - side.x / 2, at.y}, side);
     top_ = object().Find("TopCollider");
     bottom_ = object().Find(floorName);
+    for (const auto* covers : {&coversAbove, &coversBelow})
+        for (const auto& piece : *covers)
+            if (!piece)
+                log().Error("ScreenColliders: a piece that bounds the clear part of the view is missing");
     Fit();
 }
 
