@@ -63,10 +63,10 @@ void WireGround(SessionScene& scene) {
 void FitWallsToTheDisplay(SessionScene& scene) {
     auto& walls = *scene.camera->object().GetInChildren<ScreenColliders>();
     pf::Object& canvas = *scene.canvas;
-    for (pf::Object* piece : {scene.hud->Find("coinTextPlate"), scene.hud->Find("pocketCoinTextPlate"),
-                              scene.hud->Find("LevelBox"), scene.hudOxygenSlot,
-                              canvas.Find("CheckpointDistance"), scene.hud->Find("HuntIndicator"),
-                              scene.hud->Find("DoubleXPInGame/doubleXpButton_ingame"), scene.boosts})
+    for (pf::Object* piece :
+         {scene.hud->Find("coinTextPlate"), scene.hud->Find("pocketCoinTextPlate"),
+          scene.hud->Find("LevelBox"), scene.hudOxygenSlot, canvas.Find("CheckpointDistance"),
+          scene.hud->Find("HuntIndicator"), scene.hud->Find("DoubleXPInGame/doubleXpButton_ingame")})
         walls.coversAbove.emplace_back(piece); // a missing one is reported as the walls start
     if (scene.tutorial)
         for (auto& panel : scene.tutorial->allTutorialPanels)
