@@ -10,8 +10,9 @@
 
 namespace delvari {
 namespace {
-constexpr float lowestShare = 0.2f, highestShare = 0.8f; ///< Of the view's height.
-}
+/// Of the view's height: over the thumbs' controls, where the pickaxe can go.
+constexpr float lowestShare = 0.42f, highestShare = 0.8f;
+} // namespace
 
 void TreasureSpawning::Start() {
     if (!pickaxe) {

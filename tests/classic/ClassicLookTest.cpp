@@ -122,5 +122,50 @@ TEST_F(BetweenRuns, TheQuestionsHaveTheScreenAndTheThumbsControlsComeOnlyWithARu
         EXPECT_FALSE(Shown(control)) << control << " beside the game over";
 }
 
+/// Steered up into the display and down onto the thumbs' controls, with the camera behind it, the
+/// pickaxe stays in sight between them at every size, with the rock just ahead of it on screen.
+TEST_F(ClassicLook, ThePickaxeStaysBetweenTheDisplayAndTheThumbsWithTheRockAheadInSight) {
+    for (auto [w, h] : screens) {
+        width = w, height = h;
+        game.reset();
+        Launch();
+        OpenClassic();
+        StartRun();
+        GameManager::health = 100000; // a long run
+        const auto ui = Ok("ui");
+        float display = 0, thumbs = float(h), stickWidth = 0;
+        pf::Vec2 stick{0};
+        for (const auto& c : ui["controls"]) {
+            const auto r = c["rect"].get<std::vector<float>>();
+            if (c["name"] == "joystick") stick = {r[0] + r[2] / 2, r[1] + r[3] / 2}, stickWidth = r[2];
+            if (c["name"] == "joystick" || c["name"] == "spinButton") thumbs = std::min(thumbs, r[1]);
+        }
+        for (const auto& l : ui["labels"]) {
+            const auto r = l["rect"].get<std::vector<float>>();
+            if (r[1] < h / 4.0f) display = std::max(display, r[1] + r[3]);
+        }
+        ASSERT_GT(stickWidth, 0) << w << "x" << h;
+        auto& camera = *pf::Camera::Main(game->world());
+        const pf::Object& pickaxe = *game->world().FindWithTag("pickaxe");
+        const float unit = float(h) / (camera.ViewSize().y);
+        float highest = float(h), lowest = 0, rightmost = 0;
+        Ok(fmt::format("down 1 {} {}", stick.x, stick.y));
+        for (const pf::Vec2 lean : {pf::Vec2(0.5f, 0.85f), pf::Vec2(0.5f, -0.85f)})
+            for (int frame = 0; frame < 8 * 60; ++frame) {
+                const pf::Vec2 at = stick + pf::Vec2(lean.x, -lean.y) * stickWidth * 0.45f;
+                Ok(fmt::format("move 1 {} {}", at.x, at.y));
+                Ok("step 1");
+                const pf::Vec2 seen = camera.WorldToScreen(pickaxe.position());
+                highest = std::min(highest, seen.y), lowest = std::max(lowest, seen.y);
+                rightmost = std::max(rightmost, seen.x);
+            }
+        Ok("up 1");
+        EXPECT_GT(highest, display) << w << "x" << h << ": under the display";
+        EXPECT_LT(lowest, thumbs) << w << "x" << h << ": over the thumbs' controls";
+        EXPECT_GT(lowest, thumbs - 0.1f * h) << w << "x" << h << ": it did reach down";
+        EXPECT_LT(rightmost, w - unit) << w << "x" << h << ": a unit of rock ahead in sight";
+    }
+}
+
 } // namespace
 } // namespace delvari::testing

@@ -22,6 +22,7 @@ constexpr int settleFrames = 1200;
 
 struct Ledger {
     long long collected = 0, lost = 0;
+    long long gifts = 0; ///< The coin that comes with the new cave's prompt.
 };
 
 struct Case {
@@ -55,15 +56,18 @@ TEST_F(DiveBot, EveryCoinCollectedIsBankedCarriedOrLost) {
         const long long start = coins.coins() + coins.pocketCoins();
 
         Bot bot(c.seed, {.goesHomeForAir = c.goesHomeForAir});
+        auto& tutorial = Find<TutorialHandler>();
         for (int frame = 0; frame < minutes * framesAMinute; ++frame) {
+            const bool prompt = tutorial.NewCavePromptShown();
             bot.Act(world, game->app()->input());
             game->app()->Frame(Bot::frameSeconds);
+            if (prompt && !tutorial.NewCavePromptShown()) ++ledger.gifts;
         }
         bot.Release(game->app()->input());
         EXPECT_TRUE(StepUntil([&] { return Settled(world, session); }, settleFrames));
 
         EXPECT_GT(ledger.collected, 0);
-        EXPECT_EQ(coins.coins() + coins.pocketCoins() + ledger.lost, start + ledger.collected);
+        EXPECT_EQ(coins.coins() + coins.pocketCoins() + ledger.lost, start + ledger.collected + ledger.gifts);
         if (c.goesHomeForAir) {
             EXPECT_GT(bot.tally().tripsHome, 0);
             EXPECT_EQ(ledger.lost, 0) << "it went home in time";

@@ -161,8 +161,8 @@ TEST_F(Layout, WhatComesWithAFoundGemLiesApart) {
 
 /// In super mode the tutorial's banner speaks over play: its words fit, nothing of the display lies under
 /// it, a found gem's card keeps clear of it, and the shop, when the tutorial sends the player there, opens
-/// over it whole.
-TEST_F(Layout, TheTutorialsBannersKeepClearOfTheGemsCardAndGoUnderTheShop) {
+/// whole while the banner steps aside.
+TEST_F(Layout, TheTutorialsBannersKeepClearOfTheGemsCardAndStepAsideForTheShop) {
     for (auto [w, h] : screens) {
         for (const int step : {10, 12}) {
             LaunchAt(w, h, [step](Harness& g) {
@@ -213,8 +213,8 @@ TEST_F(Layout, TheTutorialsBannersKeepClearOfTheGemsCardAndGoUnderTheShop) {
                     EXPECT_FALSE(pf::IsCovered(game->world(), *c.object)) << w << "x" << h << ": " << c.name;
                 }
             EXPECT_GT(inShop, 8) << w << "x" << h;
-            EXPECT_TRUE(DrawnUnder(banner, shop))
-                << w << "x" << h << ": the shop's shade goes over the banner";
+            EXPECT_FALSE(banner.activeInHierarchy())
+                << w << "x" << h << ": the banner steps aside while the shop holds play";
         }
     }
 }

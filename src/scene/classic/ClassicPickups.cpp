@@ -19,6 +19,8 @@
 namespace delvari {
 namespace {
 
+constexpr float lowestGem = 0.42f; ///< Of the view's height.
+
 constexpr const char* clusterCoin = "NormalCoin";
 constexpr const char* sessionCoin = "Coin"; ///< The session's single coin pickup, worth 50.
 constexpr float chestSize = 0.9f, chestRadius = 0.42f;
@@ -76,6 +78,8 @@ void BuildClassicPickups(ClassicScene& scene) {
     spawner.skinComponent = scene.skins;
     spawner.pickaxe = &pickaxe;
     spawner.gemsParent = &world.Create("Gems", scene.root);
+    // Gems lie where the pickaxe can go: over the thumbs' controls, which take a third of the screen.
+    spawner.yMin = lowestGem;
     auto& hunt = holder.Add<TreasureSpawning>();
     hunt.pickaxe = &pickaxe;
     hunt.treasureParent = &world.Create("Treasures", scene.root);

@@ -46,6 +46,7 @@ constexpr pf::Vec2 cameraStart{3.15f, 0};
 /// World units of the view's top that the display takes, with its depth: 80 canvas units and a little more
 /// on every screen.
 constexpr float hudBand = 1.1f;
+constexpr float aheadRoom = 1.0f; ///< World units of rock in sight ahead of the pickaxe, at least.
 constexpr float spinButtonSize = 64, spinButtonInset = 24, spinButtonHeight = 120;
 constexpr float lightSize = 3.4f; ///< The pool of light at flashlight level 0; the level scales it.
 
@@ -86,13 +87,18 @@ void RegisterGround(ClassicScene& scene) {
         });
 }
 
-void BuildCamera(ClassicScene& scene) {
+ScreenColliders& BuildCamera(ClassicScene& scene) {
     scene.cameraRig->localPosition = {cameraStart.x, cameraStart.y, 0};
     scene.cameraRig->interpolate = true;
     scene.cameraRig->Add<CameraMoving>();
     // The top wall stands under the health, the coins and the depth, so the pickaxe never digs beneath them.
-    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>().topInset = hudBand;
+    auto& walls = scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    walls.topInset = hudBand;
+    // The camera is slower than its pickaxe: the right wall keeps the rock ahead of a pickaxe that runs on
+    // in sight.
+    walls.aheadRoom = aheadRoom;
     if (auto* physics = pf::Physics::Of(*scene.world)) physics->SetGravity(scene.root->stage(), gravity);
+    return walls;
 }
 
 /// The button at the bottom right that stops and starts the pickaxe's spin; it glows while the spin is on.
@@ -130,7 +136,7 @@ void BuildMusic(ClassicScene& scene) {
     scene.game->ingameMusic = &player;
 }
 
-PickaxeMoving& BuildPickaxe(ClassicScene& scene) {
+PickaxeMoving& BuildPickaxe(ClassicScene& scene, ScreenColliders& walls) {
     pf::World& world = *scene.world;
     auto& pickaxe = world.Create("Pickaxe", scene.root);
     pickaxe.SetTag("pickaxe");
@@ -152,8 +158,12 @@ PickaxeMoving& BuildPickaxe(ClassicScene& scene) {
     light.localScale = pf::Vec3(lightSize);
     mover.flashlightObject = &light;
     mover.joystick = &BuildPickaxeJoystick(*scene.canvas);
+    auto& spin = BuildSpinToggle(*scene.canvas, mover);
     ShowDuringRuns(*scene.canvas, mover.joystick->object());
-    ShowDuringRuns(*scene.canvas, BuildSpinToggle(*scene.canvas, mover));
+    ShowDuringRuns(*scene.canvas, spin);
+    // The bottom wall stands over the thumbs' controls, so the pickaxe never digs beneath them.
+    walls.coversBelow = {&mover.joystick->object(), &spin};
+    walls.pickaxe = &pickaxe;
     return mover;
 }
 
@@ -161,9 +171,9 @@ PickaxeMoving& BuildPickaxe(ClassicScene& scene) {
 
 void BuildClassicStage(ClassicScene& scene) {
     RegisterGround(scene);
-    BuildCamera(scene);
+    auto& walls = BuildCamera(scene);
     BuildMusic(scene);
-    auto& mover = BuildPickaxe(scene);
+    auto& mover = BuildPickaxe(scene, walls);
     scene.pickaxe = &mover;
     scene.cameraRig->Get<CameraMoving>()->pickaxe = &mover.object();
 

@@ -180,6 +180,8 @@ SoundMusicHandler& BuildServices(pf::World& world) {
 
     auto& forms = services.Add<AdForms>();
     BuildConsentForm(canvas, forms);
+    // The question holds the dive behind it, as the mine's own cards do.
+    if (clicks.menuScreen) clicks.menuScreen->panel_videoConsentForm = forms.consentForm;
     BuildIntermission(canvas, forms);
     return handler;
 }

@@ -10,6 +10,7 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -57,6 +58,26 @@ void WireGround(SessionScene& scene) {
     if (scene.hub) scene.hub->_groundComponent = &ground;
 }
 
+/// The walls stand at the clear part of the view: under the display's pills along the top and the
+/// tutorial's banners, over the joystick and the rotation ring.
+void FitWallsToTheDisplay(SessionScene& scene) {
+    auto& walls = *scene.camera->object().GetInChildren<ScreenColliders>();
+    pf::Object& canvas = *scene.canvas;
+    for (pf::Object* piece :
+         {scene.hud->Find("coinTextPlate"), scene.hud->Find("pocketCoinTextPlate"),
+          scene.hud->Find("LevelBox"), scene.hudOxygenSlot, canvas.Find("CheckpointDistance"),
+          scene.hud->Find("HuntIndicator"), scene.hud->Find("DoubleXPInGame/doubleXpButton_ingame")})
+        walls.coversAbove.emplace_back(piece); // a missing one is reported as the walls start
+    if (scene.tutorial)
+        for (auto& panel : scene.tutorial->allTutorialPanels)
+            if (pf::Object* banner = panel ? panel->Find("Frame") : nullptr;
+                banner && banner->parent()->parent() == scene.tutorialBanners)
+                walls.coversAbove.emplace_back(banner);
+    for (const char* control : {"joystick", "rotationControl"})
+        walls.coversBelow.emplace_back(canvas.Find(control));
+    walls.pickaxe = &scene.pickaxe->object();
+}
+
 } // namespace
 
 void BuildSessionCamera(SessionScene& scene) {
@@ -82,6 +103,7 @@ void WireSessionCamera(SessionScene& scene) {
     }
     WireGround(scene);
     WireLoadingScreen(scene);
+    FitWallsToTheDisplay(scene);
 }
 
 } // namespace delvari

@@ -16,7 +16,9 @@
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{300, 400}, ribbonSize{260, 68}, iconSize{72, 72}, buttonSize{240, 56};
+constexpr pf::Vec2 cardSize{300, 400}, ribbonSize{260, 68}, iconSize{56, 56}, buttonSize{240, 56};
+/// The icon's top edge under the ribbon, then three lines of text under the icon, clear of it.
+constexpr float iconAt = -52, textAt = -152, textHeight = 76;
 constexpr float ribbonTextSize = 24, bodyTextSize = 16, coinsTextSize = 32;
 constexpr float cardIn = 0.3f, cardStartScale = 0.6f;
 
@@ -25,8 +27,8 @@ pf::Object& Card(pf::Object& canvas, const std::string& name, const std::string&
                  const std::string& icon, const std::string& text) {
     auto& card = theme::ShadedCard(canvas, name, title, cardSize, 0, {ribbonSize, ribbonTextSize});
     auto& panel = *card.parent();
-    theme::Picture(card, "Icon", icon, theme::At({0.5f, 1}, {0, -80}, iconSize));
-    theme::Text(card, "Text", text, theme::Row(1, -168, 64, 16), bodyTextSize, theme::deep);
+    theme::Picture(card, "Icon", icon, theme::At({0.5f, 1}, {0, iconAt}, iconSize));
+    theme::Text(card, "Text", text, theme::Row(1, textAt, textHeight, 16), bodyTextSize, theme::deep);
     theme::EaseInOnShow(panel, cardIn, cardStartScale);
     panel.SetActive(false);
     return panel;
@@ -47,9 +49,12 @@ pf::Button& Button(pf::Object& card, const std::string& name, const std::string&
 }
 
 void BuildRevivePanel(SessionScene& scene, SessionHandler& session) {
-    auto& panel = Card(*scene.canvas, "RevivePanel", "OUT OF OXYGEN", "icons/oxygen",
-                       "Breathe again for free once,\nor head home and lose your pocket:");
+    const std::string offer = "Breathe again for free once,\nor head home and lose\nyour pocket:";
+    auto& panel = Card(*scene.canvas, "RevivePanel", "OUT OF OXYGEN", "icons/oxygen", offer);
     auto& card = *panel.Find("Card");
+    session.reviveOfferText = card.Find("Text")->Get<pf::Label>();
+    session.reviveOfferWords = {offer,
+                                "The free breath is used for\nthis launch: head home and\nlose your pocket:"};
     session.losePocketCoinsText = &CoinsLine(card, "LosePocketCoins");
     auto& revive = Button(card, "reviveButton", "Free breath", 100, theme::ButtonStyle::Primary, session,
                           [](SessionHandler& s) { s.DoRevive(); });
@@ -61,7 +66,7 @@ void BuildRevivePanel(SessionScene& scene, SessionHandler& session) {
 
 void BuildFailedPanel(SessionScene& scene, SessionHandler& session) {
     auto& panel = Card(*scene.canvas, "SessionFailedPanel", "DIVE FAILED", "icons/home",
-                       "Out of air! You were brought home\nand your pocket was lost:");
+                       "Out of air! You were brought\nhome and your pocket\nwas lost:");
     auto& card = *panel.Find("Card");
     session.coinsLostText = &CoinsLine(card, "CoinsLost");
     auto& back = Button(card, "returnButton", "Back to the mine", 40, theme::ButtonStyle::Primary, session,

@@ -23,9 +23,12 @@
 namespace delvari {
 namespace {
 
-/// The first gems of a fresh cave: in the rock just ahead of the start, clear of the thumbs' controls.
+constexpr float clearBandLowest = 0.42f, clearBandHighest = 0.75f; ///< Of the screen's height.
+
+/// The first gems of a fresh cave: in the rock just ahead of the start, in the clear part of the view
+/// even under the tutorial's banners.
 constexpr std::array<pf::Vec2, 4> startingNodes = {
-    {{1.6f, 2.2f}, {2.6f, -2.4f}, {3.8f, 1.0f}, {5.2f, -1.2f}}};
+    {{1.6f, 1.9f}, {2.6f, -0.9f}, {3.8f, 1.0f}, {5.2f, -0.6f}}};
 
 /// Below the display, the tutorial's banners of two lines and the column of tools, whose read-outs it
 /// would hide; above the thumbs' controls on the shortest screen.
@@ -62,6 +65,10 @@ void BuildSessionGems(SessionScene& scene) {
     spawner.clusterTemplates = templates.clusters;
     spawner.finalGemTemplate = templates.finalGem;
     spawner.gemsParent = &world.Create("Gems", scene.root);
+    // Gems lie where the pickaxe can go: in the clear part of the view, between the display along the
+    // top and the thumbs' controls, which take a fifth and a third of the screen's height.
+    spawner.minSpawnPos = clearBandLowest;
+    spawner.maxSpawnPos = clearBandHighest;
     BuildStartingNodes(scene);
     scene.gems = &spawner;
 

@@ -4,6 +4,7 @@
 #include "caves/CaveUnlock.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
+#include "session/camera/ScreenColliders.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
@@ -88,8 +90,11 @@ constexpr int firstSuperStep = 10, lastSuperStep = 12;
 constexpr float besideBonusesWidth = 230, besideBonusesEdge = -8;
 constexpr pf::Vec2 promptSize{300, 200}, skipSize{48, 48}, handSize{48, 60};
 constexpr float bannerTop = -108, bubbleTop = 300, titleSize = 22, bodySize = 15, easeIn = 0.3f;
-constexpr pf::Vec2 step3Target{0.35f, 0.75f}, step4Target{2.8f, -0.2f};
+/// Step 4's target lies in the rock just ahead, in sight on the narrowest screen; its coins lie on the way.
+constexpr pf::Vec2 step3Target{0.35f, 0.75f}, step4Target{1.5f, -0.3f}, tutorialCoins{1.25f, 0.4f};
 constexpr float targetSize = 0.8f, pulse = 1.15f, pulseSeconds = 0.6f;
+/// From a target's centre to past its pulsing ring: it keeps so far inside the clear part of the view.
+constexpr float targetRoom = targetSize / 2 * pulse + 0.05f;
 constexpr int targetSortOrder = 3;
 
 pf::Button& Answering(pf::Button& button, std::function<void()> press) {
@@ -193,6 +198,43 @@ TutorialShade& Shade(pf::Object& parent, const std::string& name, TutorialShade:
     root.SetActive(false);
     return shade;
 }
+
+/// Keeps the shown step targets in the clear part of the view, between the display and the thumbs'
+/// controls: a target the pickaxe has dug past comes along at the view's edge, where the player still sees
+/// it, and stays where it is once it is in sight again.
+class TargetsInSight : public pf::Component {
+public:
+    std::vector<pf::Ref<pf::Object>> targets;
+    pf::Ref<pf::Camera> camera;
+    pf::Ref<ScreenColliders> walls;
+
+    void LateUpdate() override {
+        if (!camera || !walls) return;
+        const pf::Vec3 centre = camera->object().position();
+        const float half = camera->ViewSize().x / 2 - targetRoom;
+        const float low = centre.y + walls->clearBottom() + targetRoom;
+        const float high = std::max(low, centre.y + walls->clearTop() - targetRoom);
+        for (auto& target : targets)
+            if (target && target->activeSelf()) {
+                const pf::Vec3 at = target->position();
+                target->SetPosition(
+                    {std::clamp(at.x, centre.x - half, centre.x + half), std::clamp(at.y, low, high), at.z});
+            }
+    }
+};
+
+/// The banners speak of play: while a card holds it, they step aside rather than stand around the card.
+class BannersStepAside : public pf::Component {
+public:
+    pf::Ref<pf::Object> banners;
+    pf::Ref<MenuScreenActivationDetector> menus;
+
+    void LateUpdate() override {
+        if (!banners || !menus) return;
+        const bool shown = !menus->MenuActive();
+        if (banners->activeSelf() != shown) banners->SetActive(shown);
+    }
+};
 
 pf::Object& Target(SessionScene& scene, const std::string& name, pf::Vec2 at) {
     auto& target = scene.world->Create(name, scene.root);
@@ -344,6 +386,13 @@ void BuildSessionTutorial(SessionScene& scene) {
     BuildSecureCoinsPanel(scene);
     tut.tutStep3_target = &Target(scene, "tutStep3_target", step3Target);
     tut.tutStep4_target = &Target(scene, "tutStep4_target", step4Target);
+    auto& coins = scene.world->Create("tutorialCoins", scene.root);
+    coins.SetPosition({tutorialCoins.x, tutorialCoins.y, 0});
+    if (scene.gems) scene.gems->tutorialClusterCoinsPos = &coins;
+    auto& sight = layer.Add<TargetsInSight>();
+    sight.targets = {tut.tutStep3_target, tut.tutStep4_target};
+    sight.camera = scene.camera;
+    sight.walls = scene.camera->object().GetInChildren<ScreenColliders>();
     if (auto* mode = scene.canvas->Find("miningModeButton"))
         tut.uiObjectsToHideDuringTutorial.emplace_back(mode);
     scene.tutorial = &tut;
@@ -406,14 +455,17 @@ void WireSessionTutorial(SessionScene& scene) {
         scene.menus->panel_stoneCaveUnlocked = tut->tut_newCaveUnlocked_panel;
     }
     if (scene.gemDetector) scene.gemDetector->tutHandler = tut;
-    if (scene.gems && !scene.gems->tutorialClusterCoinsPos)
-        scene.gems->tutorialClusterCoinsPos = tut->tutStep4_target;
     // Super mode stands still while the player learns about it.
     if (scene.potions)
         for (int step : {12, 13})
             scene.potions->countdownPausingPanels.emplace_back(
                 tut->allTutorialPanels[static_cast<std::size_t>(step)]);
     HookUpgrades(scene, Handler(tut));
+    if (scene.tutorialBanners) {
+        auto& aside = tut->object().Add<BannersStepAside>();
+        aside.banners = scene.tutorialBanners;
+        aside.menus = scene.menus;
+    }
 }
 
 } // namespace delvari

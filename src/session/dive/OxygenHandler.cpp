@@ -49,10 +49,12 @@ void OxygenHandler::Update() {
     else if (oxygen >= 0 && TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
         Breathe(time().deltaTime);
     if (oxygen <= 0 && !revivePanelOpen) RunOut();
-    const std::string text = PercentageText(oxygen);
+    // The tank is full again as the offer opens, but the bar shows it empty until the player breathes.
+    const float shown = sessionHandler && PanelOpen(sessionHandler->panel_revive) ? 0 : oxygen;
+    const std::string text = PercentageText(shown);
     if (oxygen_percentageText) oxygen_percentageText->SetText(text);
     ShowOrHideNotice();
-    if (oxygen_slider) oxygen_slider->SetValueWithoutNotify(oxygen / full);
+    if (oxygen_slider) oxygen_slider->SetValueWithoutNotify(shown / full);
 }
 
 void OxygenHandler::Breathe(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 
+#include <array>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     /// What a granted revive hides: the revive panel and its own button.
     std::vector<pf::Ref<pf::Object>> reviveObjectsToHideOnAdShow;
     bool reviving = false; ///< The revive has been used; never cleared, so it acts once a launch.
+    /// The offer's words: while the revive is still to be had, and once it has been used.
+    pf::Ref<pf::Label> reviveOfferText;
+    std::array<std::string, 2> reviveOfferWords;
 
     bool PickaxeIsInHomeBase() const;
     /// The banking flight's coins that the bank has not been given yet.

@@ -27,6 +27,8 @@ void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
 
 void SessionHandler::ShowReviveOption() {
     if (losePocketCoinsText) losePocketCoinsText->SetText("-" + UITextUpdater::FormatCoinText(PocketCoins()));
+    // A used revive is not offered again, and the words say so.
+    if (reviveOfferText) reviveOfferText->SetText(reviveOfferWords[reviving ? 1 : 0]);
     if (notifications) notifications->KillActiveNotification();
     SetShown(panel_revive, true);
 }

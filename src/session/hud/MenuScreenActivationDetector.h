@@ -12,6 +12,8 @@ public:
         panel_Rewards, panel_LevelUp, panel_Loading, panel_SessionFailed, panel_treasureFound,
         panel_dailyStreaks, panel_treasureStarted, panel_revivePanel, panel_ratePanel, panel_howToSecureCoins,
         panel_stoneCaveUnlocked;
+    /// The video service's question whether reward videos may be offered: open, it holds the dive too.
+    pf::Ref<pf::Object> panel_videoConsentForm;
 
     /// True while any watched panel is open. The level-up, daily-streak and treasure-started panels are
     /// not watched: the code that must stop for them tests them itself.

@@ -2,7 +2,19 @@
 
 #include "session/hud/MenuScreenActivationDetector.h"
 
-using OutOfOxygen = delvari::testing::Dive;
+namespace {
+
+struct OutOfOxygen : delvari::testing::Dive {
+    /// Whether a shown label reads `text`, or begins with it.
+    bool Reads(const std::string& text) {
+        const auto ui = Ok("ui");
+        for (const auto& label : ui["labels"])
+            if (label["text"].get<std::string>().starts_with(text)) return true;
+        return false;
+    }
+};
+
+} // namespace
 
 TEST(OxygenText, ShowsOneDecimalOnlyAtFiveOrBelow) {
     const struct {
@@ -36,10 +48,14 @@ TEST_F(OutOfOxygen, TheFreeReviveActsOnceAndDecliningLosesThePocketAndSendsThePi
     EXPECT_TRUE(Ok("state")["menu"].get<bool>()) << "the offer stops the dive";
     Seconds(2);
     EXPECT_EQ(oxygen->oxygen, 100) << "no drain while the offer is open";
+    EXPECT_TRUE(Reads("Breathe again for free once"));
+    EXPECT_TRUE(Reads("0.0%")) << "the bar shows the tank empty until the player breathes";
+    EXPECT_FALSE(Reads("100%"));
 
     Ok("tap reviveButton");
     Ok("step 2");
     EXPECT_FALSE(Shown(session->panel_revive)) << "a granted revive closes the offer";
+    EXPECT_TRUE(Reads("100%"));
     EXPECT_EQ(coins->pocketCoins(), 4321);
     Seconds(1);
     EXPECT_LT(oxygen->oxygen, 100) << "the dive goes on";
@@ -48,6 +64,8 @@ TEST_F(OutOfOxygen, TheFreeReviveActsOnceAndDecliningLosesThePocketAndSendsThePi
     ASSERT_TRUE(StepUntil([&] { return Shown(session->panel_revive); }, 120));
     EXPECT_FALSE(OnScreen("reviveButton")) << "once a launch";
     EXPECT_FALSE(game->Run("tap reviveButton")["ok"].get<bool>());
+    EXPECT_FALSE(Reads("Breathe again")) << "no words offer what is not offered";
+    EXPECT_TRUE(Reads("The free breath is used"));
 
     Ok("tap giveUpButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(session->returnButton); }, 60));

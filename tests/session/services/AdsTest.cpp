@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
+#include "session/dive/OxygenHandler.h"
 #include "session/settings/SettingsFixture.h"
 
 #include <fstream>
@@ -186,6 +187,36 @@ TEST_F(Ads, ThePrivacyOptionsInTheSettingsChangeTheAnswerAndLoadAVideo) {
     Ok("tap videoConsentDeny");
     Ok("step 3");
     EXPECT_TRUE(Has(Lines(), "Cannot request ads based on current consent status."));
+}
+
+/// A returning player meets the video service's question at every launch until it is answered, and the
+/// dive stands still behind it: the air does not drain, as behind the mine's own cards.
+TEST_F(Ads, TheVideoQuestionComesAtEachLaunchTillAnsweredAndHoldsTheDive) {
+    auto options = Harness::ForTest(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TutorialHandler::freshGameStep = TutorialHandler::finishedStep;
+    game = std::make_unique<Harness>(options);
+    Ok("write Delvari.save firstTimeUser bool false");
+    const auto dive = [this](bool asked) {
+        Ok("launch");
+        FinishLoading();
+        Ok("step 30");
+        EXPECT_EQ(Shown("videoConsentAllow"), asked);
+        Teleport({4, 0});
+        const float before = Find<OxygenHandler>().oxygen;
+        Ok("step 300");
+        return before - Find<OxygenHandler>().oxygen;
+    };
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_FLOAT_EQ(dive(true), 0) << "launch " << launch << ": the question holds the dive";
+        EXPECT_TRUE(Ok("state")["menu"].get<bool>());
+        if (launch == 1) {
+            Ok("tap videoConsentDeny");
+            Ok("step 60");
+            EXPECT_FALSE(Ok("state")["menu"].get<bool>());
+        }
+        Ok("quit");
+    }
+    EXPECT_GT(dive(false), 1) << "answered, the question comes no more and the dive goes on";
 }
 
 } // namespace

@@ -101,8 +101,14 @@ TEST_F(Tutorial, TheLastGemsBannerCountsDownTheGemsStillToCollect) {
         }
         TutorialHandler::tut_currentStep = TutorialHandler::backHome;
         TutorialHandler::tutGemsCollected = firstGems;
+        tut->allTutorialPanels[TutorialHandler::welcome]->SetActive(false); // gone by step 12
         tut->NextTutorialStep();
         Ok("tap tutorialShopButton");
+        // The banner stands aside while the shop is open; the player looks in and closes it again.
+        ASSERT_TRUE(StepUntil([this] {
+            (void)game->Run("tap closeShopButton");
+            return !Ok("state")["menu"].get<bool>();
+        }));
         Ok("step 2");
         const auto banner = [this, &fromThree] {
             const auto ui = Ok("ui");
