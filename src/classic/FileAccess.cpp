@@ -3,7 +3,6 @@
 #include "caves/CaveNames.h"
 #include "classic/FileAccessRead.h"
 #include "classic/GameManager.h"
-#include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "platform/core/World.h"
@@ -104,8 +103,7 @@ bool FileAccess::SaveGlobalGameData() {
     try {
         pf::SaveFile file = storage().Open(SaveFile);
         // A flight cut short by the end of the game pays what it carried all the same.
-        const std::int64_t flying = gemDetecting ? gemDetecting->coinsInFlight : 0;
-        file.Set("coins", GameManager::coins + flying);
+        file.Set("coins", GameManager::SavedCoins());
         file.Set("luckLevel", GameManager::luckLevel);
         file.Set("strengthLevel", GameManager::strengthLevel);
         file.Set("speedLevel", GameManager::speedLevel);
