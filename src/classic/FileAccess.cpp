@@ -3,7 +3,6 @@
 #include "caves/CaveNames.h"
 #include "classic/FileAccessRead.h"
 #include "classic/GameManager.h"
-#include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "platform/core/World.h"
@@ -105,10 +104,7 @@ bool FileAccess::SaveGlobalGameData() {
     try {
         pf::SaveFile file = storage().Open(SaveFile);
         // A flight cut short by the end of the game pays what it carried all the same.
-        // The balance cannot pass the largest number it holds, however much is still flying to it.
-        const std::int64_t flying = gemDetecting ? gemDetecting->coinsInFlight : 0;
-        constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-        file.Set("coins", GameManager::coins > most - flying ? most : GameManager::coins + flying);
+        file.Set("coins", GameManager::SavedCoins());
         file.Set("luckLevel", GameManager::luckLevel);
         file.Set("strengthLevel", GameManager::strengthLevel);
         file.Set("speedLevel", GameManager::speedLevel);

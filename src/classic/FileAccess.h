@@ -12,7 +12,6 @@ class Storage;
 
 namespace delvari {
 
-class GemDetecting;
 class GemSpawning;
 class PickaxeSkinManager;
 
@@ -24,7 +23,6 @@ public:
 
     pf::Ref<PickaxeSkinManager> pickaxeSkinManager;
     pf::Ref<GemSpawning> gemSpawning;
-    pf::Ref<GemDetecting> gemDetecting; ///< Its coins in flight are saved with the balance they fly to.
     /// The classic caves bought, by their flag key: kept in this file too, so that a purchase writes its
     /// flag in the same write as the coins that paid for it.
     std::set<std::string> boughtCaves;

@@ -30,6 +30,7 @@ float GameManager::health = 100;
 float GameManager::baseHealthMinusMultiplier = 0.3f;
 float GameManager::minHealthMinusMultiplier = 0.02f;
 std::int64_t GameManager::coins = 0;
+std::int64_t GameManager::coinsOwed = 0;
 bool GameManager::ingame = false;
 int GameManager::luckLevel = 0, GameManager::strengthLevel = 0, GameManager::speedLevel = 0,
     GameManager::durabilityLevel = 0, GameManager::flashlightLevel = 0;
@@ -41,6 +42,7 @@ const bool classState = pf::ClassState::Register([] {
     GameManager::firstTimeUser = true;
     GameManager::health = 100;
     GameManager::coins = 0;
+    GameManager::coinsOwed = 0;
     GameManager::ingame = false;
     GameManager::luckLevel = GameManager::strengthLevel = GameManager::speedLevel = 0;
     GameManager::durabilityLevel = GameManager::flashlightLevel = 0;
@@ -62,13 +64,27 @@ float Fraction(int level) {
 
 std::string GameManager::FormatCoinText(std::int64_t value) { return UITextUpdater::FormatCoinText(value); }
 
-void GameManager::AddCoins(std::int64_t amount) {
+namespace {
+
+/// `balance` + `amount` within [0, the largest 64-bit integer], for a balance that is never negative.
+std::int64_t SaturatedSum(std::int64_t balance, std::int64_t amount) {
     constexpr auto most = std::numeric_limits<std::int64_t>::max();
-    if (amount > 0 && coins > most - amount)
-        coins = most;
-    else
-        coins = std::max<std::int64_t>(coins + amount, 0);
+    if (amount > 0 && balance > most - amount) return most;
+    return std::max<std::int64_t>(balance + amount, 0);
 }
+
+} // namespace
+
+void GameManager::AddCoins(std::int64_t amount) { coins = SaturatedSum(coins, amount); }
+
+void GameManager::OweCoins(std::int64_t amount) { coinsOwed = SaturatedSum(coinsOwed, amount); }
+
+void GameManager::LandCoins(std::int64_t amount) {
+    coinsOwed = SaturatedSum(coinsOwed, -amount);
+    AddCoins(amount);
+}
+
+std::int64_t GameManager::SavedCoins() { return SaturatedSum(coins, coinsOwed); }
 
 void GameManager::ShowAll(const std::vector<pf::Ref<pf::Object>>& objects, bool shown) {
     for (const auto& o : objects)

@@ -36,7 +36,10 @@ public:
     static float baseHealthMinusMultiplier; ///< Health lost a counted hit at durability level 0.
     static float minHealthMinusMultiplier;  ///< ...and at the maximum durability level.
     static std::int64_t coins;              ///< The classic balance; never negative.
-    static bool ingame;                     ///< A run is in progress.
+    /// Coins earned whose coins have not landed yet: the player's already, so the classic save counts
+    /// them with the balance, and each landing moves its share from here into the balance.
+    static std::int64_t coinsOwed;
+    static bool ingame; ///< A run is in progress.
     static int luckLevel, strengthLevel, speedLevel, durabilityLevel, flashlightLevel;
     static int maxLevel;
 
@@ -97,6 +100,12 @@ public:
     static std::string FormatCoinText(std::int64_t value);
     /// Pays into the balance, which stops at its maximum rather than wrap.
     static void AddCoins(std::int64_t amount);
+    /// Coins earned that a flight will bring (`coinsOwed`).
+    static void OweCoins(std::int64_t amount);
+    /// A flight brings `amount` of what it owes into the balance.
+    static void LandCoins(std::int64_t amount);
+    /// The balance once every flight has landed, within its range: what the save writes.
+    static std::int64_t SavedCoins();
 
     static int GetCurrentLevel(UpgradeType type);
     std::int64_t GetCostForCurrentLevel(UpgradeType type) const;

@@ -127,7 +127,7 @@ pf::Routine GemDetecting::SpawnAndFlyCoins(pf::Object& gem, float value) {
     const bool cluster = IsClusterCoin(gem);
     if (!cluster && GemCollectionTracker::I) GemCollectionTracker::I->AddGem(PictureOf(gem), rarity);
     const CoinShares pay = Shares(value, size, rarity, cluster, GetCaveMultiplier());
-    coinsInFlight += pay.share * pay.coins + pay.rest;
+    GameManager::OweCoins(pay.share * pay.coins + pay.rest);
     const pf::Vec3 at = gem.position();
     pf::Ref<pf::Object> pickup = &gem;
     for (int i = 0; i < pay.coins; ++i) {
@@ -138,10 +138,7 @@ pf::Routine GemDetecting::SpawnAndFlyCoins(pf::Object& gem, float value) {
     Pay(pay.rest);
 }
 
-void GemDetecting::Pay(std::int64_t amount) {
-    coinsInFlight -= amount;
-    GameManager::AddCoins(amount);
-}
+void GemDetecting::Pay(std::int64_t amount) { GameManager::LandCoins(amount); }
 
 void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, bool treasure) {
     pf::Vec3 from{at.x, at.y, clusterCoinZ};
@@ -192,6 +189,9 @@ void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
     const pf::Object* sprite = treasure.Find("Sprite");
     const auto* picture = sprite ? sprite->Get<pf::SpriteRenderer>() : nullptr;
     lastChestPicture = picture ? picture->sprite : std::string();
+    // The chest is the player's once it is taken, though its coins fly only when it is opened.
+    takenChestShares_.push_back(TreasureShare());
+    GameManager::OweCoins(takenChestShares_.back() * treasureCoinCount);
     pf::Sequence::Create(treasure)
         .Append(pf::Tween::Scale(treasure, treasurePopScale, treasurePopDuration).Ease(pf::Ease::OutBack))
         .Append(pf::Tween::Scale(treasure, pf::Vec3(0), treasurePopDuration).Ease(pf::Ease::InBack))
@@ -208,16 +208,22 @@ void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
     }
 }
 
-void GemDetecting::OpenTreasure(pf::Vec3 chestPosition) { StartRoutine(DelayAndOpenTreasure(chestPosition)); }
-
 std::int64_t GemDetecting::TreasureShare() const {
     return Round(static_cast<double>(treasureCoinValue) * static_cast<double>(GetCaveMultiplier()));
 }
 
+void GemDetecting::OpenTreasure(pf::Vec3 chestPosition) { StartRoutine(DelayAndOpenTreasure(chestPosition)); }
+
 pf::Routine GemDetecting::DelayAndOpenTreasure(pf::Vec3 chestPos) {
-    // The chest is the player's once it is opened.
-    const std::int64_t share = TreasureShare();
-    coinsInFlight += share * treasureCoinCount;
+    // A chest taken earlier is owed already, at the pay of the cave it was found in; an open with none
+    // taken earns its coins now.
+    std::int64_t share = TreasureShare();
+    if (takenChestShares_.empty()) {
+        GameManager::OweCoins(share * treasureCoinCount);
+    } else {
+        share = takenChestShares_.front();
+        takenChestShares_.erase(takenChestShares_.begin());
+    }
     co_await pf::Seconds(openingWait);
     StartRoutine(SpawnTreasureCoins({chestPos.x, chestPos.y, 0}, share));
 }

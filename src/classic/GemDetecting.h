@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 class Collider;
@@ -79,12 +80,11 @@ public:
     /// Where the last chest was picked up, for the treasure panel's open action, and its picture.
     pf::Vec3 lastChestPosition{0};
     std::string lastChestPicture;
-    /// Coins earned whose flight has not yet paid them: the player's already, so the classic save counts
-    /// them in.
-    std::int64_t coinsInFlight = 0;
 
 private:
     int _treasureCoinsInFlight = 0;
+    /// The coin share of each chest taken and not yet opened, oldest first; their coins are owed already.
+    std::vector<std::int64_t> takenChestShares_;
     /// Pays what a flight brings, out of the coins in flight.
     void Pay(std::int64_t amount);
     /// Creates one coin near `at` and flies it to the counter, where it pays `share`.

@@ -89,8 +89,9 @@ void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
     if (state == player) {
         PlaceCheckpoint(parts, values_.lastCheckpointXPos_byCave);
         if (parts.coins) {
-            parts.coins->SetCoins(values_.coins);
-            if (Has("pocketCoins")) parts.coins->SetPocketCoins(values_.pocketCoins);
+            // A cave change's load: coins still flying (counted in the save) land after it all the same.
+            parts.coins->RestoreSavedCoins(values_.coins);
+            if (Has("pocketCoins")) parts.coins->RestoreSavedPocketCoins(values_.pocketCoins);
         }
         if (auto* texts = parts.texts) {
             texts->UpdateCoinsText(values_.coins, false);

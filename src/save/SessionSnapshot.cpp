@@ -30,12 +30,8 @@ namespace {
 void CopyBalances(const SaveParts& parts, SessionSnapshot& into) {
     if (!parts.coins) return;
     // Coins already earned but still flying belong to the balance they fly to, exactly once.
-    const long long flyingToPocket =
-        parts.gemDetector ? std::llround(parts.gemDetector->pocketCoinsInFlight) : 0;
-    const long long owedToBank = parts.session ? parts.session->CoinsOwedToBank() : 0;
-    const long long leavingPocket = parts.session ? parts.session->CoinsStillLeavingPocket() : 0;
-    into.coins = CoinHandler::Saturate(parts.coins->coins() + owedToBank);
-    into.pocketCoins = CoinHandler::Saturate(parts.coins->pocketCoins() + flyingToPocket - leavingPocket);
+    into.coins = parts.coins->SavedCoins();
+    into.pocketCoins = parts.coins->SavedPocketCoins();
 }
 
 void CopyProgress(const SaveParts& parts, SessionSnapshot& into) {

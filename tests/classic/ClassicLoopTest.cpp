@@ -4,7 +4,6 @@
 #include "classic/FileAccess.h"
 #include "classic/GameOverGemsDisplay.h"
 #include "classic/GemCollectionTracker.h"
-#include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "drive/Bot.h"
@@ -124,8 +123,7 @@ TEST_F(ClassicLoop, FromTheSessionThroughTwoRunsAndShopsAndBack) {
     EXPECT_EQ(Worn("Classic"), "skins/iron");
 
     // All of it holds after a quit and a launch, with the coins the run's end left in flight.
-    const std::int64_t kept =
-        GameManager::coins + game->world().FindComponentIncludingSuspended<GemDetecting>()->coinsInFlight;
+    const std::int64_t kept = GameManager::SavedCoins();
     Ok("quit");
     Ok("launch");
     FinishLoading();

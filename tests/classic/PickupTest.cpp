@@ -138,6 +138,24 @@ TEST_F(Pickups, CoinsStillFlyingWhenTheGameClosesAreThereAtTheNextLaunch) {
     }
 }
 
+TEST_F(Pickups, AChestTakenAndNotYetOpenedIsPaidAtTheNextLaunch) {
+    for (const std::string way : {"quit", "kill"}) {
+        SCOPED_TRACE(way);
+        Launch();
+        OpenClassic();
+        StartRun();
+        const std::int64_t before = GameManager::coins;
+        Touch(Chest());
+        Seconds(1);
+        ASSERT_TRUE(Shown("openTreasureButton")) << "the chest waits to be opened";
+        Ok("pause");
+        Ok(way == "kill" ? "kill" : "quit");
+        Ok("launch");
+        FinishLoading();
+        EXPECT_EQ(GameManager::coins - before, chestPay);
+    }
+}
+
 TEST_F(Pickups, AGemsCoinsLeapToTheCounterEachFromADepthOfItsOwn) {
     Launch();
     OpenClassic();

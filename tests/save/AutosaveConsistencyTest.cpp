@@ -139,7 +139,7 @@ TEST_F(AutosaveConsistency, AGemTakenWhileItIsGatheredIsSavedAsTakenAndPaidOnce)
     ASSERT_NE(saved, records.end());
     EXPECT_TRUE(saved->collected()) << "a gem both paid and present";
     EXPECT_EQ(MainFile("main_global.info").Get<int>("pocketCoins"), pocketBefore + worth);
-    ASSERT_TRUE(StepUntil([this] { return Find<GemDetector>().pocketCoinsInFlight == 0; }));
+    ASSERT_TRUE(StepUntil([this] { return coins().Owed(CoinHandler::Balance::Pocket) == 0; }));
     EXPECT_EQ(coins().pocketCoins(), pocketBefore + worth) << "and the flight pays it once more in play only";
 }
 

@@ -3,7 +3,6 @@
 #include "caves/CaveUnlock.h"
 #include "classic/CaveUnlocking.h"
 #include "classic/GameManager.h"
-#include "classic/GemDetecting.h"
 #include "classic/PickaxeSkinManager.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -11,7 +10,6 @@
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
-#include "session/pickups/GemDetector.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/streak/DailyStreakTracker.h"
 
@@ -45,8 +43,8 @@ struct EveryScreen : SavedGame {
     /// Taps `control` once it shows and takes presses. The menus open only at the home base, so the pickaxe
     /// is taken home first.
     void Tap(const std::string& control, int settle = 30) {
-        if (Ok("state")["loop"] == "session" && !hub()._sessionHandler->PickaxeIsInHomeBase()) {
-            hub()._camHandler->SendPickaxeHome();
+        if (Ok("state")["loop"] == "session" && !Part<SessionHandler>().PickaxeIsInHomeBase()) {
+            Part<CameraMover>().SendPickaxeHome();
             Ok("step 2");
         }
         ASSERT_TRUE(StepUntil([&] { return game->Run("tap " + control)["ok"].get<bool>(); }, 900))
@@ -76,40 +74,40 @@ struct EveryScreen : SavedGame {
         Ok("step 30");
     }
 
-    /// What the player has in both loops, read from the running game, coins in flight counted where they
-    /// are going. Without `place`, leaves out the cave and the base, for a cave change cut short.
+    /// What the player has in both loops, read from the components of the running game as the scene
+    /// holds them (not through the save hub's references, which the save itself goes by), rewards earned
+    /// and not yet landed counted where they are going. Without `place`, leaves out the cave and the base,
+    /// for a cave change cut short.
     std::string Had(bool place = true) {
         std::ostringstream had;
-        auto& hub = this->hub();
-        const auto& coins = *hub._coinHandler;
-        const auto& session = *hub._sessionHandler;
-        const long long flying = std::llround(hub._gemDetector->pocketCoinsInFlight);
-        had << "bank " << coins.coins() + session.CoinsOwedToBank() << ", pocket "
-            << coins.pocketCoins() + flying - session.CoinsStillLeavingPocket() << "\n";
-        had << "level " << hub._levelHandler->playerLevel() << ", xp " << hub._levelHandler->xp << "\n";
+        const auto& coins = Part<CoinHandler>();
+        had << "bank " << coins.SavedCoins() << ", pocket " << coins.SavedPocketCoins() << "\n";
+        const auto& levels = Part<LevelHandler>();
+        had << "level " << levels.playerLevel() << ", xp " << levels.xp << "\n";
         had << "tools";
-        for (const auto& tool : hub._tools->tools)
+        for (const auto& tool : Part<ToolsBrain>().tools)
             if (tool.isBought) had << " " << tool.name << (tool.isEquipped ? "*" : "");
         had << "\nmuseum";
-        for (const auto& [item, count] : hub._museumHandler->collectedItems)
+        for (const auto& [item, count] : Part<MuseumManager>().collectedItems)
             had << " " << item << "=" << count;
         had << "\ncaves";
-        for (bool open : hub._confirmationHandlerCavesUnlock->cavesUnlocked)
+        for (bool open : Part<ConfirmationHandler_caveUnlock>().cavesUnlocked)
             had << (open ? " o" : " -");
         had << "\nmissions";
-        const auto* missions = hub._missionController->missionManager();
+        const auto* missions = Part<DailyMissionController>().missionManager();
         for (int slot = 0; slot < DailyMissionManager::NumberOfDailyMissions; ++slot)
             had << " '" << missions->GetMissionDetails(slot).first << "'"
                 << (missions->IsMissionCompleted(slot) ? "(done)" : "");
-        const pf::Vec3 base = hub._homeBaseHandler->homeBase_byCave->position();
-        had << "\nstreak " << hub._dailyStreaks->currentStreak;
-        if (place)
-            had << ", cave " << hub._caveHandler->currentCave << ", base "
+        had << "\nstreak " << Part<DailyStreakTracker>().currentStreak;
+        if (place) {
+            const pf::Vec3 base = Part<HomeBaseHandler>().homeBase_byCave->position();
+            had << ", cave " << Part<CaveHandler>().currentCave << ", base "
                 << fmt::format("{:.2f} {:.2f}", base.x, base.y);
+        }
         had << "\n";
-        had << "classic coins " << GameManager::coins + Part<GemDetecting>().coinsInFlight << ", levels "
-            << GameManager::luckLevel << " " << GameManager::strengthLevel << " " << GameManager::speedLevel
-            << " " << GameManager::durabilityLevel << " " << GameManager::flashlightLevel << "\nskins";
+        had << "classic coins " << GameManager::SavedCoins() << ", levels " << GameManager::luckLevel << " "
+            << GameManager::strengthLevel << " " << GameManager::speedLevel << " "
+            << GameManager::durabilityLevel << " " << GameManager::flashlightLevel << "\nskins";
         const auto& skins = Part<PickaxeSkinManager>();
         for (const auto& skin : skins.skins)
             if (skin.isBought) had << " " << skin.name;
@@ -130,7 +128,7 @@ struct EveryScreen : SavedGame {
             Ok(fmt::format("write main_global.info {} {} {}", key, type, value));
         Ok("launch");
         ASSERT_TRUE(StepUntil([this] { return !Ok("state")["loading"].get<bool>(); }, 900));
-        for (auto& tool : hub()._tools->tools)
+        for (auto& tool : Part<ToolsBrain>().tools)
             if (tool.name == "Depth Meter") tool.isBought = tool.isEquipped = true;
         GameManager::coins = 4321;
         GameManager::luckLevel = 3;

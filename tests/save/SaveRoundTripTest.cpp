@@ -1,9 +1,7 @@
 #include "SaveFixture.h"
 
 #include "session/camera/CameraMover.h"
-#include "session/dive/SessionHandler.h"
 #include "session/ground/BrkDestructible.h"
-#include "session/pickups/GemDetector.h"
 
 namespace delvari::save_test {
 namespace {
@@ -27,10 +25,8 @@ int Dug(const std::vector<BrkPixel>& mask) {
 
 /// Coins still flying to the pocket or the bank have landed.
 bool CoinsSettled(SavedGame& game) {
-    const auto& detector = game.Find<GemDetector>();
-    const auto& session = game.Find<SessionHandler>();
-    return detector.pocketCoinsInFlight == 0 && session.CoinsOwedToBank() == 0 &&
-           session.CoinsStillLeavingPocket() == 0;
+    const auto& coins = game.coins();
+    return coins.Owed(CoinHandler::Balance::Bank) == 0 && coins.Owed(CoinHandler::Balance::Pocket) == 0;
 }
 
 struct Seen { // NOLINT(bugprone-exception-escape): what could throw lies inside json's own noexcept members

@@ -6,18 +6,15 @@
 #include "caves/CaveUnlock.h"
 #include "classic/CaveUnlocking.h"
 #include "classic/GameManager.h"
-#include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "platform/core/World.h"
 #include "save/SaveFileHandler.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
-#include "session/dive/SessionHandler.h"
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
-#include "session/pickups/GemDetector.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/streak/DailyStreakTracker.h"
 #include "session/tutorial/TutorialHandler.h"
@@ -74,13 +71,11 @@ template <class T> const T* Part(const pf::World& world, const char* name, Json&
 
 Json Mine(const pf::World& world, Json& record) {
     Json mine;
-    const auto* coins = Part<CoinHandler>(world, "CoinHandler", record);
-    const auto* detector = Part<GemDetector>(world, "GemDetector", record);
-    const auto* session = Part<SessionHandler>(world, "SessionHandler", record);
-    if (coins && detector && session) {
-        mine["bank"] = coins->coins() + session->CoinsOwedToBank();
-        mine["pocket"] = coins->pocketCoins() + std::llround(detector->pocketCoinsInFlight) -
-                         session->CoinsStillLeavingPocket();
+    // Rewards earned and not yet landed (a gem's or a mission's coin, a treasure's reward, a banked
+    // pocket) are the player's already: counted where they are going.
+    if (const auto* coins = Part<CoinHandler>(world, "CoinHandler", record)) {
+        mine["bank"] = coins->SavedCoins();
+        mine["pocket"] = coins->SavedPocketCoins();
     }
     if (const auto* levels = Part<LevelHandler>(world, "LevelHandler", record))
         mine["levels"] = Levels(*levels);
@@ -118,8 +113,8 @@ Json Classic(const pf::World& world, Json& record) {
     Json classic = {{"upgrades",
                      {GameManager::luckLevel, GameManager::strengthLevel, GameManager::speedLevel,
                       GameManager::durabilityLevel, GameManager::flashlightLevel}}};
-    if (const auto* detecting = Part<GemDetecting>(world, "GemDetecting", record))
-        classic["coins"] = GameManager::coins + detecting->coinsInFlight;
+    // With the coins of its flights and of the chests taken and not yet opened.
+    classic["coins"] = GameManager::SavedCoins();
     if (const auto* skins = Part<PickaxeSkinManager>(world, "PickaxeSkinManager", record)) {
         classic["skins"] = Json::array();
         for (const auto& skin : skins->skins)

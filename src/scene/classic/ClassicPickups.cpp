@@ -96,7 +96,6 @@ void BuildClassicPickups(ClassicScene& scene) {
     scene.game->gemSpawning = &spawner;
     scene.game->treasureSpawning = &hunt;
     scene.fileAccess->gemSpawning = &spawner;
-    scene.fileAccess->gemDetecting = &detector;
 }
 
 } // namespace delvari

@@ -13,6 +13,22 @@ int CoinHandler::Saturate(long long value) {
     return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
 }
 
+void CoinHandler::Owe(Balance to, long long amount) { owed_[Index(to)] += amount; }
+
+void CoinHandler::Land(Balance to, long long amount) {
+    owed_[Index(to)] -= amount;
+    if (to == Balance::Bank)
+        AddCoins(amount);
+    else
+        AddPocketCoins(amount);
+}
+
+int CoinHandler::CoinsOf(double value) {
+    if (!(value > 0)) return 0; // also what is not a number
+    return value >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                    : static_cast<int>(value);
+}
+
 bool CoinHandler::Loading() const { return fileAccess && fileAccess->loadingSaveFile; }
 
 void CoinHandler::SetCoins(int value) {

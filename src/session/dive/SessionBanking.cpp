@@ -35,7 +35,11 @@ pf::Routine SessionHandler::SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 start
     alreadyAddedCoins = false;
     collectingCoinsFromPocketToCoins = true;
     const int snapshot = PocketCoins();
-    owedToBank_ = leavingPocket_ = snapshot;
+    // The snapshot is the bank's from now on; the pocket gives it up a coin at a time.
+    if (coinHandler) {
+        coinHandler->Owe(CoinHandler::Balance::Bank, snapshot);
+        coinHandler->Owe(CoinHandler::Balance::Pocket, -snapshot);
+    }
     if (camMover) camMover->forbidMovingCamera_homeBaseSessionCoinCollection = true;
     const int count = std::clamp(snapshot / coinsPerFlyingCoin, 1, mostFlyingCoins);
     if (textUpdater) textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(count);
@@ -80,8 +84,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
     // The pocket gives up exactly the snapshot, a share a coin; coins that came in meanwhile stay.
     const int share = snapshot / count;
     const int take = index + 1 < count ? share : snapshot - share * (count - 1);
-    if (coinHandler) coinHandler->SetPocketCoins(std::max(0, coinHandler->pocketCoins() - take));
-    leavingPocket_ -= take;
+    if (coinHandler) coinHandler->Land(CoinHandler::Balance::Pocket, -take);
 
     auto& r = random();
     const pf::Vec3 at =
@@ -105,9 +108,8 @@ void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     if (auto* sound = object().Get<pf::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
     world().Destroy(&coin);
     if (!alreadyAddedCoins && coinHandler) {
-        coinHandler->AddCoins(snapshot);
+        coinHandler->Land(CoinHandler::Balance::Bank, snapshot);
         alreadyAddedCoins = true;
-        owedToBank_ = 0;
     }
     if (PocketCoins() <= 0) ReleaseCamera();
 }

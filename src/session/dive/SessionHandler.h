@@ -84,10 +84,6 @@ public:
     std::array<std::string, 2> reviveOfferWords;
 
     bool PickaxeIsInHomeBase() const;
-    /// The banking flight's coins that the bank has not been given yet.
-    int CoinsOwedToBank() const { return owedToBank_; }
-    /// The banking flight's coins still in the pocket, waiting for their coin to be launched.
-    int CoinsStillLeavingPocket() const { return leavingPocket_; }
     /// Oxygen ran out: the offer to revive, or to go home and lose the pocket.
     void ShowReviveOption();
     void DoRevive();
@@ -135,7 +131,6 @@ private:
     bool alreadyAddedCoins = false; ///< The current flight has credited the bank.
     bool bankingPending = false;    ///< The dive ended while a save ran: bank once it is over.
     int coinsInFlight = 0;
-    int owedToBank_ = 0, leavingPocket_ = 0; ///< The running flight's coins, so that a save counts them once.
     int flightSerial = 0; ///< Counts flights, so that one ending clears only its own progress.
 };
 

@@ -25,6 +25,8 @@ void MissionCompleted_RewardCoins::RewardAndAnimateCoins_MissionCompleted(const 
                                                                           const std::string& description,
                                                                           int reward) {
     StatisticsHandler::Add(StatisticsHandler::stats_missions_rewardCollected, reward);
+    // The slot is completed for the day: the reward is the player's from now on, though it flies later.
+    if (CoinHandler* coins = Pocket()) coins->Owe(CoinHandler::Balance::Pocket, reward);
     pending_.push_back(reward);
     if (currentlyShowingMissionCompletePanel) {
         Join(description, reward);
@@ -78,12 +80,16 @@ pf::Vec3 MissionCompleted_RewardCoins::CoinStart() const {
     return at;
 }
 
+CoinHandler* MissionCompleted_RewardCoins::Pocket() {
+    CoinHandler* coins = gemDetector ? gemDetector->coinComponent.get() : nullptr;
+    if (!coins) log().Error("A mission's reward has no pocket to go to: the banner has no gem detector");
+    return coins;
+}
+
 void MissionCompleted_RewardCoins::LaunchPendingCoins() {
     const pf::Vec3 from = CoinStart();
     for (int reward : pending_)
-        if (gemDetector)
-            gemDetector->StartRoutine(
-                gemDetector->SpawnAndAnimateCoins(from, static_cast<float>(reward), 0, 0, true));
+        if (gemDetector) gemDetector->StartRoutine(gemDetector->FlyOwedCoin(from, reward, false));
     pending_.clear();
 }
 

@@ -12,6 +12,7 @@ class RectTransform;
 
 namespace delvari {
 
+class CoinHandler;
 class GemDetector;
 
 /// The banner that slides in when daily missions complete, and the coins that bring their rewards into the
@@ -37,10 +38,11 @@ public:
     void RewardAndAnimateCoins_MissionCompleted(const std::string& title, const std::string& description,
                                                 int reward);
     void FinishShowingMissionCompletedScreen();
-    /// Rewards earned whose coins have not been launched yet.
+    /// Rewards earned whose coins have not been launched yet; the pocket is owed them already.
     const std::vector<int>& pendingRewards() const { return pending_; }
 
 private:
+    CoinHandler* Pocket();
     void Show(const std::string& description);
     void Join(const std::string& description, int reward);
     bool BannerIn() const;

@@ -53,7 +53,6 @@ public:
     pf::Ref<pf::Object> coinPouchPosition;  ///< The pocket text's place in the world's view.
     bool allowedToAnimateCoins = false;     ///< Raised by the gem-found animation; releases the coins.
     bool finishedAnimatingTweenedPocketCoins = true; ///< No pocket count-up is pending.
-    double pocketCoinsInFlight = 0; ///< Worth earned by pickups whose coins have not reached the pocket.
 
     // The coins of the current batch; the pocket count-up clears them when it ends.
     static float scaleIncrement; ///< Share of launched coins that have arrived.
@@ -67,9 +66,12 @@ public:
     /// The last cave's final gem: a party of 15 s, then its summary and its coin.
     pf::Routine StartParty(pf::Collider& other);
 
-    /// Flies one coin from `collectionPoint` to the pouch; its arrival pays `valueToCollect`.
+    /// Flies one coin from `collectionPoint` to the pouch; its arrival pays `valueToCollect`, which the
+    /// pocket is owed from now on. A mission's reward flies at once; a gem's waits for its gem.
     pf::Routine SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float valueToCollect, int rarityPool,
                                      float gemSizeMultiplier, bool isCollectingFromMissionCompleted);
+    /// The same flight for coins the pocket is owed already (`CoinHandler::Owe`).
+    pf::Routine FlyOwedCoin(pf::Vec3 collectionPoint, int coins, bool waitForGem);
 
     void Start() override;
     void OnTriggerEnter(pf::Collider& other) override;
@@ -91,7 +93,7 @@ private:
     void GiveExperience(int rarityPool);
     void MarkRecordCollected(const pf::Object& gem);
     bool CoinsMayFly() const;
-    void CoinArrived(pf::Object& coin, float valueToCollect);
+    void CoinArrived(pf::Object& coin, int coins);
 };
 
 } // namespace delvari

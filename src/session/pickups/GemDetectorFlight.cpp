@@ -19,10 +19,16 @@ constexpr float flightDelay = 0.5f, shortestFlight = 1.6f, longestFlight = 2.4f;
 pf::Routine GemDetector::SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float valueToCollect,
                                               int /*rarityPool*/, float /*gemSizeMultiplier*/,
                                               bool isCollectingFromMissionCompleted) {
+    // The value is the player's from now on, though its coin lands a little later.
+    const int coins = CoinHandler::CoinsOf(valueToCollect);
+    if (coinComponent) coinComponent->Owe(CoinHandler::Balance::Pocket, coins);
+    return FlyOwedCoin(collectionPoint, coins, !isCollectingFromMissionCompleted);
+}
+
+pf::Routine GemDetector::FlyOwedCoin(pf::Vec3 collectionPoint, int coins, bool waitForGem) {
     ++totalNumberOfCoinsAcrossAllInstances;
-    OnValueCollected(static_cast<std::int64_t>(valueToCollect));
-    pocketCoinsInFlight += valueToCollect;
-    if (!isCollectingFromMissionCompleted) {
+    OnValueCollected(coins);
+    if (waitForGem) {
         allowedToAnimateCoins = false;
         co_await pf::WaitUntil([this] { return CoinsMayFly(); });
     }
@@ -33,7 +39,8 @@ pf::Routine GemDetector::SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float va
     // The coin travels in the pouch's frame, so it lands on the pocket text while the camera moves.
     pf::Object* coin = world().Instantiate(coinTemplate, from, 0, pouch ? pouch->parent() : nullptr);
     if (!coin) {
-        pocketCoinsInFlight -= valueToCollect;
+        log().Error("A flying coin could not be made: {} coins go straight into the pocket", coins);
+        if (coinComponent) coinComponent->Land(CoinHandler::Balance::Pocket, coins);
         co_return;
     }
     const pf::Vec3 to =
@@ -42,8 +49,8 @@ pf::Routine GemDetector::SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float va
     pf::Tween::MoveLocal(*coin, to, random().Range(shortestFlight, longestFlight))
         .Delay(flightDelay)
         .Ease(pf::Ease::InQuad)
-        .OnComplete([this, ref = pf::Ref<pf::Object>(coin), valueToCollect] {
-            if (ref) CoinArrived(*ref, valueToCollect);
+        .OnComplete([this, ref = pf::Ref<pf::Object>(coin), coins] {
+            if (ref) CoinArrived(*ref, coins);
         });
 }
 
@@ -54,12 +61,11 @@ bool GemDetector::CoinsMayFly() const {
     return !levelHandler->shouldFillProgressBar && !panelShown;
 }
 
-void GemDetector::CoinArrived(pf::Object& coin, float valueToCollect) {
+void GemDetector::CoinArrived(pf::Object& coin, int coins) {
     ++coinsReachedTheirDestination;
     UiHaptic(world());
-    pocketCoinsInFlight -= valueToCollect;
     scaleIncrement = coinsReachedTheirDestination / totalNumberOfCoinsAcrossAllInstances;
-    if (coinComponent) coinComponent->AddPocketCoins(static_cast<long long>(valueToCollect));
+    if (coinComponent) coinComponent->Land(CoinHandler::Balance::Pocket, coins);
     if (scaleIncrement >= 1 && camMover) camMover->forbidMovingCamera = false;
     world().Destroy(&coin);
 }

@@ -109,6 +109,8 @@ private:
     pf::Routine CoinShower(Reward reward);
     void LaunchCoin(const Reward& reward);
     void ShowerCoinArrived(pf::Object& coin, const Reward& reward);
+    /// Moves the found chest's reward, owed since the chest was taken, into the bank.
+    void PayReward(const Reward& reward);
     bool rewardPaid_ = false;
 };
 

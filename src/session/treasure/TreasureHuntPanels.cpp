@@ -51,9 +51,12 @@ pf::Routine TreasureHuntHandler::ActivateTreasureHuntScreen() {
 pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> collectedTreasureInGame,
                                                             std::string treasureName) {
     collectedAllTweenedTreasureCoins = false;
+    // The hunt is over and the chest taken: its reward is the player's from now on.
+    const Reward reward = RewardOf(randomTreasureIndex_byCave);
+    rewardPaid_ = false;
+    if (coinComponent) coinComponent->Owe(CoinHandler::Balance::Bank, reward.coins);
     co_await pf::WaitUntil([chest = collectedTreasureInGame] { return !chest; });
     StatisticsHandler::stats_treasures_amountReached += 1;
-    const Reward reward = RewardOf(randomTreasureIndex_byCave);
     ShowChestOnPanel(randomTreasureIndex_byCave, treasureName, reward);
     pf::Object* bank = currentCoinsText ? &currentCoinsText->object() : nullptr;
     co_await pf::WaitUntil(
@@ -62,6 +65,7 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     co_await pf::WaitUntil([bank] { return !bank || bank->localScale.x == 1; });
     co_await CoinShower(reward);
     co_await pf::WaitUntil([this] { return !world().FindWithTag("tweenedCoin"); });
+    if (!rewardPaid_) PayReward(reward); // no coin of the shower could be made
     if (closeButton) closeButton->SetActive(true);
     collectedAllTweenedTreasureCoins = true;
     co_await pf::WaitUntil([this] { return !Shown(panel_treasureFound); });
@@ -84,7 +88,6 @@ void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, co
 pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
     if (textUpdater)
         textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(reward.flyingCoins);
-    rewardPaid_ = false;
     for (int i = 0; i < reward.flyingCoins; ++i) {
         LaunchCoin(reward);
         if (i + 1 < reward.flyingCoins) co_await pf::Seconds(betweenCoins);
@@ -114,14 +117,16 @@ void TreasureHuntHandler::LaunchCoin(const Reward& reward) {
         });
 }
 
+void TreasureHuntHandler::PayReward(const Reward& reward) {
+    rewardPaid_ = true;
+    if (coinComponent) coinComponent->Land(CoinHandler::Balance::Bank, reward.coins);
+    StatisticsHandler::Add(StatisticsHandler::stats_treasures_rewardCollected, reward.coins);
+}
+
 void TreasureHuntHandler::ShowerCoinArrived(pf::Object& coin, const Reward& reward) {
     if (textUpdater) textUpdater->animationProgress_coinsFinishedTweening += 1;
     UiHaptic(world());
-    if (!rewardPaid_) {
-        rewardPaid_ = true;
-        if (coinComponent) coinComponent->AddCoins(reward.coins);
-        StatisticsHandler::stats_treasures_rewardCollected += reward.coins;
-    }
+    if (!rewardPaid_) PayReward(reward);
     if (coinReachedDestination_AudioSource && !coinReachedDestination_AudioSource->isPlaying())
         coinReachedDestination_AudioSource->Play();
     world().Destroy(&coin);
