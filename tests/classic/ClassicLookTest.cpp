@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+using delvari::classic::GameManager;
+using delvari::classic::GroundManager;
+
 namespace delvari::testing {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemValueContainer.h"
 
+using delvari::classic::GameManager;
+
 namespace delvari {
 
 nlohmann::json QueryState(pf::World& world) {

@@ -9,6 +9,8 @@
 #include "scene/classic/ClassicScene.h"
 #include "session/coins/PlayOnShow.h"
 
+using delvari::classic::GameManager;
+
 namespace delvari {
 namespace {
 

@@ -12,6 +12,10 @@
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 
+using delvari::classic::ConfirmationHandler_buySkins;
+using delvari::classic::GameManager;
+using delvari::classic::PickaxeSkinManager;
+
 namespace delvari {
 namespace {
 

@@ -31,6 +31,8 @@
 #include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundVolumeControl.h"
 
+using delvari::classic::PickaxeProperties_miningHitSizeAssigner;
+
 namespace delvari {
 namespace {
 

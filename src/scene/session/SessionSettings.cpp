@@ -30,6 +30,9 @@
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
+using delvari::classic::AdHandler;
+using delvari::classic::AnalyticsManager;
+
 namespace delvari {
 namespace {
 
