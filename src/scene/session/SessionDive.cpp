@@ -35,7 +35,6 @@ void AddMetersSign(pf::Object& checkpoint);
 
 namespace {
 
-constexpr pf::Vec3 freshHomeBase{-1.419f, 0, 0};
 constexpr pf::Vec2 homeBaseSize{1.6f, 1.6f};
 // The zone takes in the base and the start one unit to its right, where a fresh pickaxe is put.
 constexpr float homeZoneRadius = 1.1f;
@@ -79,7 +78,7 @@ pf::ParticleSystem& AddBubbles(pf::Object& base) {
 void BuildHomeBase(SessionScene& scene, HomeBaseHandler& handler, OxygenHandler& oxygen) {
     auto& world = *scene.world;
     auto& base = world.Create("homeBase", scene.root);
-    base.localPosition = freshHomeBase;
+    base.localPosition = HomeBaseHandler::freshHomeBase;
     Art(base, "world/home_base", homeBaseSize);
     AddRays(base);
     auto& zone = Zone(base, "HomeBaseZone");

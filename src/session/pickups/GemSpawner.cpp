@@ -1,6 +1,7 @@
 #include "session/pickups/GemSpawner.h"
 
 #include "caves/CaveHandler.h"
+#include "caves/CaveNames.h"
 #include "caves/hazards/CaveEventManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -19,6 +20,7 @@ constexpr const char* spriteChild = "Sprite";
 constexpr float aheadOfView = 1.2f; ///< In screen widths: a fifth of a screen beyond the right edge.
 constexpr float fullTurn = 360;
 constexpr int tutorialCluster = 2;
+constexpr int finalCave = caveCount - 1; ///< The cave whose ground holds the final gem.
 const pf::Vec3 finalGemPosition{10, 0.5f, 0};
 
 /// Colliders take their object's scale only when rebuilt.
