@@ -23,9 +23,6 @@ class SessionHandler;
 /// which then moves on.
 class HomeBaseHandler : public pf::Component {
 public:
-    /// Where a cave's home base stands until it is first moved; it only moves on from there.
-    static constexpr pf::Vec3 freshHomeBase{-1.419f, 0, 0};
-
     pf::Ref<CameraMover> cameraMover; ///< Its barrier; it follows the base.
     pf::Ref<NotificationManager> notifications;
     pf::Ref<SessionHandler> sessionHandler;
@@ -50,6 +47,9 @@ public:
     pf::Ref<pf::Object> sunrays;
     int checkpointsReached = 0; ///< Lifetime count, until statistics keep it.
     bool cancelPointerDown = false;
+
+    /// Where a cave's home base stands until it is first moved; it only moves on from there.
+    static constexpr pf::Vec3 freshHomeBase{-1.419f, 0, 0};
 
     pf::Vec3 HomeBasePosition() const;
     void PressedReplaceHB();

@@ -1,7 +1,6 @@
 #include "session/pickups/GemSpawner.h"
 
 #include "caves/CaveHandler.h"
-#include "caves/CaveNames.h"
 #include "caves/hazards/CaveEventManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -20,7 +19,6 @@ constexpr const char* spriteChild = "Sprite";
 constexpr float aheadOfView = 1.2f; ///< In screen widths: a fifth of a screen beyond the right edge.
 constexpr float fullTurn = 360;
 constexpr int tutorialCluster = 2;
-constexpr int finalCave = caveCount - 1; ///< The cave whose ground holds the final gem.
 const pf::Vec3 finalGemPosition{10, 0.5f, 0};
 
 /// Colliders take their object's scale only when rebuilt.
@@ -124,7 +122,8 @@ void GemSpawner::SpawnFirstGems() {
         const Choice choice = DecideGemType();
         PlaceGem(choice, DecideGemSize(true), node->position(), true);
     }
-    if (caveHandler && caveHandler->currentCave == finalCave) SpawnFinalGem();
+    // The last cave holds the final gem.
+    if (caveHandler && caveHandler->currentCave == caveHandler->totalCaves - 1) SpawnFinalGem();
 }
 
 void GemSpawner::SpawnFinalGem() {
