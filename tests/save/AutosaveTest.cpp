@@ -13,23 +13,21 @@ namespace {
 
 using Autosave = SavePlay;
 
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeSelf(); }
-
 TEST_F(Autosave, ShowsItsIndicatorWhileItRunsAndTheNextLaunchHasWhatItSaved) {
     Launch();
     coins().SetCoins(4321);
     StartAutosave();
-    ASSERT_TRUE(StepUntil([this] { return Shown(session().autosavingScreenPanel_async); }, 5));
+    ASSERT_TRUE(StepUntil([this] { return pf::ShownSelf(session().autosavingScreenPanel_async); }, 5));
     EXPECT_TRUE(StepUntil([this] { return hub().AutosaveRunning(); }, 5));
     int framesSaving = 0;
     while (Autosaving() && framesSaving < 5000) {
-        EXPECT_TRUE(Shown(session().autosavingScreenPanel_async));
+        EXPECT_TRUE(pf::ShownSelf(session().autosavingScreenPanel_async));
         Ok("step 1");
         ++framesSaving;
     }
     EXPECT_GT(framesSaving, 10) << "the world is gathered over frames";
     EXPECT_FALSE(Autosaving());
-    EXPECT_FALSE(Shown(session().autosavingScreenPanel_async));
+    EXPECT_FALSE(pf::ShownSelf(session().autosavingScreenPanel_async));
     EXPECT_TRUE(Logged("Successfully prepared save data"));
 
     Kill();
@@ -58,7 +56,7 @@ TEST_F(Autosave, LongAfterTheLastSaveAGemStartsOneAndAPotionOrAChestDoesNot) {
         ASSERT_TRUE(StepUntil([&worth] { return worth._value < 0; }, 10));
         EXPECT_EQ(SessionHandler::autosaving, c.saves) << "the autosave starts with the pickup";
         Ok("step 3");
-        EXPECT_EQ(Shown(session().autosavingScreenPanel_async), c.saves);
+        EXPECT_EQ(pf::ShownSelf(session().autosavingScreenPanel_async), c.saves);
         FinishAutosave();
     }
 }
@@ -88,7 +86,7 @@ TEST_F(Autosave, IsRefusedWhileAnythingElseSavesOrLoadsAndCanStartAgainAfterward
         Ok("step 6");
         EXPECT_FALSE(hub().AutosaveRunning());
         EXPECT_FALSE(SessionHandler::autosaving);
-        EXPECT_FALSE(Shown(session().autosavingScreenPanel_async))
+        EXPECT_FALSE(pf::ShownSelf(session().autosavingScreenPanel_async))
             << "a refused autosave hides its indicator";
         EXPECT_EQ(Logged("Skipping preparing & saving data async"), refusal.reachesTheHub);
         EXPECT_FALSE(MainFile("main_global.info").Has("coins")) << "nothing is written";

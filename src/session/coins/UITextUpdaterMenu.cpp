@@ -11,16 +11,11 @@
 namespace delvari {
 
 namespace {
-constexpr int firstUpgradesStep = 5, firstShopStep = 12, tutorialEndStep = 13;
-
-bool Open(const pf::Ref<pf::Object>& panel) { return panel && panel->activeSelf(); }
-
-void Show(const pf::Ref<pf::Button>& button, bool shown) {
-    if (button) button->object().SetActive(shown);
-}
+constexpr int firstUpgradesStep = 5, firstShopStep = 12;
 
 bool StepAllowsMenu(int step) {
-    return (step >= firstUpgradesStep && step <= firstShopStep) || step > tutorialEndStep;
+    return (step >= firstUpgradesStep && step <= firstShopStep) ||
+           step > TutorialHandler::tutorialCutoffPoint;
 }
 } // namespace
 
@@ -30,8 +25,8 @@ bool UITextUpdater::MenuBlocked() const {
                                                    _sessionHandler->collectingCoinsFromPocketToCoins);
     const bool banner = missionReward && missionReward->currentlyShowingMissionCompletePanel;
     const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
-    const bool panelOpen =
-        _menuScreen && (Open(_menuScreen->panel_dailyStreaks) || Open(_menuScreen->panel_Missions));
+    const bool panelOpen = _menuScreen && (pf::ShownSelf(_menuScreen->panel_dailyStreaks) ||
+                                           pf::ShownSelf(_menuScreen->panel_Missions));
     const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
     return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
            panelOpen || saving;
@@ -48,11 +43,11 @@ void UITextUpdater::DeactivateMenuButtons() { SetMenuButtons(false); }
 
 void UITextUpdater::ShowMenuButtonsForStep(int step) {
     if (step < firstUpgradesStep) return;
-    const bool finished = step > tutorialEndStep;
-    Show(shopButton, step >= firstShopStep);
-    Show(upgradesButton, true);
+    const bool finished = step > TutorialHandler::tutorialCutoffPoint;
+    pf::SetShown(shopButton, step >= firstShopStep);
+    pf::SetShown(upgradesButton, true);
     for (auto* button : {&cavesButton, &museumButton, &missionsButton, &settingsButton})
-        Show(*button, finished);
+        pf::SetShown(*button, finished);
 }
 
 void UITextUpdater::Update() {

@@ -25,10 +25,6 @@ constexpr float sunraysOffset = 2.92f;
 constexpr float refusalSeconds = 1;
 constexpr float leftOfHomeSeconds = 3;
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 pf::Vec3 HomeBaseHandler::HomeBasePosition() const {
@@ -43,7 +39,7 @@ void HomeBaseHandler::Start() {
 }
 
 void HomeBaseHandler::Update() {
-    SetShown(checkpointDistanceIndicator, TutorialGate::tut_currentStep >= TutorialGate::finishedStep);
+    pf::SetShown(checkpointDistanceIndicator, TutorialGate::tut_currentStep >= TutorialGate::finishedStep);
     FollowWithSunrays();
     if (placingHB && !cancelPointerDown) TakePlacingTap();
     const bool reached = checkpoint && checkpoint->activeSelf() && checkpoint_colliderRadius &&
@@ -106,35 +102,35 @@ void HomeBaseHandler::PressedReplaceHB() {
     if (placingHB) return;
     placingHB = true;
     isPressing = false;
-    SetShown(gridLines, true);
+    pf::SetShown(gridLines, true);
     if (pickaxeMover) pickaxeMover->HideMenuBar();
-    SetShown(placeBaseText, true);
-    SetShown(cancelPlacingButton, true);
-    SetShown(shopScreen, false);
+    pf::SetShown(placeBaseText, true);
+    pf::SetShown(cancelPlacingButton, true);
+    pf::SetShown(shopScreen, false);
 }
 
 void HomeBaseHandler::SpawnHB(pf::Vec3 spawnPosition) {
     if (notifications) notifications->KillActiveNotification();
     ShowBars();
-    SetShown(gridLines, false);
-    SetShown(cancelPlacingButton, false);
-    SetShown(placeBaseText, false);
+    pf::SetShown(gridLines, false);
+    pf::SetShown(cancelPlacingButton, false);
+    pf::SetShown(placeBaseText, false);
     placingHB = false;
     MoveHomeBase(spawnPosition);
 }
 
 void HomeBaseHandler::CancelPlacingHB() {
-    SetShown(gridLines, false);
+    pf::SetShown(gridLines, false);
     ShowBars();
     if (notifications) notifications->KillActiveNotification();
     MiningHaptic(world());
-    SetShown(placeBaseText, false);
+    pf::SetShown(placeBaseText, false);
     placingHB = false;
 }
 
 void HomeBaseHandler::ShowBars() {
-    SetShown(levelBar, true);
-    SetShown(oxygenSlider, true);
+    pf::SetShown(levelBar, true);
+    pf::SetShown(oxygenSlider, true);
 }
 
 } // namespace delvari

@@ -14,10 +14,6 @@ constexpr float minSecondsBetweenAutosaves = 10;
 /// A checkpoint's save waits for its sound and the home base's move to settle.
 constexpr float checkpointDelay = 3;
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 bool SessionHandler::AutosaveAllowed() const {
@@ -33,7 +29,7 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
     }
     autosaving = true;
     co_await pf::Seconds(delay);
-    SetShown(autosavingScreenPanel_async, true);
+    pf::SetShown(autosavingScreenPanel_async, true);
     co_await pf::NextFrame();
 
     timePassedSinceLastAutosave = 0;
@@ -61,12 +57,12 @@ void SessionHandler::AutosaveAfterGemPickup() {
 pf::Routine SessionHandler::ManualSaveProgress() {
     if (!manualSaving) {
         manualSaving = true;
-        SetShown(autosavingScreenPanel, true);
+        pf::SetShown(autosavingScreenPanel, true);
         co_await pf::NextFrame();
         if (fileAccess) fileAccess->SaveStuff();
         co_await pf::NextFrame();
         timePassedSinceLastAutosave = 0;
-        SetShown(autosavingScreenPanel, false);
+        pf::SetShown(autosavingScreenPanel, false);
     }
     co_await pf::NextFrame();
     manualSaving = false;

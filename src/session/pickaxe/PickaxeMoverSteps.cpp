@@ -29,10 +29,7 @@ constexpr float maxStepDisplacement = 0.15f;
 } // namespace
 
 float PickaxeMover::TorqueToward(float current, float target, float gain) {
-    float angle = std::fmod(target - current, 360.0f);
-    if (angle > 180) angle -= 360;
-    if (angle < -180) angle += 360;
-    return angle * pf::Deg2Rad * gain;
+    return pf::WrapDegrees(target - current) * pf::Deg2Rad * gain;
 }
 
 void PickaxeMover::FixedUpdate() {

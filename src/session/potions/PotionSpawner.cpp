@@ -20,11 +20,6 @@ constexpr float secondsPerMinute = 60;
 constexpr float spiralLead = 5; ///< Seconds before a potion at which the indicator starts to draw the eye.
 constexpr float rightEdge = 1;
 
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-void Show(const pf::Ref<pf::Object>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 std::array<float*, 5> Levels(PickaxePropertiesHandler& p) {
     return {&p.luck_level, &p.speed_level, &p.strength_level, &p.durability_level, &p.flashlight_level};
 }
@@ -44,21 +39,21 @@ void PotionSpawner::Update() {
     const bool counted = RunCountdown();
     if (!counted && superModeTimer <= 0 && superMode && !(menuDetector && menuDetector->MenuActive()))
         EndSuperMode();
-    Show(potionIndicator_distance, tutorialDone && !AllLevelsAtMaximum());
+    pf::SetShown(potionIndicator_distance, tutorialDone && !AllLevelsAtMaximum());
     if (superMode) ShowLook();
-    if (timeTillPotion < spiralLead) Show(potionIndicator_Distance_spiral, true);
+    if (timeTillPotion < spiralLead) pf::SetShown(potionIndicator_Distance_spiral, true);
 }
 
 bool PotionSpawner::Blocked() const {
     if (!menuDetector) return false;
-    return menuDetector->MenuActive() || Shown(menuDetector->panel_dailyStreaks) ||
-           Shown(menuDetector->panel_treasureStarted) || Shown(menuDetector->panel_treasureFound);
+    return menuDetector->MenuActive() || pf::Shown(menuDetector->panel_dailyStreaks) ||
+           pf::Shown(menuDetector->panel_treasureStarted) || pf::Shown(menuDetector->panel_treasureFound);
 }
 
 bool PotionSpawner::CountdownPaused() const {
     if (Blocked()) return true;
     for (const auto& panel : countdownPausingPanels)
-        if (Shown(panel)) return true;
+        if (pf::Shown(panel)) return true;
     return false;
 }
 
@@ -70,11 +65,11 @@ bool PotionSpawner::RunCountdown() {
 }
 
 void PotionSpawner::ShowLook() {
-    const bool levelUp = menuDetector && Shown(menuDetector->panel_LevelUp);
-    Show(superModeLook, !levelUp);
+    const bool levelUp = menuDetector && pf::Shown(menuDetector->panel_LevelUp);
+    pf::SetShown(superModeLook, !levelUp);
     if (!pickMover) return;
-    Show(pickMover->dynamicHealthBar_fillArea, false);
-    Show(pickMover->dynamicHealthBar_heart, false);
+    pf::SetShown(pickMover->dynamicHealthBar_fillArea, false);
+    pf::SetShown(pickMover->dynamicHealthBar_heart, false);
 }
 
 bool PotionSpawner::AllLevelsAtMaximum() const {
@@ -96,7 +91,7 @@ void PotionSpawner::SpawnPotion() {
 
 void PotionSpawner::StartSuperMode() {
     if (superMode) return;
-    Show(potionIndicator_Distance_spiral, false);
+    pf::SetShown(potionIndicator_Distance_spiral, false);
     ShowSuperLook(true);
     superMode = true;
     superModeTimer = superModeLength;
@@ -125,10 +120,10 @@ void PotionSpawner::EndSuperMode() {
 }
 
 void PotionSpawner::ShowSuperLook(bool on) {
-    Show(superModeLook, on);
-    Show(superParticles, on);
+    pf::SetShown(superModeLook, on);
+    pf::SetShown(superParticles, on);
     for (const auto& indicator : superModeUIIndicators)
-        Show(indicator, on);
+        pf::SetShown(indicator, on);
 }
 
 } // namespace delvari

@@ -19,10 +19,6 @@ namespace {
 constexpr float refusalSeconds = 1;
 constexpr float caveMessageSeconds = 4;
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 bool TNTHandler::countingDown() const { return world().RoutineRunning(countdown); }
@@ -38,20 +34,20 @@ void TNTHandler::Update() {
 
 void TNTHandler::SetBuyUI(bool enabled) {
     if (buyTNTImage) buyTNTImage->SetEnabled(enabled);
-    SetShown(buyTNTText, enabled);
-    SetShown(buyTNTCoins, enabled);
+    pf::SetShown(buyTNTText, enabled);
+    pf::SetShown(buyTNTCoins, enabled);
     if (buyTNTButton) buyTNTButton->interactable = enabled;
 }
 
 void TNTHandler::PressedBuyTNT() {
     if (active_TNT || placingTNT) return;
     placingTNT = true;
-    SetShown(gridLines, true);
-    SetShown(placeTNTText, true);
-    SetShown(cancelPlacingButton, true);
+    pf::SetShown(gridLines, true);
+    pf::SetShown(placeTNTText, true);
+    pf::SetShown(cancelPlacingButton, true);
     if (pickaxeComponent) pickaxeComponent->HideMenuBar();
     SetBuyUI(false);
-    SetShown(ShopScreen, false);
+    pf::SetShown(ShopScreen, false);
 }
 
 void TNTHandler::TakePlacingTap() {
@@ -72,12 +68,12 @@ void TNTHandler::PlaceAt(pf::Vec3 at) {
 
 void TNTHandler::SpawnTNT(float x, float y, float) {
     if (notifications) notifications->KillActiveNotification();
-    SetShown(levelBar, true);
-    SetShown(oxygenSlider, true);
-    SetShown(detonateButton, true);
-    SetShown(gridLines, false);
-    SetShown(cancelPlacingButton, false);
-    SetShown(placeTNTText, false);
+    pf::SetShown(levelBar, true);
+    pf::SetShown(oxygenSlider, true);
+    pf::SetShown(detonateButton, true);
+    pf::SetShown(gridLines, false);
+    pf::SetShown(cancelPlacingButton, false);
+    pf::SetShown(placeTNTText, false);
     placingTNT = false;
     const float z = pickaxe ? pickaxe->position().z : 0;
     pf::Object* parent = pickaxe ? pickaxe->parent() : nullptr;
@@ -88,8 +84,8 @@ void TNTHandler::SpawnTNT(float x, float y, float) {
 }
 
 void TNTHandler::CancelSpawningTNT() {
-    SetShown(gridLines, false);
-    SetShown(placeTNTText, false);
+    pf::SetShown(gridLines, false);
+    pf::SetShown(placeTNTText, false);
     if (notifications) notifications->KillActiveNotification();
     MiningHaptic(world());
     SetBuyUI(true);
@@ -102,9 +98,9 @@ void TNTHandler::RemoveTNTAndResetUI() {
     fuse_TNT = nullptr;
     SetBuyUI(true);
     tntIsActive = false;
-    SetShown(countDownIndicator, false);
+    pf::SetShown(countDownIndicator, false);
     // With no TNT there is nothing to detonate.
-    SetShown(detonateButton, false);
+    pf::SetShown(detonateButton, false);
 }
 
 void TNTHandler::CaveMenuButtonPressed() {
@@ -122,11 +118,11 @@ void TNTHandler::CaveMenuButtonPressed() {
                                             std::nullopt, caveMessageSeconds);
         return;
     }
-    SetShown(cavesPanel, true);
-    SetShown(levelBar, false);
-    SetShown(oxygenSlider, false);
+    pf::SetShown(cavesPanel, true);
+    pf::SetShown(levelBar, false);
+    pf::SetShown(oxygenSlider, false);
     if (notifications) notifications->KillActiveNotification();
-    SetShown(caveNotificationOnMenuPanel, false);
+    pf::SetShown(caveNotificationOnMenuPanel, false);
 }
 
 } // namespace delvari
