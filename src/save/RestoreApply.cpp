@@ -10,10 +10,10 @@
 #include "session/ground/GroundInstantiator.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/services/AdManager.h"
 #include "session/services/AnalyticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -49,11 +49,11 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
     const SaveParts parts = SaveParts::Of(hub);
     if (state == caveAndTutorial) {
         if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
-        TutorialGate::tut_currentStep = values_.tut_currentStep;
-        TutorialGate::tutGemsCollected = values_.tutGemsCollected;
+        TutorialHandler::tut_currentStep = values_.tut_currentStep;
+        TutorialHandler::tutGemsCollected = values_.tutGemsCollected;
         if (parts.tutorial) parts.tutorial->ShowRestoredStep();
         // The outside services start once a launch, for a player past the tutorial.
-        if (TutorialGate::Finished() && !caveChange) {
+        if (TutorialHandler::Finished() && !caveChange) {
             if (parts.ads) parts.ads->StartInitializingAds();
             if (parts.analytics) parts.analytics->InitializeAnalytics();
         }
@@ -68,9 +68,9 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
 
 void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
     const SaveParts parts = SaveParts::Of(hub);
-    if (state == spawnDistance && parts.spawner) {
-        parts.spawner->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
-        if (Has("previousSpawnDistance_byCave")) parts.spawner->spawningPrevGems = true;
+    if (state == spawnDistance && parts.gems) {
+        parts.gems->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
+        if (Has("previousSpawnDistance_byCave")) parts.gems->spawningPrevGems = true;
     }
     if (state == pickups && parts.caves) parts.caves->activeGemData_byCave = values_.activeGemData_byCave;
     if (state == streamingDistance && parts.ground)

@@ -32,9 +32,9 @@ void SessionRestore::ApplyBonuses(int state, const SaveParts& parts) const {
             RestorePotions(*parts.potions, values_);
             if (Has("superMode") && values_.superMode) parts.potions->ContinueSuperMode();
         }
-        if (parts.doubleXP) {
-            parts.doubleXP->doubleXP_activated = values_.doubleXP_activated;
-            parts.doubleXP->doubleXP_time_passed = values_.doubleXP_time_passed;
+        if (parts.doubleXp) {
+            parts.doubleXp->doubleXP_activated = values_.doubleXP_activated;
+            parts.doubleXp->doubleXP_time_passed = values_.doubleXP_time_passed;
         }
     }
     if (state == hunt && parts.treasure) {

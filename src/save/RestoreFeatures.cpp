@@ -47,8 +47,8 @@ void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveCha
     const SaveParts parts = SaveParts::Of(hub);
     if (state == statistics)
         RestoreStatistics(
-            values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); },
-            parts.statistics, parts.Caves());
+            values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); }, parts.stats,
+            parts.Caves());
     ApplyBonuses(state, parts);
     ApplyCaves(state, parts);
     // The pool is built once a launch, around a cave open as just restored; a cave change keeps the cave

@@ -97,7 +97,7 @@ ToolsBrain::Tool RestoreTool(const SavedTool& saved, const pf::References& names
 }
 
 void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
-    into.statistics = CopyStatistics(parts.statistics, parts.Caves());
+    into.statistics = CopyStatistics(parts.stats, parts.Caves());
     if (parts.museum) into.collectedItems = parts.museum->collectedItems;
     if (parts.tools) CopyTools(*parts.tools, into);
     if (parts.missions) CopyMissions(*parts.missions, into);
@@ -107,9 +107,9 @@ void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
     }
     if (parts.tnt) into.tntIsActive = parts.tnt->tntIsActive;
     if (parts.potions) CopyPotions(*parts.potions, into);
-    if (parts.doubleXP) {
-        into.doubleXP_activated = parts.doubleXP->doubleXP_activated;
-        into.doubleXP_time_passed = parts.doubleXP->doubleXP_time_passed;
+    if (parts.doubleXp) {
+        into.doubleXP_activated = parts.doubleXp->doubleXP_activated;
+        into.doubleXP_time_passed = parts.doubleXp->doubleXP_time_passed;
     }
     if (parts.treasure) CopyHunt(*parts.treasure, into);
     if (parts.sound) {

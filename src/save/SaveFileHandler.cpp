@@ -11,9 +11,9 @@
 #include "save/SessionSnapshot.h"
 #include "session/camera/CameraMover.h"
 #include "session/ground/GroundInstantiator.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -51,7 +51,7 @@ constexpr int lastState = 19;
 /// Additions stop short of the top: the bar reads 100 only when loading is complete.
 constexpr float barCeiling = 99;
 /// The last tutorial step during which nothing is saved.
-constexpr int tutorialCutoffPoint = TutorialGate::finishedStep - 1;
+constexpr int tutorialCutoffPoint = TutorialHandler::finishedStep - 1;
 
 } // namespace
 
@@ -110,10 +110,10 @@ bool SaveFileHandler::MayWrite() const {
         return false;
     }
     const bool groundLoading = parts.ground && parts.ground->loadingGroundData;
-    const bool flying = parts.camera && parts.camera->hyperTravel;
-    const bool respawning = parts.spawner && parts.spawner->spawningPrevGems;
+    const bool flying = parts.cameraMover && parts.cameraMover->hyperTravel;
+    const bool respawning = parts.gems && parts.gems->spawningPrevGems;
     return !groundLoading && !flying && !respawning && !loadingSaveFile &&
-           TutorialGate::tut_currentStep > tutorialCutoffPoint;
+           TutorialHandler::tut_currentStep > tutorialCutoffPoint;
 }
 
 void SaveFileHandler::SettleLeftovers() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "save/SaveHubParts.h"
 #include "save/SavePairs.h"
 #include "session/ground/GroundDestructionInformation.h"
 
@@ -17,35 +18,6 @@ class Storage;
 
 namespace delvari {
 
-class AdManager;
-class AnalyticsHandler;
-class CameraMover;
-class CaveEventManager;
-class CaveHandler;
-class CoinHandler;
-class ConfirmationHandler_caveUnlock;
-class DailyMissionController;
-class DailyStreakTracker;
-class DoubleXPComponent;
-class GemDetector;
-class GemSpawner;
-class GroundInstantiator;
-class HomeBaseHandler;
-class LevelHandler;
-class MuseumManager;
-class OxygenHandler;
-class PickaxePropertiesHandler;
-class PotionSpawner;
-class SessionHandler;
-class SettingsHandler;
-class SkinHandler;
-class SoundMusicHandler;
-class StatisticsHandler;
-class TNTHandler;
-class ToolsBrain;
-class TreasureHuntHandler;
-class TutorialHandler;
-class UITextUpdater;
 class SessionRestore;
 struct SaveFileSet;
 struct SessionSnapshot;
@@ -56,35 +28,11 @@ class SaveFileHandler : public pf::Component {
 public:
     // What a save writes and a load restores, wired by the scene: the session's stage may be suspended
     // while the classic loop runs, and a save must still reach every one of them.
-    pf::Ref<GemSpawner> _gemSpawner;
-    pf::Ref<GroundInstantiator> _groundComponent;
-    pf::Ref<CoinHandler> _coinHandler;
-    pf::Ref<SkinHandler> _skinHandler;
-    pf::Ref<CameraMover> _camHandler;
-    pf::Ref<CaveHandler> _caveHandler;
-    pf::Ref<UITextUpdater> _textUpdater;
-    pf::Ref<LevelHandler> _levelHandler;
-    pf::Ref<SoundMusicHandler> _soundMusicHandler;
-    pf::Ref<MuseumManager> _museumHandler;
-    pf::Ref<SettingsHandler> _settingsHandler;
-    pf::Ref<StatisticsHandler> _statistics;
-    pf::Ref<PickaxePropertiesHandler> _pickProperties;
-    pf::Ref<TNTHandler> _tntHandler;
-    pf::Ref<PotionSpawner> _potionSpawner;
-    pf::Ref<ToolsBrain> _tools;
-    pf::Ref<ConfirmationHandler_caveUnlock> _confirmationHandlerCavesUnlock;
-    pf::Ref<TreasureHuntHandler> _treasureHuntHandler;
-    pf::Ref<DailyMissionController> _missionController;
-    pf::Ref<HomeBaseHandler> _homeBaseHandler;
-    pf::Ref<OxygenHandler> _oxygenHandler;
-    pf::Ref<DoubleXPComponent> _doubleXPComponent;
-    pf::Ref<DailyStreakTracker> _dailyStreaks;
-    pf::Ref<CaveEventManager> _caveEventManager;
-    pf::Ref<SessionHandler> _sessionHandler;
-    pf::Ref<TutorialHandler> _tutHandler;
-    pf::Ref<AdManager> _adManager;
-    pf::Ref<AnalyticsHandler> _analyticsHandler;
-    pf::Ref<GemDetector> _gemDetector; ///< The coins flying into the pocket, which a save counts in.
+#define DELVARI_SAVE_HUB_PART_REF(Class, hubField, name) pf::Ref<Class> hubField;
+    DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_REF)
+#undef DELVARI_SAVE_HUB_PART_REF
+    /// Takes every part at once from the scene that built them.
+    void Wire(const SaveHubParts& parts);
 
     bool loadingSaveFile = false;
     bool savingSaveFile = false;

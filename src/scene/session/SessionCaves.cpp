@@ -194,7 +194,7 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& pricing = holder.Add<PricingComponent>();
     unlock.pricing = &pricing;
     unlock.caveHandler = scene.caves;
-    if (scene.hub) scene.hub->_confirmationHandlerCavesUnlock = &unlock;
+    scene.unlocks = &unlock;
 
     auto& card = theme::ShadedCard(*scene.canvas, "CavesPanel", "CAVES", cardSize, -6);
     auto& panel = *card.parent();

@@ -4,9 +4,9 @@
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/missions/MissionCompleted_RewardCoins.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 
@@ -56,7 +56,7 @@ void UITextUpdater::ShowMenuButtonsForStep(int step) {
 }
 
 void UITextUpdater::Update() {
-    const int step = TutorialGate::tut_currentStep;
+    const int step = TutorialHandler::tut_currentStep;
     if (!MenuBlocked() && StepAllowsMenu(step))
         ActivateMenuButtons();
     else

@@ -13,10 +13,10 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/levels/LevelHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/services/AdManager.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 
@@ -70,7 +70,7 @@ void SessionHandler::Update() {
     const bool levelUpOpen = menuScreen && PanelOpen(menuScreen->panel_LevelUp);
     if (PickaxeIsInHomeBase()) {
         if (!MenuActive() && !levelUpOpen && FlightsSettled() &&
-            TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+            TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
             AtHomeBase(dt);
     } else if (!MenuActive()) {
         Away(dt);

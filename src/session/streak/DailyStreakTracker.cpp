@@ -6,8 +6,8 @@
 #include "session/levels/LevelHandler.h"
 #include "session/missions/LocalDay.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -60,7 +60,7 @@ void DailyStreakTracker::WriteTexts() {
 bool DailyStreakTracker::QuietForPanel() const {
     const bool menuOpen = menuScreen && menuScreen->MenuActive();
     const bool treasureStarting = menuScreen && Shown(menuScreen->panel_treasureStarted);
-    const bool tutorialDone = TutorialGate::tut_currentStep > tutorialCutoffPoint;
+    const bool tutorialDone = TutorialHandler::tut_currentStep > tutorialCutoffPoint;
     const bool pastFirstLevel = lvlHandler && lvlHandler->playerLevel() > 1;
     // A level-up that is due celebrates first; its panel would otherwise wait for this one.
     const bool levelUpDue = lvlHandler && lvlHandler->waitingToShowLevelUpScreen;
