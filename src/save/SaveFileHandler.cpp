@@ -10,6 +10,7 @@
 #include "save/SaveParts.h"
 #include "save/SessionSnapshot.h"
 #include "session/camera/CameraMover.h"
+#include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
@@ -100,6 +101,8 @@ SaveFileSet SaveFileHandler::CurrentFiles() const {
         static_cast<std::size_t>(std::clamp(cave, 0, static_cast<int>(tempSaveFiles_.size()) - 1));
     return SaveFileSet{tempSaveFiles_, mainSaveFiles_, entry};
 }
+
+bool SaveFileHandler::SaveInProgress() const { return savingSaveFile || SessionHandler::autosaving; }
 
 bool SaveFileHandler::MayWrite() const {
     const SaveParts parts = SaveParts::Of(*this);

@@ -35,7 +35,10 @@ public:
     void Wire(const SaveHubParts& parts);
 
     bool loadingSaveFile = false;
-    bool savingSaveFile = false;
+    bool savingSaveFile = false; ///< A save is gathering or writing the session; see `SaveInProgress`.
+    /// Whether a save runs or an autosave waits to start (`SessionHandler::autosaving`): the one question
+    /// that new saves, banking, cave changes, the menus and the failed dive ask before they go on.
+    bool SaveInProgress() const;
 
     pf::Ref<pf::Slider> loadingProgressSlider;
     pf::Ref<pf::Object> loadingScreen;

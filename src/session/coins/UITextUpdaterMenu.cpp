@@ -32,7 +32,7 @@ bool UITextUpdater::MenuBlocked() const {
     const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
     const bool panelOpen =
         _menuScreen && (Open(_menuScreen->panel_dailyStreaks) || Open(_menuScreen->panel_Missions));
-    const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
+    const bool saving = fileAccess && fileAccess->SaveInProgress();
     return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
            panelOpen || saving;
 }

@@ -28,7 +28,7 @@ constexpr pf::Color ringFull = pf::Color::Hex(0x23ff0c);
 
 } // namespace
 
-std::atomic<bool> SessionHandler::autosaving = false;
+bool SessionHandler::autosaving = false;
 static const bool autosavingReset = pf::ClassState::Register([] { SessionHandler::autosaving = false; });
 
 bool SessionHandler::PickaxeIsInHomeBase() const {
@@ -50,9 +50,7 @@ bool SessionHandler::BlockingPanelOpen() const {
 
 int SessionHandler::PocketCoins() const { return coinHandler ? coinHandler->pocketCoins() : 0; }
 
-bool SessionHandler::SaveInProgress() const {
-    return autosaving || (fileAccess && fileAccess->savingSaveFile);
-}
+bool SessionHandler::SaveInProgress() const { return fileAccess && fileAccess->SaveInProgress(); }
 
 bool SessionHandler::FlightsSettled() const {
     return !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;

@@ -21,9 +21,8 @@ void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
 } // namespace
 
 bool SessionHandler::AutosaveAllowed() const {
-    return !autosaving && (!settings || settings->setting_autosave) &&
-           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive() && fileAccess &&
-           !fileAccess->savingSaveFile;
+    return fileAccess && !fileAccess->SaveInProgress() && (!settings || settings->setting_autosave) &&
+           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive();
 }
 
 pf::Routine SessionHandler::AutosaveProgress(float delay) {

@@ -1,6 +1,6 @@
 #include "session/shop/SkinsButton_UI.h"
 
-#include "session/dive/SessionHandler.h"
+#include "save/SaveFileHandler.h"
 #include "session/tnt/TNTHandler.h"
 #include "session/tutorial/TutorialHandler.h"
 
@@ -9,7 +9,7 @@ namespace delvari {
 void SkinsButton_UI::Update() {
     const bool tntAbout = tntComponent && (tntComponent->placingTNT || tntComponent->active_TNT);
     const bool shown = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep && !tntAbout &&
-                       !SessionHandler::autosaving;
+                       !(fileAccess && fileAccess->SaveInProgress());
     for (auto* button : {&skinsButton_UI, &tntButton_UI, &classicButton_UI})
         if (*button) (*button)->SetActive(shown);
 }
