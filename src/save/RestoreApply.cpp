@@ -18,24 +18,7 @@
 namespace delvari {
 namespace {
 
-// The loading states that restore the session's values.
-enum State {
-    caveAndTutorial = 1,
-    spawnDistance = 2,
-    pickups = 3,
-    streamingDistance = 4,
-    homeBase = 5,
-    chunkCount = 6,
-    startingGround = 7,
-    masks = 8,
-    player = 9,
-    experience = 11,
-    requirement = 13,
-    pickaxeTurn = 15,
-    pickaxeLevels = 16,
-    pickaxePlace = 17,
-    chunkPlaces = 18,
-};
+using enum LoadingState;
 
 void PlaceCheckpoint(const SaveParts& parts, float x) {
     if (!parts.homeBase) return;
@@ -45,7 +28,7 @@ void PlaceCheckpoint(const SaveParts& parts, float x) {
 
 } // namespace
 
-void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) const {
+void SessionRestore::Apply(LoadingState state, SaveFileHandler& hub, bool caveChange) const {
     const SaveParts parts = SaveParts::Of(hub);
     if (state == caveAndTutorial) {
         if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
@@ -66,7 +49,7 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
     ApplyFeatures(state, hub, caveChange);
 }
 
-void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
+void SessionRestore::ApplyCave(LoadingState state, SaveFileHandler& hub) const {
     const SaveParts parts = SaveParts::Of(hub);
     if (state == spawnDistance && parts.gems) {
         parts.gems->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
@@ -75,7 +58,7 @@ void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
     if (state == pickups && parts.caves) parts.caves->activeGemData_byCave = values_.activeGemData_byCave;
     if (state == streamingDistance && parts.ground)
         parts.ground->lastDistanceInstantiated_byCave = values_.lastDistanceInstantiated_byCave;
-    if (state == homeBase) parts.MoveHomeBase(values_.homeBase_byCave);
+    if (state == caveData) parts.MoveHomeBase(values_.homeBase_byCave);
     if (state == chunkCount)
         hub.numberOfAllGrounds_byCave = static_cast<int>(values_.allGroundDestrInfo_byCave.size());
     if (state == startingGround)
@@ -84,7 +67,7 @@ void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
     if (state == chunkPlaces) hub.xPosOfAllSavedGrounds_byCave = values_.xPosOfAllSavedGrounds_byCave;
 }
 
-void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
+void SessionRestore::ApplyPlayer(LoadingState state, SaveFileHandler& hub) const {
     const SaveParts parts = SaveParts::Of(hub);
     if (state == player) {
         PlaceCheckpoint(parts, values_.lastCheckpointXPos_byCave);
@@ -100,14 +83,14 @@ void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
         if (parts.oxygen) parts.oxygen->oxygen = values_.oxygen;
         if (parts.levels && Has("playerLevel")) parts.levels->SetPlayerLevel(values_.playerLevel);
     }
-    if (state == experience && parts.levels) parts.levels->xp = values_.xp;
-    if (state == requirement && parts.levels && Has("xpForNextLevel")) {
+    if (state == progress && parts.levels) parts.levels->xp = values_.xp;
+    if (state == settings && parts.levels && Has("xpForNextLevel")) {
         parts.levels->xpForNextLevel = values_.xpForNextLevel;
         parts.levels->shouldFillProgressBar = true;
     }
 }
 
-void SessionRestore::ApplyPickaxe(int state, SaveFileHandler& hub) const {
+void SessionRestore::ApplyPickaxe(LoadingState state, SaveFileHandler& hub) const {
     PickaxePropertiesHandler* p = SaveParts::Of(hub).properties;
     if (state == pickaxeTurn) {
         hub.lastPickaxeRot_byCave = values_.lastPickaxeRot_byCave;

@@ -10,8 +10,7 @@
 namespace delvari {
 namespace {
 
-// The loading states that restore these values.
-enum State { timers = 11, hunt = 17 };
+using enum LoadingState;
 
 void RestorePotions(PotionSpawner& potions, const SessionSnapshot& values) {
     potions.timeTillPotion = values.timeTillPotion;
@@ -26,8 +25,8 @@ void RestorePotions(PotionSpawner& potions, const SessionSnapshot& values) {
 
 } // namespace
 
-void SessionRestore::ApplyBonuses(int state, const SaveParts& parts) const {
-    if (state == timers) {
+void SessionRestore::ApplyBonuses(LoadingState state, const SaveParts& parts) const {
+    if (state == progress) {
         if (parts.potions) {
             RestorePotions(*parts.potions, values_);
             if (Has("superMode") && values_.superMode) parts.potions->ContinueSuperMode();
@@ -37,7 +36,7 @@ void SessionRestore::ApplyBonuses(int state, const SaveParts& parts) const {
             parts.doubleXp->doubleXP_time_passed = values_.doubleXP_time_passed;
         }
     }
-    if (state == hunt && parts.treasure) {
+    if (state == pickaxePlace && parts.treasure) {
         TreasureHuntHandler& t = *parts.treasure;
         t.searchingForTreasures_byCave = values_.searchingForTreasures_byCave;
         t.targetTreasureSpawn_byCave = values_.targetTreasureSpawn_byCave;

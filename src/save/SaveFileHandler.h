@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "save/LoadingState.h"
 #include "save/SaveHubParts.h"
 #include "save/SavePairs.h"
 #include "session/ground/GroundDestructionInformation.h"
@@ -123,7 +124,7 @@ public:
 private:
     void BuildFileSet();
     void SettleLeftovers();
-    void RunState(int state, bool caveChange);
+    void RunState(LoadingState state, bool caveChange);
     void FinalCalls();
     /// Once the saved pickups are back in the scene, the running hunt finds its chest among them.
     pf::Routine ResumeHuntAfterPickups();
