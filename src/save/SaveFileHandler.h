@@ -23,6 +23,14 @@ class SessionRestore;
 struct SaveFileSet;
 struct SessionSnapshot;
 
+/// The loading screen's pieces that the hub shows, fills and hides.
+struct LoadingScreenParts {
+    pf::Object* screen = nullptr;
+    pf::Label* text = nullptr;
+    pf::Slider* bar = nullptr;
+    pf::Object* banner = nullptr;
+};
+
 /// The save hub: the file set, the flags that tell the game a file is being read or written, and the
 /// loading process that restores every component behind the loading screen.
 class SaveFileHandler : public pf::Component {
@@ -32,8 +40,8 @@ public:
 #define DELVARI_SAVE_HUB_PART_REF(Class, hubField, name) pf::Ref<Class> hubField;
     DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_REF)
 #undef DELVARI_SAVE_HUB_PART_REF
-    /// Takes every part at once from the scene that built them.
-    void Wire(const SaveHubParts& parts);
+    /// Takes every part and the loading screen at once from the scene that built them.
+    void Wire(const SaveHubParts& parts, const LoadingScreenParts& loading);
 
     bool loadingSaveFile = false;
     bool savingSaveFile = false; ///< A save is gathering or writing the session; see `SaveInProgress`.

@@ -4,6 +4,8 @@
 #include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "save/SaveFileHandler.h"
 #include "save/SessionSnapshot.h"
 #include "session/camera/CameraMover.h"
@@ -50,10 +52,15 @@ std::string_view SaveParts::Missing() const {
     return {};
 }
 
-void SaveFileHandler::Wire(const SaveHubParts& parts) {
+void SaveFileHandler::Wire(const SaveHubParts& parts, const LoadingScreenParts& loading) {
 #define DELVARI_SAVE_HUB_PART_WIRE(Class, hubField, name) hubField = parts.name;
     DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_WIRE)
 #undef DELVARI_SAVE_HUB_PART_WIRE
+    loadingScreen = loading.screen;
+    loadingScreen_text = loading.text;
+    loadingProgressSlider = loading.bar;
+    loading_banner = loading.banner;
+    loading_progressBar = loading.bar ? &loading.bar->object() : nullptr;
 }
 
 pf::Object* SaveParts::Pickaxe() const { return cameraMover ? cameraMover->pickaxe.get() : nullptr; }

@@ -47,6 +47,7 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
     scene.caves = &caves;
     scene.hazards = caves.caveEvents.get();
     scene.menus = &menus;
+    scene.loadingScreen = &loadingScreen;
     BuildSessionCamera(scene);
     BuildSessionGround(scene);
     BuildSessionPickaxe(scene);
@@ -124,12 +125,13 @@ void BuildMainScene(pf::World& world) {
     ClassicScene classic{{.world = &world, .hub = &hub}};
     classic.skins = &skins;
     BuildClassicManagers(classic);
-    SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
+    const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
+    SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
     BuildNotifications(top);
     session.skins = &skins;
     session.sound = &BuildServices(world);
-    hub.Wire(session);
+    hub.Wire(session, loading);
     WireClassicOutside(classic, *caves.caveEvents);
 }
 

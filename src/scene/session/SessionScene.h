@@ -31,6 +31,7 @@ enum class MenuBarButton { Shop, Caves, Upgrades, Museum, Missions, Settings, Re
 /// handed to the hub once the whole game is built.
 struct SessionScene : LoopScene, SaveHubParts {
     MenuScreenActivationDetector* menus = nullptr;
+    pf::Object* loadingScreen = nullptr; ///< On the top canvas, over both loops.
 
     PickaxeMover* pickaxe = nullptr;
     /// The ground's templates by name, registered by the ground's builder and streamed by `ground`.
