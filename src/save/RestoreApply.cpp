@@ -3,6 +3,7 @@
 #include "save/Restore.h"
 #include "save/SaveFileHandler.h"
 #include "save/SaveParts.h"
+#include "save/SavedValues.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -94,16 +95,10 @@ void SessionRestore::ApplyPickaxe(LoadingState state, SaveFileHandler& hub) cons
     PickaxePropertiesHandler* p = SaveParts::Of(hub).properties;
     if (state == pickaxeTurn) {
         hub.lastPickaxeRot_byCave = values_.lastPickaxeRot_byCave;
-        if (p) {
-            p->health = values_.health;
-            p->luck_level = values_.luck_level;
-            p->speed_level = values_.speed_level;
-        }
+        if (p) saved::PickaxeTurnValues(*p, values_, saved::Give);
     }
     if (state == pickaxeLevels && p) {
-        p->strength_level = values_.strength_level;
-        p->durability_level = values_.durability_level;
-        p->flashlight_level = values_.flashlight_level;
+        saved::PickaxeLevelValues(*p, values_, saved::Give);
         p->UpdateOnDemandUIElements();
     }
     if (state == pickaxePlace) hub.lastPickaxePos_byCave = values_.lastPickaxePos_byCave;

@@ -28,6 +28,21 @@ void DoubleXPValues(DoubleXP& d, Snapshot& s, Each each) {
     each(d.doubleXP_time_passed, s.doubleXP_time_passed);
 }
 
+/// The pickaxe's values the load gives back in its turn's state; the levels come a state later.
+template <class Pickaxe, class Snapshot, class Each>
+void PickaxeTurnValues(Pickaxe& p, Snapshot& s, Each each) {
+    each(p.health, s.health);
+    each(p.luck_level, s.luck_level);
+    each(p.speed_level, s.speed_level);
+}
+
+template <class Pickaxe, class Snapshot, class Each>
+void PickaxeLevelValues(Pickaxe& p, Snapshot& s, Each each) {
+    each(p.strength_level, s.strength_level);
+    each(p.durability_level, s.durability_level);
+    each(p.flashlight_level, s.flashlight_level);
+}
+
 /// The load adds the time away from the cave to the hunt's wait afterwards.
 template <class Hunt, class Snapshot, class Each> void HuntValues(Hunt& h, Snapshot& s, Each each) {
     each(h.searchingForTreasures_byCave, s.searchingForTreasures_byCave);

@@ -8,6 +8,7 @@
 #include "save/SaveFileHandler.h"
 #include "save/SaveKeys.h"
 #include "save/SaveParts.h"
+#include "save/SavedValues.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -44,12 +45,8 @@ void CopyProgress(const SaveParts& parts, SessionSnapshot& into) {
     into.tut_currentStep = TutorialHandler::tut_currentStep;
     into.tutGemsCollected = TutorialHandler::tutGemsCollected;
     if (const auto* p = parts.properties) {
-        into.health = p->health;
-        into.speed_level = p->speed_level;
-        into.strength_level = p->strength_level;
-        into.durability_level = p->durability_level;
-        into.flashlight_level = p->flashlight_level;
-        into.luck_level = p->luck_level;
+        saved::PickaxeTurnValues(*p, into, saved::Take);
+        saved::PickaxeLevelValues(*p, into, saved::Take);
     }
 }
 
