@@ -188,8 +188,4 @@ void SettleLeftoverSaves(const pf::Storage& storage, const SaveFileSet& allFiles
 /// Puts a save's lines into the game's log, at their levels. Main thread.
 void LogOutcome(pf::Log& log, const SaveOutcome& outcome);
 
-/// The whole synchronous save: refusal, preconditions, snapshot at once, write, rotate, and the flags.
-/// Same as `SaveFileHandler::SaveStuff`.
-void SaveSessionNow(SaveFileHandler& hub);
-
 } // namespace delvari

@@ -43,7 +43,11 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
     menus.panel_Loading = &loadingScreen;
     auto& buttons = managers.Add<MenuButtonManager>();
 
-    SessionScene scene{session, &caves, &menus};
+    SessionScene scene{session};
+    scene.caves = &caves;
+    scene.hazards = caves.caveEvents.get();
+    scene.menus = &menus;
+    scene.loadingScreen = &loadingScreen;
     BuildSessionCamera(scene);
     BuildSessionGround(scene);
     BuildSessionPickaxe(scene);
@@ -80,7 +84,6 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
     WireSessionSettings(scene);
     WireSessionMusic(scene);
     buttons.pickaxe = scene.pickaxe;
-    WireSessionSaveHub(scene, *caves.caveEvents);
     return scene;
 }
 
@@ -113,8 +116,6 @@ void BuildMainScene(pf::World& world) {
 
     auto& top = theme::MakeCanvas(world, nullptr, "TopCanvas").object();
     auto& hub = managers.Add<SaveFileHandler>();
-    hub._caveHandler = &caves;
-    hub._skinHandler = &skins;
     auto& percentage = managers.Add<LoadingPercentage>();
     percentage.caveHandler = &caves;
     caves.fileAccess = &hub;
@@ -124,10 +125,13 @@ void BuildMainScene(pf::World& world) {
     ClassicScene classic{{.world = &world, .hub = &hub}};
     classic.skins = &skins;
     BuildClassicManagers(classic);
-    SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
+    const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
+    SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
     BuildNotifications(top);
-    hub._soundMusicHandler = &BuildServices(world);
+    session.skins = &skins;
+    session.sound = &BuildServices(world);
+    hub.Wire(session, loading);
     WireClassicOutside(classic, *caves.caveEvents);
 }
 

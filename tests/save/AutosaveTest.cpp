@@ -2,11 +2,11 @@
 
 #include "platform/physics/Physics.h"
 #include "session/ground/GroundInstantiator.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(Autosave, IsRefusedWhileAnythingElseSavesOrLoadsAndCanStartAgainAfterward
     const Refusal refusals[] = {
         {"a save runs", [](SavePlay& p) { p.hub().savingSaveFile = true; }, false},
         {"saved moments ago", [](SavePlay& p) { p.session().timePassedSinceLastAutosave = 5; }, false},
-        {"the tutorial runs", [](SavePlay&) { TutorialGate::tut_currentStep = 13; }, true},
+        {"the tutorial runs", [](SavePlay&) { TutorialHandler::tut_currentStep = 13; }, true},
         {"the ground loads", [](SavePlay& p) { p.Find<GroundInstantiator>().loadingGroundData = true; },
          true},
     };
@@ -92,7 +92,7 @@ TEST_F(Autosave, IsRefusedWhileAnythingElseSavesOrLoadsAndCanStartAgainAfterward
         EXPECT_FALSE(MainFile("main_global.info").Has("coins")) << "nothing is written";
 
         hub().savingSaveFile = false;
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         Find<GroundInstantiator>().loadingGroundData = false;
     }
     StartAutosave();

@@ -55,7 +55,6 @@ void WireGround(SessionScene& scene) {
     if (scene.world->HasTemplate(scene.startingGroundTemplate))
         ground.startingGround = scene.world->Instantiate(
             scene.startingGroundTemplate, {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
-    if (scene.hub) scene.hub->_groundComponent = &ground;
 }
 
 /// The walls stand at the clear part of the view: under the display's pills along the top and the

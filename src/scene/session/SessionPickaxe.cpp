@@ -272,7 +272,7 @@ void BuildSessionPickaxe(SessionScene& scene) {
     auto& properties = pickaxe.Add<PickaxePropertiesHandler>();
     properties.health = startingHealth;
     properties.impactSpawner = &spawner;
-    if (scene.hub) scene.hub->_pickProperties = &properties;
+    scene.properties = &properties;
 
     mover.impactSpawner = &spawner;
     mover.pickaxeProperties = &properties;

@@ -17,13 +17,13 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/ShowWhile.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/potions/potionIndicator_Distance.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <stdexcept>
 
@@ -180,7 +180,7 @@ void BuildDoubleXp(SessionScene& scene, pf::Object& managers, pf::Object& boosts
     auto& hud = theme::Node(scene.hud ? *scene.hud : *scene.canvas, "DoubleXPInGame", theme::Fill());
     auto& gate = managers.Add<ShowWhile>();
     gate.target = &hud;
-    gate.when = [] { return TutorialGate::tut_currentStep >= TutorialGate::finishedStep; };
+    gate.when = [] { return TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep; };
     const auto place = [](float size) -> theme::Place {
         return {{1, 1}, {1, 1}, {0.5f, 0.5f}, ingameButtonAt, {size, size}};
     };

@@ -213,10 +213,8 @@ void BuildSessionSettings(SessionScene& scene) {
     auto& settings = holder.Add<SettingsHandler>();
     auto& ads = holder.Add<AdManager>();
     auto& analytics = holder.Add<AnalyticsHandler>();
-    if (scene.hub) {
-        scene.hub->_adManager = &ads;
-        scene.hub->_analyticsHandler = &analytics;
-    }
+    scene.ads = &ads;
+    scene.analytics = &analytics;
     SettingsRef ref(&settings);
 
     pf::Object* card = nullptr;

@@ -3,7 +3,7 @@
 #include "platform/ui/Label.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
-#include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ bool UITextUpdater::BankedCountUpAllowed() const {
     const bool panelOpen = _menuScreen && (pf::ShownSelf(_menuScreen->panel_Shop) ||
                                            pf::ShownSelf(_menuScreen->panel_Upgrades) ||
                                            pf::ShownSelf(_menuScreen->panel_stoneCaveUnlocked));
-    return !panelOpen && TutorialGate::tut_currentStep > 0;
+    return !panelOpen && TutorialHandler::tut_currentStep > 0;
 }
 
 void UITextUpdater::AnimateSpentCoins(int spentCoins) {

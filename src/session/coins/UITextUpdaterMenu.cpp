@@ -4,9 +4,9 @@
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/missions/MissionCompleted_RewardCoins.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 
@@ -27,7 +27,7 @@ bool UITextUpdater::MenuBlocked() const {
     const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
     const bool panelOpen = _menuScreen && (pf::ShownSelf(_menuScreen->panel_dailyStreaks) ||
                                            pf::ShownSelf(_menuScreen->panel_Missions));
-    const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
+    const bool saving = fileAccess && fileAccess->SaveInProgress();
     return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
            panelOpen || saving;
 }
@@ -51,7 +51,7 @@ void UITextUpdater::ShowMenuButtonsForStep(int step) {
 }
 
 void UITextUpdater::Update() {
-    const int step = TutorialGate::tut_currentStep;
+    const int step = TutorialHandler::tut_currentStep;
     if (!MenuBlocked() && StepAllowsMenu(step))
         ActivateMenuButtons();
     else

@@ -14,9 +14,9 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/settings/SettingsHandler.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -39,7 +39,7 @@ void HomeBaseHandler::Start() {
 }
 
 void HomeBaseHandler::Update() {
-    pf::SetShown(checkpointDistanceIndicator, TutorialGate::tut_currentStep >= TutorialGate::finishedStep);
+    pf::SetShown(checkpointDistanceIndicator, TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep);
     FollowWithSunrays();
     if (placingHB && !cancelPointerDown) TakePlacingTap();
     const bool reached = checkpoint && checkpoint->activeSelf() && checkpoint_colliderRadius &&

@@ -2,9 +2,9 @@
 #include "platform/core/World.h"
 #include "save/SaveFileHandler.h"
 #include "session/dive/SessionHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/services/AnalyticsHandler.h"
 #include "session/settings/SettingsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -17,9 +17,8 @@ constexpr float checkpointDelay = 3;
 } // namespace
 
 bool SessionHandler::AutosaveAllowed() const {
-    return !autosaving && (!settings || settings->setting_autosave) &&
-           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive() && fileAccess &&
-           !fileAccess->savingSaveFile;
+    return fileAccess && !fileAccess->SaveInProgress() && (!settings || settings->setting_autosave) &&
+           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive();
 }
 
 pf::Routine SessionHandler::AutosaveProgress(float delay) {
@@ -50,7 +49,7 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
 
 void SessionHandler::AutosaveAfterGemPickup() {
     if (timePassedSinceLastAutosave >= autosaveEveryXSeconds &&
-        TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+        TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
         StartRoutine(AutosaveProgress(0));
 }
 

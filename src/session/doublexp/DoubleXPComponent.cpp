@@ -5,8 +5,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ void DoubleXPComponent::Update() {
 }
 
 void DoubleXPComponent::GateButtons() {
-    const bool tutorialDone = TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
+    const bool tutorialDone = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
     pf::SetShown(comeBackLater, !tutorialDone);
     if (!tutorialDone) {
         if (images) pf::SetShown(images->parent(), false);

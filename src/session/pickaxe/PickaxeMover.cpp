@@ -8,9 +8,9 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/tnt/TNTHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -84,7 +84,7 @@ bool PickaxeMover::ImpactCollidersEnabled() const {
 }
 
 void PickaxeMover::TakeSteering() {
-    if (MenuActive() || (camMover && camMover->hyperTravel) || TutorialGate::tut_blockMoving) return;
+    if (MenuActive() || (camMover && camMover->hyperTravel) || TutorialHandler::tut_blockMoving) return;
     auto* input = pf::Input::Of(world());
     if (input && input->PointerHeld() && !touchingUIButton) {
         HideMenuBar();
@@ -114,7 +114,7 @@ bool PickaxeMover::PlacingSomething() const {
 bool PickaxeMover::MenuBarMayShow() const {
     const bool huntStarting = treasureHunt && pf::Shown(treasureHunt->treasureHuntActivatedScreen);
     return !PlacingSomething() && !pf::Shown(levelUpPanel) && !huntStarting && !blockUIMenuPanel_8Ball &&
-           !blockUIMenuPanel_SOSO2 && TutorialGate::tut_currentStep > menuBarTutorialStep;
+           !blockUIMenuPanel_SOSO2 && TutorialHandler::tut_currentStep > menuBarTutorialStep;
 }
 
 void PickaxeMover::TrackRotation() {

@@ -6,8 +6,8 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +31,7 @@ std::string SecondsText(float seconds) {
 }
 
 void PotionSpawner::Update() {
-    const bool tutorialDone = TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
+    const bool tutorialDone = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
     if (tutorialDone && !superMode && !Blocked()) {
         timeTillPotion -= time().deltaTime;
         SpawnPotion();

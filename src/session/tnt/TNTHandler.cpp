@@ -9,9 +9,9 @@
 #include "session/hud/GroundTap.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/settings/SettingsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -107,7 +107,7 @@ void TNTHandler::CaveMenuButtonPressed() {
     const bool collectingCoins =
         world().FindWithTag("tweenedCoin") && gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins;
     const char* refusal = active_TNT ? "Active TNT detected."
-                          : TutorialGate::tut_currentStep < TutorialGate::finishedStep
+                          : TutorialHandler::tut_currentStep < TutorialHandler::finishedStep
                               ? "Play more to unlock."
                           : placingTNT      ? "Placing TNT."
                           : collectingCoins ? "Collecting coins."

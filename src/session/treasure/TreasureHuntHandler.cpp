@@ -10,8 +10,8 @@
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ void TreasureHuntHandler::Update() {
 }
 
 bool TreasureHuntHandler::TutorialDone() const {
-    return TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
+    return TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
 }
 
 bool TreasureHuntHandler::StreakShown() const {

@@ -5,7 +5,6 @@
 #include "save/SaveFileHandler.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
-#include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
@@ -29,7 +28,7 @@ bool TutorialHandler::QuietForNewCavePrompt() const {
     const bool levelUp =
         levelHandler && (pf::ShownSelf(levelHandler->levelUp_Panel) || levelHandler->shouldFillProgressBar ||
                          levelHandler->waitingToShowLevelUpScreen);
-    const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
+    const bool saving = fileAccess && fileAccess->SaveInProgress();
     // Nor over the other panels that come on their own: the day's streak and a treasure's.
     const bool hunt = menuScreen && (pf::ShownSelf(menuScreen->panel_treasureStarted) ||
                                      pf::ShownSelf(menuScreen->panel_dailyStreaks) ||

@@ -6,9 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
 namespace {
@@ -19,7 +19,7 @@ struct Hunts : Dive {
 
     void SetUp() override {
         Dive::SetUp();
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         hunt = &Find<TreasureHuntHandler>();
         caves = &Find<CaveHandler>();
     }
