@@ -24,8 +24,6 @@ namespace {
 
 /// Additions stop short of the top: the bar reads 100 only when loading is complete.
 constexpr float barCeiling = 99;
-/// The last tutorial step during which nothing is saved.
-constexpr int tutorialCutoffPoint = TutorialHandler::finishedStep - 1;
 
 } // namespace
 
@@ -89,7 +87,7 @@ bool SaveFileHandler::MayWrite() const {
     const bool flying = parts.cameraMover && parts.cameraMover->hyperTravel;
     const bool respawning = parts.gems && parts.gems->spawningPrevGems;
     return !groundLoading && !flying && !respawning && !loadingSaveFile &&
-           TutorialHandler::tut_currentStep > tutorialCutoffPoint;
+           TutorialHandler::Finished();
 }
 
 void SaveFileHandler::SettleLeftovers() {
