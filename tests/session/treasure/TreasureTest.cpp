@@ -182,6 +182,10 @@ TEST_F(TreasureEnd, TheFoundChestPaysItsRewardIntoTheBankThroughItsPanel) {
     EXPECT_TRUE(hunt->collectedAllTweenedTreasureCoins);
     Ok("tap closeTreasureButton");
     EXPECT_TRUE(StepUntil([&] { return !Shown(hunt->panel_treasureFound); }, 60));
+    // The save that follows holds the menu a while; then it opens where the chest lay, far from the base.
+    EXPECT_TRUE(StepUntil([&] { return game->Run("tap shopButton")["ok"].get<bool>(); }, 30 * 60));
+    EXPECT_FALSE(session->PickaxeIsInHomeBase());
+    EXPECT_EQ(coins->coins(), bank + reward.coins);
 }
 
 } // namespace
