@@ -49,15 +49,6 @@ inline constexpr KnownFault knownFaults[] = {
     {"under SessionCanvas/", "the mine's camera lets the pickaxe under the interface"},
     {"under TopCanvas/Notifications/", "a notice comes up over the pickaxe"},
     {"under ClassicCanvas/", "the classic camera lets the pickaxe under the thumbs' controls"},
-    {"contrast tunnel Sandstone", "Sandstone's tunnel hardly told from its rock"},
-    {"contrast tunnel Candy", "Candy's tunnel hardly told from its rock"},
-    {"contrast tunnel Gneiss", "Gneiss's tunnel hardly told from its rock"},
-    {"contrast ring Alien", "the ring hard to read over Alien's rock"},
-    {"contrast ring Crystal", "the ring hard to read over Crystal's rock"},
-    {"contrast ring Fantasy", "the ring hard to read over Fantasy's rock"},
-    {"contrast ring Jungle", "the ring hard to read over Jungle's rock"},
-    {"contrast ring Obsidian", "the ring hard to read over Obsidian's rock"},
-    {"contrast joystick Obsidian", "the joystick hard to read over Obsidian's rock"},
 };
 
 /// The entry of the table that a fault's key falls under, if any.
