@@ -1,6 +1,7 @@
 #include "caves/CaveHandler.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "classic/PickaxeMoving.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "save/LoadingPercentage.h"
@@ -14,6 +15,7 @@
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/settings/SoundMusicHandler.h"
 
@@ -126,7 +128,9 @@ void BuildMainScene(pf::World& world) {
     BuildClassicManagers(classic);
     SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildClassic(classic, session);
-    BuildNotifications(top);
+    auto& notices = BuildNotifications(top);
+    if (session.pickaxe) notices.keepClearOf.emplace_back(&session.pickaxe->object());
+    if (classic.pickaxe) notices.keepClearOf.emplace_back(&classic.pickaxe->object());
     hub._soundMusicHandler = &BuildServices(world);
     WireClassicOutside(classic, *caves.caveEvents);
 }
