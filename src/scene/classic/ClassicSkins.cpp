@@ -19,7 +19,7 @@ constexpr pf::Vec2 cardSize{340, 650};
 constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 cellSize{100, 124};
 /// Rows stand apart by enough for a kind's badge, which sits on its tile's top edge.
-constexpr pf::Vec2 cellSpacing{6, 14};
+constexpr pf::Vec2 cellSpacing{6, 12};
 constexpr pf::Vec2 kindBadge{76, 16};
 constexpr pf::Vec2 tileButtonSize{92, 40};
 /// The skin as large as the tile allows over its name and its button: each is told apart at a glance.
@@ -125,7 +125,7 @@ void BuildClassicSkins(ClassicScene& scene) {
     auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", cardSize);
     card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
     // The tiles begin under the ribbon's tails and end over the close button.
-    auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {-16, -112}});
+    auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 9}, {-16, -118}});
     auto& layout = grid.Add<pf::GridLayout>();
     layout.cellSize = cellSize;
     layout.spacing = cellSpacing;
