@@ -1,6 +1,7 @@
 #include "caves/CaveHandler.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "classic/PickaxeMoving.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "save/LoadingPercentage.h"
@@ -14,6 +15,7 @@
 #include "scene/session/SessionScene.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/settings/SoundMusicHandler.h"
 
@@ -128,7 +130,9 @@ void BuildMainScene(pf::World& world) {
     const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
     SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
-    BuildNotifications(top);
+    auto& notices = BuildNotifications(top);
+    notices.keepClearOf.emplace_back(&session.pickaxe->object());
+    notices.keepClearOf.emplace_back(&classic.pickaxe->object());
     session.skins = &skins;
     session.sound = &BuildServices(world);
     hub.Wire(session, loading);
