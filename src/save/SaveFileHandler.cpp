@@ -86,8 +86,7 @@ bool SaveFileHandler::MayWrite() const {
     const bool groundLoading = parts.ground && parts.ground->loadingGroundData;
     const bool flying = parts.cameraMover && parts.cameraMover->hyperTravel;
     const bool respawning = parts.gems && parts.gems->spawningPrevGems;
-    return !groundLoading && !flying && !respawning && !loadingSaveFile &&
-           TutorialHandler::Finished();
+    return !groundLoading && !flying && !respawning && !loadingSaveFile && TutorialHandler::Finished();
 }
 
 void SaveFileHandler::SettleLeftovers() {

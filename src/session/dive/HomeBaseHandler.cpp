@@ -39,7 +39,8 @@ void HomeBaseHandler::Start() {
 }
 
 void HomeBaseHandler::Update() {
-    pf::SetShown(checkpointDistanceIndicator, TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep);
+    pf::SetShown(checkpointDistanceIndicator,
+                 TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep);
     FollowWithSunrays();
     if (placingHB && !cancelPointerDown) TakePlacingTap();
     const bool reached = checkpoint && checkpoint->activeSelf() && checkpoint_colliderRadius &&
