@@ -116,11 +116,14 @@ TEST_P(MineLooks, TheTntAndTheBase) {
 }
 
 TEST_P(MineLooks, ThePickaxeSteeredToEachEdge) {
-    // Up to the top, along it, down to the bottom and along that, where the camera does not follow.
-    for (const auto& [direction, seconds, screen] : {std::tuple{pf::Vec2(0, -1), 12.0f, "steered to the top"},
-                                                     {pf::Vec2(1, 0), 5.0f, "steered along the top"},
-                                                     {pf::Vec2(0, 1), 24.0f, "steered to the bottom"},
-                                                     {pf::Vec2(1, 0), 5.0f, "steered along the bottom"}}) {
+    // Up and left from the base, behind which the camera does not go; up to the top, along it, down to the
+    // bottom and along that, where the camera does not follow.
+    for (const auto& [direction, seconds, screen] :
+         {std::tuple{pf::Vec2(-1, -1), 6.0f, "steered up and left"},
+          {pf::Vec2(0, -1), 12.0f, "steered to the top"},
+          {pf::Vec2(1, 0), 5.0f, "steered along the top"},
+          {pf::Vec2(0, 1), 24.0f, "steered to the bottom"},
+          {pf::Vec2(1, 0), 5.0f, "steered along the bottom"}}) {
         Steer(direction, seconds);
         Look(std::string("digging, ") + screen);
     }

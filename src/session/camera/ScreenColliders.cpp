@@ -25,6 +25,9 @@ constexpr float sideReach = 10;
 constexpr float pickaxeReach = 0.45f;
 /// A pickaxe pressed against a wall keeps its core's radius from it; one nearer than this is behind it.
 constexpr float behindWall = 0.1f;
+/// The pickaxe's core, which the walls stop; its head swings past it by `pickaxeReach` less this, so the left
+/// wall, which nothing else keeps clear, stands that far inside the view's edge.
+constexpr float coreRadius = 0.26f;
 
 int LayerOf(const pf::World& world, const std::string& name) {
     const auto* physics = pf::Physics::Of(world);
@@ -55,7 +58,7 @@ void ScreenColliders::Start() {
     AddWall("Top", {at.x, at.y + clearTop_ + edge.y / 2}, edge);
     AddWall("Bottom", {at.x, at.y + clearBottom_ - edge.y / 2}, edge);
     AddWall("Right", {at.x + screenSize.x - aheadRoom + side.x / 2, at.y}, side);
-    AddWall("Left", {at.x - screenSize.x - side.x / 2, at.y}, side);
+    AddWall("Left", {at.x - screenSize.x + (pickaxeReach - coreRadius) - side.x / 2, at.y}, side);
     top_ = object().Find("TopCollider");
     bottom_ = object().Find(floorName);
     for (const auto* covers : {&coversAbove, &coversBelow})
