@@ -28,22 +28,37 @@ void BoxCollider::AddShapes(detail::ShapeSink& sink) const {
     sink.Polygon(corners);
 }
 
-PolygonCollider::PolygonCollider(std::vector<Path> paths) { SetPaths(std::move(paths)); }
+PolygonCollider::PolygonCollider(const std::vector<Path>& paths) { SetPaths(paths); }
 
-void PolygonCollider::SetPaths(std::vector<Path> paths) {
-    paths_ = std::move(paths);
-    pieces_.clear();
-    for (const Path& path : paths_) {
-        auto pieces = polygon::ConvexPieces(path);
-        pieces_.insert(pieces_.end(), std::make_move_iterator(pieces.begin()),
-                       std::make_move_iterator(pieces.end()));
+void PolygonCollider::SetPaths(const std::vector<Path>& paths) {
+    std::vector<Path> pieces;
+    for (const Path& path : paths) {
+        auto cut = polygon::ConvexPieces(path);
+        pieces.insert(pieces.end(), std::make_move_iterator(cut.begin()), std::make_move_iterator(cut.end()));
     }
+    std::size_t count = 0;
+    for (const Path& piece : pieces)
+        count += piece.size();
+    // Sized exactly once, so that the blocks kept are no larger than the shapes need.
+    std::vector<Vec2> points;
+    std::vector<std::uint32_t> ends;
+    points.reserve(count);
+    ends.reserve(pieces.size());
+    for (const Path& piece : pieces) {
+        points.insert(points.end(), piece.begin(), piece.end());
+        ends.push_back(static_cast<std::uint32_t>(points.size()));
+    }
+    points_ = std::move(points);
+    ends_ = std::move(ends);
     Reshape();
 }
 
 void PolygonCollider::AddShapes(detail::ShapeSink& sink) const {
-    for (const Path& piece : pieces_)
-        sink.Polygon(piece);
+    std::size_t begin = 0;
+    for (std::uint32_t end : ends_) {
+        sink.Polygon(std::span<const Vec2>(points_).subspan(begin, end - begin));
+        begin = end;
+    }
 }
 
 EdgeCollider::EdgeCollider(Path points) { SetPoints(std::move(points)); }

@@ -2,6 +2,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Polygons.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace pf {
@@ -40,17 +41,19 @@ private:
 class PolygonCollider final : public Collider {
 public:
     PolygonCollider() = default;
-    explicit PolygonCollider(std::vector<Path> paths);
-    const std::vector<Path>& paths() const { return paths_; }
-    void SetPaths(std::vector<Path> paths);
+    explicit PolygonCollider(const std::vector<Path>& paths);
+    void SetPaths(const std::vector<Path>& paths);
     void SetPath(Path path) { SetPaths({std::move(path)}); }
 
 protected:
     void AddShapes(detail::ShapeSink& sink) const override;
 
 private:
-    std::vector<Path> paths_;
-    std::vector<Path> pieces_; ///< The convex pieces of all paths.
+    /// The convex pieces of all paths, one after another in a single block: ground keeps hundreds of these
+    /// colliders a chunk for as long as the chunk lives, and a block for each piece would scatter thousands
+    /// of small blocks through the heap, among those that play makes and lets go.
+    std::vector<Vec2> points_;
+    std::vector<std::uint32_t> ends_; ///< Where each piece's points end.
 };
 
 /// A line through its points, solid on both sides, with no inside.
