@@ -12,10 +12,14 @@
 #include "scene/panels/Panels.h"
 #include "scene/services/ServicePanels.h"
 #include "scene/session/SessionScene.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/SessionHandler.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/settings/SoundMusicHandler.h"
+#include "session/tnt/TNTHandler.h"
 
 namespace delvari {
 namespace {
@@ -100,6 +104,13 @@ void BuildClassic(ClassicScene& classic, SessionScene& session) {
     BuildLoopSwitch(classic, session);
 }
 
+/// The pop-ups stand on the top canvas, built after the loops they serve.
+void WireNotifications(const SessionScene& session, NotificationManager& notifications) {
+    session.session->notifications = &notifications;
+    session.homeBase->notifications = &notifications;
+    session.tnt->notifications = &notifications;
+}
+
 } // namespace
 
 void BuildMainScene(pf::World& world) {
@@ -126,7 +137,7 @@ void BuildMainScene(pf::World& world) {
     BuildClassicManagers(classic);
     SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
     BuildClassic(classic, session);
-    BuildNotifications(top);
+    WireNotifications(session, BuildNotifications(top));
     hub._soundMusicHandler = &BuildServices(world);
     WireClassicOutside(classic, *caves.caveEvents);
 }

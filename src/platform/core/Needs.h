@@ -20,7 +20,7 @@ public:
     std::vector<std::string_view> missing;
 
 private:
-    template <class T> static bool Set(const Ref<T>& ref) { return static_cast<bool>(ref); }
+    template <class T> static bool Set(const Ref<T>& ref) { return ref.alive(); }
     template <class T> static bool Set(T* pointer) { return pointer != nullptr; }
     template <class T> static bool Set(const std::vector<T>& all) {
         if (all.empty()) return false;

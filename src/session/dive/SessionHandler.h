@@ -30,6 +30,11 @@ class UITextUpdater;
 /// a free revive, once a launch, and otherwise fails the dive: the pocket is lost and the pickaxe goes home.
 class SessionHandler : public pf::Component {
 public:
+    PF_NEEDS(menuScreen, fileAccess, gemDetector, coinHandler, camMover, textUpdater, hbHandler,
+             notifications, oxygenHandler, pickaxe, settings, analytics, oxygenSlider, panel_SessionFailed,
+             coinsLostText, radialTransferNotifier, radialImage, radialTitleImage, SavingText, returnButton,
+             autosavingScreenPanel, autosavingScreenPanel_async, flightStart, flightEnd, panel_revive,
+             losePocketCoinsText, reviveObjectsToHideOnAdShow, reviveOfferText)
     /// A save is being gathered or written; banking and new saves wait for it. The autosave's worker
     /// clears it after its last file operation, so it is read and written from two threads.
     static std::atomic<bool> autosaving;
@@ -102,7 +107,6 @@ public:
     /// A checkpoint was reached: autosaves once its sound has played.
     void AutosaveAtCheckpoint();
 
-    void Start() override;
     void Update() override;
 
 private:

@@ -27,20 +27,15 @@ void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
 
 bool TNTHandler::countingDown() const { return world().RoutineRunning(countdown); }
 
-void TNTHandler::Start() {
-    // The pop-ups stand outside the session's stage and are built after it.
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
-}
-
 void TNTHandler::Update() {
     if (placingTNT && !cancelPointerDown) TakePlacingTap();
 }
 
 void TNTHandler::SetBuyUI(bool enabled) {
-    if (buyTNTImage) buyTNTImage->SetEnabled(enabled);
+    buyTNTImage->SetEnabled(enabled);
     SetShown(buyTNTText, enabled);
     SetShown(buyTNTCoins, enabled);
-    if (buyTNTButton) buyTNTButton->interactable = enabled;
+    buyTNTButton->interactable = enabled;
 }
 
 void TNTHandler::PressedBuyTNT() {
@@ -49,7 +44,7 @@ void TNTHandler::PressedBuyTNT() {
     SetShown(gridLines, true);
     SetShown(placeTNTText, true);
     SetShown(cancelPlacingButton, true);
-    if (pickaxeComponent) pickaxeComponent->HideMenuBar();
+    pickaxeComponent->HideMenuBar();
     SetBuyUI(false);
     SetShown(ShopScreen, false);
 }
@@ -71,7 +66,7 @@ void TNTHandler::PlaceAt(pf::Vec3 at) {
 }
 
 void TNTHandler::SpawnTNT(float x, float y, float) {
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     SetShown(levelBar, true);
     SetShown(oxygenSlider, true);
     SetShown(detonateButton, true);
@@ -90,7 +85,7 @@ void TNTHandler::SpawnTNT(float x, float y, float) {
 void TNTHandler::CancelSpawningTNT() {
     SetShown(gridLines, false);
     SetShown(placeTNTText, false);
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     MiningHaptic(world());
     SetBuyUI(true);
     placingTNT = false;
@@ -109,7 +104,7 @@ void TNTHandler::RemoveTNTAndResetUI() {
 
 void TNTHandler::CaveMenuButtonPressed() {
     const bool collectingCoins =
-        world().FindWithTag("tweenedCoin") && gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins;
+        world().FindWithTag("tweenedCoin") && gemDetector->finishedAnimatingTweenedPocketCoins;
     const char* refusal = active_TNT ? "Active TNT detected."
                           : TutorialGate::tut_currentStep < TutorialGate::finishedStep
                               ? "Play more to unlock."
@@ -125,7 +120,7 @@ void TNTHandler::CaveMenuButtonPressed() {
     SetShown(cavesPanel, true);
     SetShown(levelBar, false);
     SetShown(oxygenSlider, false);
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     SetShown(caveNotificationOnMenuPanel, false);
 }
 
