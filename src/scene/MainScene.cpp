@@ -19,6 +19,8 @@
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/settings/SoundMusicHandler.h"
+#include "session/shop/ConfirmationHandler_buyTools.h"
+#include "session/shop/ToolsBrain.h"
 #include "session/tnt/TNTHandler.h"
 
 namespace delvari {
@@ -109,6 +111,7 @@ void WireNotifications(const SessionScene& session, NotificationManager& notific
     session.session->notifications = &notifications;
     session.homeBase->notifications = &notifications;
     session.tnt->notifications = &notifications;
+    session.tools->confirmationScreen->notifications = &notifications;
 }
 
 } // namespace

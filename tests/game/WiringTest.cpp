@@ -5,12 +5,12 @@ using Wiring = delvari::testing::Play;
 
 namespace {
 
-/// The reference checks' complaints among the log lines taken so far.
-std::vector<std::string> Unwired(pf::World& world) {
-    std::vector<std::string> found;
+/// The reference checks' complaints among the log lines taken so far, a line each.
+std::string Unwired(pf::World& world) {
+    std::string found;
     for (auto& line : world.log.Take())
         if (line.level == pf::LogLevel::Error && line.text.find(" has no ") != std::string::npos)
-            found.push_back(line.text);
+            found += line.text + "\n";
     return found;
 }
 
@@ -20,7 +20,7 @@ TEST_F(Wiring, TheRealSceneAndEveryTemplateHaveWhatTheirComponentsNeed) {
     Launch();
     auto& world = game->world();
     ASSERT_TRUE(StepUntil([&] { return world.sceneName() == "MainScene"; }, 60));
-    EXPECT_EQ(world.CheckNeeds(), 0u) << "both stages, as the scene built them";
+    EXPECT_EQ(world.CheckNeeds(), 0u) << "both stages, as the scene built them:\n" << Unwired(world);
     // Each under the mine's canvas, which both the interface's templates and the world's can stand in.
     pf::Object* canvas = world.FindByName("SessionCanvas");
     ASSERT_NE(canvas, nullptr);
@@ -30,6 +30,5 @@ TEST_F(Wiring, TheRealSceneAndEveryTemplateHaveWhatTheirComponentsNeed) {
         world.Destroy(made);
     }
     Ok("step 1");
-    const auto unwired = Unwired(world);
-    EXPECT_TRUE(unwired.empty()) << ::testing::PrintToString(unwired);
+    EXPECT_EQ(Unwired(world), "") << "every template";
 }

@@ -9,6 +9,7 @@ class TNTHandler;
 /// running.
 class SkinsButton_UI : public pf::Component {
 public:
+    PF_NEEDS(tntComponent, skinsButton_UI, tntButton_UI, classicButton_UI)
     pf::Ref<TNTHandler> tntComponent;
     pf::Ref<pf::Object> skinsButton_UI, tntButton_UI;
     pf::Ref<pf::Object> classicButton_UI; ///< The way to the classic run, gated the same way.

@@ -36,7 +36,6 @@ void ToolsBrain::ShowWornTools() {
     SetShown(toolsSlot_UI_luckbringer, IsEquipped("Luck Bringer"));
     SetShown(toolsSlot_UI_teddy, IsEquipped("Teddy"));
     SetShown(toolsSlot_UI_lantern, IsEquipped("Lantern"));
-    if (!gemSpawner) return;
     gemSpawner->luckBringerEquipped = IsEquipped("Luck Bringer");
     gemSpawner->teddyEquipped = IsEquipped("Teddy");
     gemSpawner->magic8BallEquipped = IsEquipped("Magic 8 Ball");
