@@ -28,11 +28,11 @@ bool UITextUpdater::MenuBlocked() const {
     const bool pocketFlight = _gemDetector && !_gemDetector->finishedAnimatingTweenedPocketCoins;
     const bool bankingFlight = _sessionHandler && (_sessionHandler->spawningTweenedSecuredCoins ||
                                                    _sessionHandler->collectingCoinsFromPocketToCoins);
-    const bool banner = missionReward && missionReward->currentlyShowingMissionCompletePanel;
+    const bool banner = missionReward->currentlyShowingMissionCompletePanel;
     const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
     const bool panelOpen =
         _menuScreen && (Open(_menuScreen->panel_dailyStreaks) || Open(_menuScreen->panel_Missions));
-    const bool saving = SessionHandler::autosaving || (fileAccess && fileAccess->savingSaveFile);
+    const bool saving = SessionHandler::autosaving || (fileAccess->savingSaveFile);
     return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
            panelOpen || saving;
 }

@@ -47,11 +47,11 @@ void DoubleXPComponent::GateButtons() {
     Show(comeBackLater.get(), !tutorialDone);
     if (!tutorialDone) {
         if (images) Show(images->parent(), false);
-        if (doubleXpButton_store) doubleXpButton_store->interactable = false;
+        doubleXpButton_store->interactable = false;
         return;
     }
-    if (doubleXpButton_store) doubleXpButton_store->interactable = !doubleXP_activated;
-    if (doubleXpButton_ingame) doubleXpButton_ingame->interactable = !doubleXP_activated;
+    doubleXpButton_store->interactable = !doubleXP_activated;
+    doubleXpButton_ingame->interactable = !doubleXP_activated;
 }
 
 void DoubleXPComponent::ShowBonus(bool on) {
@@ -59,7 +59,7 @@ void DoubleXPComponent::ShowBonus(bool on) {
     Show(doubleXPIndicator_levelsBar.get(), on);
     if (timeText) Show(&timeText->object(), on);
     Show(activatedImage_background.get(), on);
-    if (rectTransform_images) rectTransform_images->anchoredPosition = on ? imagesWhenOn : imagesWhenOff;
+    rectTransform_images->anchoredPosition = on ? imagesWhenOn : imagesWhenOff;
 }
 
 bool DoubleXPComponent::ShopShown() const { return menuScreen && Shown(menuScreen->panel_Shop); }
@@ -76,7 +76,7 @@ void DoubleXPComponent::RunClock() {
         doubleXP_activated = false;
         doubleXP_time_passed = 0;
     }
-    if (timeText) timeText->SetText(SecondsText(doubleXP_time_length - doubleXP_time_passed));
+    timeText->SetText(SecondsText(doubleXP_time_length - doubleXP_time_passed));
 }
 
 void DoubleXP_Indicator_Distance::Start() { rect_ = object().Get<pf::RectTransform>(); }

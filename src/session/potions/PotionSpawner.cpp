@@ -42,8 +42,7 @@ void PotionSpawner::Update() {
         SpawnPotion();
     }
     const bool counted = RunCountdown();
-    if (!counted && superModeTimer <= 0 && superMode && !(menuDetector && menuDetector->MenuActive()))
-        EndSuperMode();
+    if (!counted && superModeTimer <= 0 && superMode && !(menuDetector->MenuActive())) EndSuperMode();
     Show(potionIndicator_distance, tutorialDone && !AllLevelsAtMaximum());
     if (superMode) ShowLook();
     if (timeTillPotion < spiralLead) Show(potionIndicator_Distance_spiral, true);
@@ -65,14 +64,13 @@ bool PotionSpawner::CountdownPaused() const {
 bool PotionSpawner::RunCountdown() {
     if (superModeTimer <= 0 || !superMode || CountdownPaused()) return false;
     superModeTimer -= time().deltaTime;
-    if (superModeCountdownText) superModeCountdownText->SetText(SecondsText(superModeTimer));
+    superModeCountdownText->SetText(SecondsText(superModeTimer));
     return true;
 }
 
 void PotionSpawner::ShowLook() {
     const bool levelUp = menuDetector && Shown(menuDetector->panel_LevelUp);
     Show(superModeLook, !levelUp);
-    if (!pickMover) return;
     Show(pickMover->dynamicHealthBar_fillArea, false);
     Show(pickMover->dynamicHealthBar_heart, false);
 }
@@ -100,7 +98,6 @@ void PotionSpawner::StartSuperMode() {
     ShowSuperLook(true);
     superMode = true;
     superModeTimer = superModeLength;
-    if (!pickaxeProperties) return;
     auto levels = Levels(*pickaxeProperties);
     const std::array<float*, 5> kept = {&temp_luckLevel, &temp_speedLevel, &temp_strengthLevel,
                                         &temp_durabilityLevel, &temp_flashlightLevel};
