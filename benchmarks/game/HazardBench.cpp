@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+using delvari::classic::FileAccess;
+using delvari::classic::GameManager;
+using delvari::classic::GemSpawning;
+
 namespace {
 
 using namespace delvari;

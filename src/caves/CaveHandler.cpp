@@ -86,9 +86,8 @@ void CaveHandler::ChangeCave(int caveNumber) {
 
 void CaveHandler::SetCurrentCave(int value) {
     const bool loading = fileAccess && fileAccess->loadingSaveFile;
-    const bool saving = fileAccess && fileAccess->savingSaveFile;
-    if (saving) return Notify(stillSaving, shortNotice);
-    if (!loading && value != currentCave && !ChangeRunning() && !SessionHandler::autosaving) {
+    if (fileAccess && fileAccess->SaveInProgress()) return Notify(stillSaving, shortNotice);
+    if (!loading && value != currentCave && !ChangeRunning()) {
         log().Info("Changing to cave: {}", value);
         ApplyLooks(value);
         changingCaves = true;
@@ -102,7 +101,6 @@ void CaveHandler::SetCurrentCave(int value) {
     }
     // A press while a change runs is dropped: the cave being left must not be saved as another.
     if (ChangeRunning() && !loading) return;
-    if (SessionHandler::autosaving) return Notify(stillSaving, shortNotice);
     if (loading || value != currentCave) {
         currentCave = value;
         return;
@@ -138,7 +136,7 @@ pf::Routine CaveHandler::ChangeCavesProcess(int value) {
     if (savingImage) savingImage->SetActive(true);
     if (hub && hub->loadingProgressSlider) hub->loadingProgressSlider->SetValue(1);
     if (pickaxeComponent && pickaxeComponent->r) pickaxeComponent->r->SetSimulated(false);
-    co_await pf::WaitUntil([hub] { return !SessionHandler::autosaving && !(hub && hub->savingSaveFile); });
+    co_await pf::WaitUntil([hub] { return !(hub && hub->SaveInProgress()); });
 
     if (hub) hub->SaveStuff();
     if (hub && hub->failedSaving) {

@@ -2,6 +2,7 @@
 #include "session/tutorial/TutorialHandler.h"
 
 #include "caves/CaveHandler.h"
+#include "caves/CaveNames.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
 #include "session/coins/CoinHandler.h"
@@ -15,16 +16,12 @@
 namespace delvari {
 namespace {
 
-constexpr std::array<int, 14> prices = {0,      0,      25000,  50000,  75000,  100000, 150000,
-                                        200000, 250000, 300000, 400000, 500000, 600000, 750000};
+constexpr std::array<int, caveCount> prices = {0,      0,      25000,  50000,  75000,  100000, 150000,
+                                               200000, 250000, 300000, 400000, 500000, 600000, 750000};
 /// The level each cave asks for; caves 6 and 8 ask for none, and any other number answers 15.
-constexpr std::array<int, 14> levels = {15, 4, 8, 12, 15, 18, 0, 21, 0, 24, 27, 30, 33, 36};
+constexpr std::array<int, caveCount> levels = {15, 4, 8, 12, 15, 18, 0, 21, 0, 24, 27, 30, 33, 36};
 constexpr int otherCaveLevel = 15;
 constexpr float longNotice = 3.5f, shortNotice = 2;
-
-void Show(const pf::Ref<pf::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 } // namespace
 
@@ -59,9 +56,9 @@ void ConfirmationHandler_caveUnlock::Start() {
 
 void ConfirmationHandler_caveUnlock::RefreshLockedUnlockedCavesUI() {
     for (std::size_t k = 0; k < LockedCaves.size(); ++k)
-        Show(LockedCaves[k], !Unlocked(static_cast<int>(k) + 1));
+        pf::SetShown(LockedCaves[k], !Unlocked(static_cast<int>(k) + 1));
     for (std::size_t k = 0; k < UnlockedCaves.size(); ++k)
-        Show(UnlockedCaves[k], Unlocked(static_cast<int>(k) + 1));
+        pf::SetShown(UnlockedCaves[k], Unlocked(static_cast<int>(k) + 1));
 }
 
 void ConfirmationHandler_caveUnlock::RefreshCavePrices() {
@@ -87,15 +84,15 @@ void ConfirmationHandler_caveUnlock::InitializeUnlockCaveScreen(int caveNumber) 
     if (Unlocked(caveNumber)) return Notify("Cave already unlocked", shortNotice);
     if (!coinComponent || coinComponent->coins() < PriceOf(caveNumber))
         return Notify("Not enough coins", shortNotice);
-    Show(closeButton, false);
+    pf::SetShown(closeButton, false);
     if (notifications) notifications->KillActiveNotification();
     caveToUnlock = caveNumber;
     priceToUnlock = PriceOf(caveNumber);
     const std::string name = caveHandler ? caveHandler->ReturnSkinShortNameFromCaveNumber(caveNumber) : "";
     displayTitle_Text->SetText("Unlock\n" + name + " Cave\nfor");
     displayPrice_Text->SetText(UITextUpdater::FormatCoinText(priceToUnlock) + " ?");
-    Show(confirmationScreen, true);
-    Show(cavesScrollView, false);
+    pf::SetShown(confirmationScreen, true);
+    pf::SetShown(cavesScrollView, false);
 }
 
 void ConfirmationHandler_caveUnlock::PressedUnlockButton() {
@@ -105,17 +102,17 @@ void ConfirmationHandler_caveUnlock::PressedUnlockButton() {
     StatisticsHandler::stats_spentCoins_caves += priceToUnlock;
     textUpdater->AnimateSpentCoins(priceToUnlock);
     UnlockCave(caveToUnlock);
-    Show(confirmationScreen, false);
-    Show(cavesScrollView, true);
+    pf::SetShown(confirmationScreen, false);
+    pf::SetShown(cavesScrollView, true);
     RefreshLockedUnlockedCavesUI();
     RefreshCavePrices();
-    Show(closeButton, true);
+    pf::SetShown(closeButton, true);
 }
 
 void ConfirmationHandler_caveUnlock::CloseConfirmationScreen() {
-    Show(confirmationScreen, false);
-    Show(cavesScrollView, true);
-    Show(closeButton, true);
+    pf::SetShown(confirmationScreen, false);
+    pf::SetShown(cavesScrollView, true);
+    pf::SetShown(closeButton, true);
 }
 
 void ConfirmationHandler_caveUnlock::UnlockCave(int caveNumber) {
@@ -132,7 +129,7 @@ void ConfirmationHandler_caveUnlock::CheckIfNewCaveCanBeBought() {
     auto& times = StatisticsHandler::stats_unlockedCaveAtMiningTimeX;
     for (int cave = 0; cave < caves; ++cave) {
         if (requiredLevelForCave(cave) != Level()) continue;
-        Show(caveNotificationOnMenuPanel, true);
+        pf::SetShown(caveNotificationOnMenuPanel, true);
         if (Level() == requiredLevelForCave(1) && tutHandler && TutorialHandler::Finished())
             tutHandler->StartRoutine(tutHandler->ShowNewCaveUnlockedPanel());
         if (static_cast<int>(times.size()) == caves)

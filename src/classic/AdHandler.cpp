@@ -9,7 +9,8 @@
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/services/ServiceSettings.h"
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 const bool classState = pf::ClassState::Register([] {
@@ -204,4 +205,4 @@ void AdHandler::CheckConsentAndLoadAd() {
         log().Warning("Cannot request ads based on current consent status.");
 }
 
-} // namespace delvari
+} // namespace delvari::classic

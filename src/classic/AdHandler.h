@@ -13,6 +13,10 @@ namespace delvari {
 
 class BrkImpactSpawner;
 
+} // namespace delvari
+
+namespace delvari::classic {
+
 /// The rewarded videos of the classic run: starts the video service behind its consent form, keeps one
 /// video loaded (three tries in a row at most, 15 s and then 60 s apart) and revives a failed run when
 /// the player watches one to its reward, five times until the count is reset.
@@ -63,4 +67,4 @@ private:
     int _loadAdAttempt = 0;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

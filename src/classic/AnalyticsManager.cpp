@@ -9,7 +9,8 @@
 #include <memory>
 #include <optional>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 const bool classState = pf::ClassState::Register([] { AnalyticsManager::Instance = nullptr; });
@@ -115,4 +116,4 @@ void AnalyticsManager::RecordAnalyticsEvent(const std::string& eventName) {
         log().Info("Failed to record event: " + failure);
 }
 
-} // namespace delvari
+} // namespace delvari::classic

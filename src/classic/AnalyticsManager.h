@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace delvari {
+namespace delvari::classic {
 
 /// Keeps the player's analytics consent and turns the data collection on and off. Starts the game
 /// services at launch, trying again every 5 s until they answer.
@@ -34,4 +34,4 @@ private:
     bool playerHasConsented = false;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -1,6 +1,6 @@
 #include "classic/CameraMoving.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 void CameraMoving::FixedUpdate() {
     if (!pickaxe) return;
@@ -15,4 +15,4 @@ void CameraMoving::FixedUpdate() {
     }
 }
 
-} // namespace delvari
+} // namespace delvari::classic

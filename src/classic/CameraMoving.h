@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 /// Follows the classic pickaxe along x in small fixed steps, slower than the pickaxe can go.
 class CameraMoving : public pf::Component {
@@ -16,4 +16,4 @@ public:
     void FixedUpdate() override;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

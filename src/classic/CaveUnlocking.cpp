@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 void CaveUnlocking::Awake() {
     LoadFlags();
@@ -95,4 +95,4 @@ bool CaveUnlocking::Keep(const Cave& cave) {
     return true;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -9,7 +9,7 @@ class Button;
 class Label;
 } // namespace pf
 
-namespace delvari {
+namespace delvari::classic {
 
 class FileAccess;
 
@@ -50,4 +50,4 @@ private:
     void Refuse(const char* why);
 };
 
-} // namespace delvari
+} // namespace delvari::classic

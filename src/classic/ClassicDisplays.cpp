@@ -7,7 +7,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 constexpr float startX = 3.5f; ///< Where the depth count begins.
 }
@@ -24,4 +25,4 @@ void PanelManager_Menu::Update() {
     if (menu_coinsDisplay) menu_coinsDisplay->SetText(GameManager::FormatCoinText(GameManager::coins));
 }
 
-} // namespace delvari
+} // namespace delvari::classic

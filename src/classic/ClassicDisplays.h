@@ -5,7 +5,7 @@ namespace pf {
 class Label;
 }
 
-namespace delvari {
+namespace delvari::classic {
 
 class GameManager;
 
@@ -30,4 +30,4 @@ public:
     void Update() override;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -2,7 +2,7 @@
 
 #include "classic/PickaxeSkinManager.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 void ConfirmationHandler_buySkins::InitializeConfirmationScreen(const std::string& skinName) {
     if (skinComponent) priceToPay = skinComponent->GetSkinPrice(skinName);
@@ -13,4 +13,4 @@ void ConfirmationHandler_buySkins::PressedBuyButton() {
     if (closeButton) closeButton->SetActive(true);
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -11,8 +11,13 @@ namespace delvari {
 
 class CoinHandler;
 class NotificationManager;
-class PickaxeSkinManager;
 class UITextUpdater;
+
+} // namespace delvari
+
+namespace delvari::classic {
+
+class PickaxeSkinManager;
 
 /// The skin shop's confirmation: its buy button buys the skin the shop named.
 class ConfirmationHandler_buySkins : public pf::Component {
@@ -30,4 +35,4 @@ public:
     void PressedBuyButton();
 };
 
-} // namespace delvari
+} // namespace delvari::classic

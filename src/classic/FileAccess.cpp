@@ -11,7 +11,8 @@
 #include <limits>
 #include <optional>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 constexpr std::int64_t firstCoins = 500;
@@ -135,4 +136,4 @@ void FileAccess::OnApplicationPause(bool paused) {
     if (paused) SaveGlobalGameData();
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -10,7 +10,7 @@ class FileSystem;
 class Storage;
 } // namespace pf
 
-namespace delvari {
+namespace delvari::classic {
 
 class GemSpawning;
 class PickaxeSkinManager;
@@ -57,4 +57,4 @@ private:
     mutable std::unique_ptr<pf::Storage> storage_;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Storage.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 template <class Read, class Fresh>
 bool FileAccess::ReadWithBackup(const pf::Storage& storage, pf::Log& log, const std::string& file, Read read,
@@ -51,4 +51,4 @@ bool FileAccess::ReadWithBackup(const pf::Storage& storage, pf::Log& log, const 
     return false;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

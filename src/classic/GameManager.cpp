@@ -23,7 +23,7 @@
 #include <fmt/format.h>
 #include <limits>
 
-namespace delvari {
+namespace delvari::classic {
 
 bool GameManager::firstTimeUser = true;
 float GameManager::health = 100;
@@ -195,4 +195,4 @@ void GameManager::UpdateFlashlightScale() {
     GemActivator::exitRadius = GemActivator::defaultExitRadius + t;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -19,6 +19,11 @@ class Slider;
 namespace delvari {
 
 class BrkImpactSpawner;
+
+} // namespace delvari
+
+namespace delvari::classic {
+
 class FileAccess;
 class GameOverGemsDisplay;
 class GemSpawning;
@@ -127,4 +132,4 @@ private:
     static int& Level(UpgradeType type);
 };
 
-} // namespace delvari
+} // namespace delvari::classic

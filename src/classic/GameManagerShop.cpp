@@ -11,7 +11,8 @@
 #include <fmt/format.h>
 #include <limits>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 constexpr double saturatedPrice =
@@ -135,4 +136,4 @@ void GameManager::ToggleFingerTutStepUpgrades() {
     firstTimeUser = false;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

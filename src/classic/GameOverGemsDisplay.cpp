@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace delvari {
+namespace delvari::classic {
 
 void GemSlot::Set(const std::string& sprite) {
     if (icon) icon->sprite = sprite;
@@ -45,4 +45,4 @@ pf::Routine GameOverGemsDisplay::Reveal() {
         }
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -7,7 +7,7 @@ namespace pf {
 class Image;
 }
 
-namespace delvari {
+namespace delvari::classic {
 
 /// One gem's icon on the game-over panel.
 class GemSlot : public pf::Component {
@@ -35,4 +35,4 @@ private:
     pf::RoutineHandle layout_;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

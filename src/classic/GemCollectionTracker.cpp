@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace delvari {
+namespace delvari::classic {
 
 GemCollectionTracker* GemCollectionTracker::I = nullptr;
 
@@ -25,4 +25,4 @@ void GemCollectionTracker::OnDestroy() {
     if (I == this) I = nullptr;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace delvari {
+namespace delvari::classic {
 
 /// The run's gem bag: how many of each gem picture were collected since the run started.
 class GemCollectionTracker : public pf::Component {
@@ -29,4 +29,4 @@ private:
     std::vector<Entry> _bag;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

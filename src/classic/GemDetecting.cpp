@@ -18,7 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 constexpr float largestSize = 2.2f;
@@ -240,4 +241,4 @@ void GemDetecting::TreasureCoinLanded() {
     if (--_treasureCoinsInFlight == 0 && treasurePanelRoot) treasurePanelRoot->SetActive(false);
 }
 
-} // namespace delvari
+} // namespace delvari::classic

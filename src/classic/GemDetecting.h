@@ -15,8 +15,13 @@ class Label;
 
 namespace delvari {
 
-class GemSpawning;
 class GemValueContainer;
+
+} // namespace delvari
+
+namespace delvari::classic {
+
+class GemSpawning;
 class TreasureSpawning;
 
 /// Turns what the classic pickaxe touches into classic coins: a gem pops, shows its summary and sends a
@@ -92,4 +97,4 @@ private:
     void TreasureCoinLanded();
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -12,7 +12,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 constexpr int rarities = 8;
@@ -200,4 +201,4 @@ float GemSpawning::AverageGemValue() const {
                              : 0;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -14,8 +14,13 @@ class Camera;
 
 namespace delvari {
 
-class GemDetecting;
 class SkinHandler;
+
+} // namespace delvari
+
+namespace delvari::classic {
+
+class GemDetecting;
 
 /// Places the classic run's gems and coin clusters ahead of its pickaxe, drawn by rarity from the current
 /// cave's templates with weights that luck flattens.
@@ -84,4 +89,4 @@ private:
     pf::Object* Place(const std::string& name, float x, float y);
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace delvari {
+namespace delvari::classic {
 
 pf::Object* GroundManager::Place(const std::string& prefab, float x) {
     pf::Object* chunk = world().Instantiate(prefab, {x, chunkY, 0}, 0, &object());
@@ -55,4 +55,4 @@ void GroundManager::Update() {
     }
 }
 
-} // namespace delvari
+} // namespace delvari::classic

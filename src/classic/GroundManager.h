@@ -9,6 +9,10 @@ namespace delvari {
 
 class SkinHandler;
 
+} // namespace delvari
+
+namespace delvari::classic {
+
 /// Lays the classic run's 10-unit ground chunks ahead of its pickaxe, switches far ones off and on, and
 /// destroys those left far behind.
 class GroundManager : public pf::Component {
@@ -39,4 +43,4 @@ private:
     pf::Object* Place(const std::string& prefab, float x);
 };
 
-} // namespace delvari
+} // namespace delvari::classic

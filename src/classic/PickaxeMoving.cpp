@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 
 constexpr float baseSpeed = 2.8f, speedGain = 2.2f;
@@ -162,4 +163,4 @@ void PickaxeMoving::FixedUpdate() {
     }
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -13,6 +13,10 @@ namespace delvari {
 
 class BrkImpactSpawner;
 
+} // namespace delvari
+
+namespace delvari::classic {
+
 /// The classic pickaxe: while a finger is down during a run it goes where the stick points and spins
 /// on its own, its spin turning back at every counted hit and whenever it is stuck. It never goes more
 /// than `allowedBackDistance` left of the farthest it reached.
@@ -64,4 +68,4 @@ private:
     void SwitchImpact(bool on);
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace delvari {
+namespace delvari::classic {
 
 float PickaxeProperties_miningHitSizeAssigner::CalcStampSize(int strengthLevel, int maxLevel) {
     const float s =
@@ -21,4 +21,4 @@ void PickaxeProperties_miningHitSizeAssigner::Awake() {
         blast->StampSize = pf::Vec2(CalcStampSize(GameManager::strengthLevel, GameManager::maxLevel));
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 /// On each mining hit: the classic strength level sets how big a hole the hit stamps, in both loops.
 class PickaxeProperties_miningHitSizeAssigner : public pf::Component {
@@ -14,4 +14,4 @@ public:
     void Awake() override;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace delvari {
+namespace delvari::classic {
 
 void PickaxeSkinManager::Awake() {
     for (const Skin& skin : skins)
@@ -108,4 +108,4 @@ void PickaxeSkinManager::TakeSavedSkins(const std::vector<SavedSkin>& saved) {
     skins = std::move(taken);
 }
 
-} // namespace delvari
+} // namespace delvari::classic

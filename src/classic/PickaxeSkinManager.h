@@ -12,7 +12,7 @@ class Label;
 class SpriteRenderer;
 } // namespace pf
 
-namespace delvari {
+namespace delvari::classic {
 
 class FileAccess;
 class GameManager;
@@ -77,4 +77,4 @@ private:
     void Save();
 };
 
-} // namespace delvari
+} // namespace delvari::classic

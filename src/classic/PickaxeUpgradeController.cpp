@@ -5,7 +5,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 constexpr float ringBeforeEnd = 0.15f; ///< The sound leads the end of the strike, as the hammer lands.
 }
@@ -36,4 +37,4 @@ pf::Routine PickaxeUpgradeController::RingAfterStrike() {
     if (gameManager) gameManager->RefreshUpgradeUI();
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -11,7 +11,7 @@ class AudioSource;
 class Button;
 } // namespace pf
 
-namespace delvari {
+namespace delvari::classic {
 
 class GameManager;
 
@@ -44,4 +44,4 @@ private:
     pf::Routine RingAfterStrike();
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 
-namespace delvari {
+namespace delvari::classic {
 
 void RandomTrackPlayer::Awake() { _audioSource = object().Get<pf::AudioSource>(); }
 
@@ -31,4 +31,4 @@ void RandomTrackPlayer::Resume() {
     if (_audioSource) _audioSource->SetPaused(false);
 }
 
-} // namespace delvari
+} // namespace delvari::classic

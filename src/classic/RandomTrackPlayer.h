@@ -8,7 +8,7 @@ namespace pf {
 class AudioSource;
 }
 
-namespace delvari {
+namespace delvari::classic {
 
 /// The run's music: a track drawn at random at each run start.
 class RandomTrackPlayer : public pf::Component {
@@ -28,4 +28,4 @@ private:
     pf::Ref<pf::AudioSource> _audioSource;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace delvari {
+namespace delvari::classic {
+
 namespace {
 /// Of the view's height: over the thumbs' controls, where the pickaxe can go.
 constexpr float lowestShare = 0.42f, highestShare = 0.8f;
@@ -62,4 +63,4 @@ void TreasureSpawning::UpdateDistanceLabel() {
     lastDisplayValue = nothingWritten;
 }
 
-} // namespace delvari
+} // namespace delvari::classic

@@ -9,7 +9,7 @@ namespace pf {
 class Label;
 }
 
-namespace delvari {
+namespace delvari::classic {
 
 /// Keeps one treasure chest a fixed distance ahead of the classic pickaxe, with a label of how far it is.
 class TreasureSpawning : public pf::Component {
@@ -41,4 +41,4 @@ private:
     int lastDisplayValue = nothingWritten;
 };
 
-} // namespace delvari
+} // namespace delvari::classic

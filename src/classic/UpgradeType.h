@@ -1,8 +1,8 @@
 #pragma once
 
-namespace delvari {
+namespace delvari::classic {
 
 /// The five pickaxe upgrades of the classic shop, stored as int.
 enum class UpgradeType { Luck = 0, Strength = 1, Speed = 2, Durability = 3, Flashlight = 4 };
 
-} // namespace delvari
+} // namespace delvari::classic

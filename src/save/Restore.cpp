@@ -41,10 +41,10 @@ SaveLimits LimitsOf(SaveFileHandler& hub) {
         limits.potionInterval = parts.potions->potionResetTime * 60;
         limits.superModeLength = parts.potions->superModeLength;
     }
-    if (parts.doubleXP) limits.doubleXPLength = parts.doubleXP->doubleXP_time_length;
+    if (parts.doubleXp) limits.doubleXPLength = parts.doubleXp->doubleXP_time_length;
     if (parts.levels) limits.highestLevel = LevelHandler::HighestLevel(parts.levels->firstXpForNextLevel);
     if (parts.ground) limits.chunkLength = static_cast<float>(parts.ground->groundLength);
-    if (parts.camera) limits.behindHomeBase = parts.camera->allowedDistanceToHomeBase;
+    if (parts.cameraMover) limits.behindHomeBase = parts.cameraMover->allowedDistanceToHomeBase;
     if (parts.homeBase) limits.checkpointSpacing = parts.homeBase->spawnHBEveryXMeters;
     limits.now = hub.world().clock().Now();
     return limits;

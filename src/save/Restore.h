@@ -1,4 +1,5 @@
 #pragma once
+#include "save/LoadingState.h"
 #include "save/SaveKeys.h"
 #include "save/SessionSnapshot.h"
 
@@ -19,7 +20,7 @@ public:
     /// unless this is a cave change) and the current cave's file (see `ReadNewestPair`).
     void Read(SaveFileHandler& hub, bool caveChange);
     /// Hands the values that loading state `state` restores to their components.
-    void Apply(int state, SaveFileHandler& hub, bool caveChange) const;
+    void Apply(LoadingState state, SaveFileHandler& hub, bool caveChange) const;
 
     const SessionSnapshot& values() const { return values_; }
     /// Whether the key was in its file.
@@ -28,14 +29,14 @@ public:
     std::chrono::nanoseconds timeSinceLastCaveVisit{0};
 
 private:
-    void ApplyCave(int state, SaveFileHandler& hub) const;
-    void ApplyPlayer(int state, SaveFileHandler& hub) const;
-    void ApplyPickaxe(int state, SaveFileHandler& hub) const;
-    void ApplyFeatures(int state, SaveFileHandler& hub, bool caveChange) const;
+    void ApplyCave(LoadingState state, SaveFileHandler& hub) const;
+    void ApplyPlayer(LoadingState state, SaveFileHandler& hub) const;
+    void ApplyPickaxe(LoadingState state, SaveFileHandler& hub) const;
+    void ApplyFeatures(LoadingState state, SaveFileHandler& hub, bool caveChange) const;
     void ApplyMissions(const SaveParts& parts) const;
     void ApplySettings(const SaveParts& parts) const;
-    void ApplyBonuses(int state, const SaveParts& parts) const;
-    void ApplyCaves(int state, const SaveParts& parts) const;
+    void ApplyBonuses(LoadingState state, const SaveParts& parts) const;
+    void ApplyCaves(LoadingState state, const SaveParts& parts) const;
 
     SessionSnapshot values_;
     std::set<std::string, std::less<>> present_;

@@ -3,6 +3,7 @@
 #include "save/Restore.h"
 #include "save/SaveFileHandler.h"
 #include "save/SaveParts.h"
+#include "save/SavedValues.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -10,32 +11,15 @@
 #include "session/ground/GroundInstantiator.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/services/AdManager.h"
 #include "session/services/AnalyticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
 
-// The loading states that restore the session's values.
-enum State {
-    caveAndTutorial = 1,
-    spawnDistance = 2,
-    pickups = 3,
-    streamingDistance = 4,
-    homeBase = 5,
-    chunkCount = 6,
-    startingGround = 7,
-    masks = 8,
-    player = 9,
-    experience = 11,
-    requirement = 13,
-    pickaxeTurn = 15,
-    pickaxeLevels = 16,
-    pickaxePlace = 17,
-    chunkPlaces = 18,
-};
+using enum LoadingState;
 
 void PlaceCheckpoint(const SaveParts& parts, float x) {
     if (!parts.homeBase) return;
@@ -45,15 +29,15 @@ void PlaceCheckpoint(const SaveParts& parts, float x) {
 
 } // namespace
 
-void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) const {
+void SessionRestore::Apply(LoadingState state, SaveFileHandler& hub, bool caveChange) const {
     const SaveParts parts = SaveParts::Of(hub);
     if (state == caveAndTutorial) {
         if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
-        TutorialGate::tut_currentStep = values_.tut_currentStep;
-        TutorialGate::tutGemsCollected = values_.tutGemsCollected;
+        TutorialHandler::tut_currentStep = values_.tut_currentStep;
+        TutorialHandler::tutGemsCollected = values_.tutGemsCollected;
         if (parts.tutorial) parts.tutorial->ShowRestoredStep();
         // The outside services start once a launch, for a player past the tutorial.
-        if (TutorialGate::Finished() && !caveChange) {
+        if (TutorialHandler::Finished() && !caveChange) {
             if (parts.ads) parts.ads->StartInitializingAds();
             if (parts.analytics) parts.analytics->InitializeAnalytics();
         }
@@ -66,16 +50,16 @@ void SessionRestore::Apply(int state, SaveFileHandler& hub, bool caveChange) con
     ApplyFeatures(state, hub, caveChange);
 }
 
-void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
+void SessionRestore::ApplyCave(LoadingState state, SaveFileHandler& hub) const {
     const SaveParts parts = SaveParts::Of(hub);
-    if (state == spawnDistance && parts.spawner) {
-        parts.spawner->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
-        if (Has("previousSpawnDistance_byCave")) parts.spawner->spawningPrevGems = true;
+    if (state == spawnDistance && parts.gems) {
+        parts.gems->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
+        if (Has("previousSpawnDistance_byCave")) parts.gems->spawningPrevGems = true;
     }
     if (state == pickups && parts.caves) parts.caves->activeGemData_byCave = values_.activeGemData_byCave;
     if (state == streamingDistance && parts.ground)
         parts.ground->lastDistanceInstantiated_byCave = values_.lastDistanceInstantiated_byCave;
-    if (state == homeBase) parts.MoveHomeBase(values_.homeBase_byCave);
+    if (state == caveData) parts.MoveHomeBase(values_.homeBase_byCave);
     if (state == chunkCount)
         hub.numberOfAllGrounds_byCave = static_cast<int>(values_.allGroundDestrInfo_byCave.size());
     if (state == startingGround)
@@ -84,7 +68,7 @@ void SessionRestore::ApplyCave(int state, SaveFileHandler& hub) const {
     if (state == chunkPlaces) hub.xPosOfAllSavedGrounds_byCave = values_.xPosOfAllSavedGrounds_byCave;
 }
 
-void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
+void SessionRestore::ApplyPlayer(LoadingState state, SaveFileHandler& hub) const {
     const SaveParts parts = SaveParts::Of(hub);
     if (state == player) {
         PlaceCheckpoint(parts, values_.lastCheckpointXPos_byCave);
@@ -100,27 +84,21 @@ void SessionRestore::ApplyPlayer(int state, SaveFileHandler& hub) const {
         if (parts.oxygen) parts.oxygen->oxygen = values_.oxygen;
         if (parts.levels && Has("playerLevel")) parts.levels->SetPlayerLevel(values_.playerLevel);
     }
-    if (state == experience && parts.levels) parts.levels->xp = values_.xp;
-    if (state == requirement && parts.levels && Has("xpForNextLevel")) {
+    if (state == progress && parts.levels) parts.levels->xp = values_.xp;
+    if (state == settings && parts.levels && Has("xpForNextLevel")) {
         parts.levels->xpForNextLevel = values_.xpForNextLevel;
         parts.levels->shouldFillProgressBar = true;
     }
 }
 
-void SessionRestore::ApplyPickaxe(int state, SaveFileHandler& hub) const {
+void SessionRestore::ApplyPickaxe(LoadingState state, SaveFileHandler& hub) const {
     PickaxePropertiesHandler* p = SaveParts::Of(hub).properties;
     if (state == pickaxeTurn) {
         hub.lastPickaxeRot_byCave = values_.lastPickaxeRot_byCave;
-        if (p) {
-            p->health = values_.health;
-            p->luck_level = values_.luck_level;
-            p->speed_level = values_.speed_level;
-        }
+        if (p) saved::PickaxeTurnValues(*p, values_, saved::Give);
     }
     if (state == pickaxeLevels && p) {
-        p->strength_level = values_.strength_level;
-        p->durability_level = values_.durability_level;
-        p->flashlight_level = values_.flashlight_level;
+        saved::PickaxeLevelValues(*p, values_, saved::Give);
         p->UpdateOnDemandUIElements();
     }
     if (state == pickaxePlace) hub.lastPickaxePos_byCave = values_.lastPickaxePos_byCave;

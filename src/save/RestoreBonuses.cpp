@@ -1,6 +1,7 @@
 // The loading states' part for the super potions, the double experience and the treasure hunt.
 #include "save/Restore.h"
 #include "save/SaveParts.h"
+#include "save/SavedValues.h"
 #include "session/doublexp/DoubleXPComponent.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
@@ -8,45 +9,22 @@
 #include <chrono>
 
 namespace delvari {
-namespace {
 
-// The loading states that restore these values.
-enum State { timers = 11, hunt = 17 };
-
-void RestorePotions(PotionSpawner& potions, const SessionSnapshot& values) {
-    potions.timeTillPotion = values.timeTillPotion;
-    potions.superModeTimer = values.superModeTimer;
-    potions.temp_durabilityLevel = values.temp_durabilityLevel;
-    potions.temp_flashlightLevel = values.temp_flashlightLevel;
-    potions.temp_luckLevel = values.temp_luckLevel;
-    potions.temp_speedLevel = values.temp_speedLevel;
-    potions.temp_strengthLevel = values.temp_strengthLevel;
-    potions.superMode = values.superMode;
-}
-
-} // namespace
-
-void SessionRestore::ApplyBonuses(int state, const SaveParts& parts) const {
-    if (state == timers) {
+void SessionRestore::ApplyBonuses(LoadingState state, const SaveParts& parts) const {
+    using enum LoadingState;
+    if (state == progress) {
         if (parts.potions) {
-            RestorePotions(*parts.potions, values_);
+            saved::PotionValues(*parts.potions, values_, saved::Give);
             if (Has("superMode") && values_.superMode) parts.potions->ContinueSuperMode();
         }
-        if (parts.doubleXP) {
-            parts.doubleXP->doubleXP_activated = values_.doubleXP_activated;
-            parts.doubleXP->doubleXP_time_passed = values_.doubleXP_time_passed;
-        }
+        if (parts.doubleXp) saved::DoubleXPValues(*parts.doubleXp, values_, saved::Give);
     }
-    if (state == hunt && parts.treasure) {
-        TreasureHuntHandler& t = *parts.treasure;
-        t.searchingForTreasures_byCave = values_.searchingForTreasures_byCave;
-        t.targetTreasureSpawn_byCave = values_.targetTreasureSpawn_byCave;
-        t.countDownTimerForNextHunt_byCave = values_.countDownTimerForNextHunt_byCave;
+    if (state == pickaxePlace && parts.treasure) {
+        saved::HuntValues(*parts.treasure, values_, saved::Give);
         // The wait went on while the player was elsewhere.
-        const float away = std::chrono::duration<float>(timeSinceLastCaveVisit).count();
-        t.timePassedSinceLastHunt_byCave =
-            values_.timePassedSinceLastHunt_byCave + (Has("timePassedSinceLastHunt_byCave") ? away : 0);
-        t.randomTreasureIndex_byCave = values_.randomTreasureIndex_byCave;
+        if (Has("timePassedSinceLastHunt_byCave"))
+            parts.treasure->timePassedSinceLastHunt_byCave +=
+                std::chrono::duration<float>(timeSinceLastCaveVisit).count();
     }
 }
 

@@ -22,16 +22,7 @@
 namespace delvari {
 namespace {
 
-// The loading states that restore these values.
-enum State {
-    missionPool = 5,
-    statistics = 9,
-    progress = 11,
-    musicVolume = 12,
-    settings = 13,
-    rating = 15,
-    tntFlag = 17
-};
+using enum LoadingState;
 
 void RestoreTools(ToolsBrain& brain, const std::vector<SavedTool>& saved) {
     const pf::References names = pf::ScenePaths(brain.world());
@@ -43,17 +34,17 @@ void RestoreTools(ToolsBrain& brain, const std::vector<SavedTool>& saved) {
 
 } // namespace
 
-void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveChange) const {
+void SessionRestore::ApplyFeatures(LoadingState state, SaveFileHandler& hub, bool caveChange) const {
     const SaveParts parts = SaveParts::Of(hub);
-    if (state == statistics)
+    if (state == player)
         RestoreStatistics(
-            values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); },
-            parts.statistics, parts.Caves());
+            values_.statistics, [this](std::size_t i) { return Has(StatisticKeys()[i].name); }, parts.stats,
+            parts.Caves());
     ApplyBonuses(state, parts);
     ApplyCaves(state, parts);
     // The pool is built once a launch, around a cave open as just restored; a cave change keeps the cave
     // its missions were built for.
-    if (state == missionPool && !caveChange && parts.missions)
+    if (state == caveData && !caveChange && parts.missions)
         parts.missions->InitializePool(parts.unlocks ? parts.unlocks->cavesUnlocked : std::vector<bool>{});
     if (state == progress) {
         if (parts.streak) {
@@ -70,8 +61,10 @@ void SessionRestore::ApplyFeatures(int state, SaveFileHandler& hub, bool caveCha
         parts.sound->Apply();
     }
     if (state == settings) ApplySettings(parts);
-    if (state == rating && Has("shownRatingPanel")) RatePanel::shownRatingPanel = values_.shownRatingPanel;
-    if (state == tntFlag && parts.tnt && Has("tntIsActive")) parts.tnt->tntIsActive = values_.tntIsActive;
+    if (state == pickaxeTurn && Has("shownRatingPanel"))
+        RatePanel::shownRatingPanel = values_.shownRatingPanel;
+    if (state == pickaxePlace && parts.tnt && Has("tntIsActive"))
+        parts.tnt->tntIsActive = values_.tntIsActive;
 }
 
 void SessionRestore::ApplySettings(const SaveParts& parts) const {

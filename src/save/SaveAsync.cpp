@@ -1,7 +1,6 @@
 // The autosave's two halves that need no frames: a mask gathered in slices, and the worker.
 #include "save/SaveAsync.h"
 
-#include "session/dive/SessionHandler.h"
 #include "session/ground/BrkDestructible.h"
 
 #include <algorithm>
@@ -81,7 +80,6 @@ void SaveFileHandler::AutosaveJob::SaveStuff_async() {
         escaped = std::current_exception();
     }
     finished_.store(true, std::memory_order_release);
-    SessionHandler::autosaving.store(false, std::memory_order_release);
 }
 
 } // namespace delvari

@@ -113,7 +113,8 @@ pf::Routine SaveFileHandler::PrepareSaveData() {
     autosave_->Start();
     co_await pf::NextFrame();
 
-    // Our own worker's end, not the shared flag: a synchronous save may have lowered that one.
+    // The worker tells only its own job that it is done; the flags are the main thread's, lowered at the
+    // hand-over.
     co_await pf::WaitUntil([this] { return !autosave_ || autosave_->finished(); });
     if (autosave_) HandOverAutosave();
 }
@@ -131,6 +132,7 @@ void SaveFileHandler::HandOverAutosave() {
     }
     HideAutosavePanels();
     savingSaveFile = false;
+    SessionHandler::autosaving = false;
     if (job->escaped) std::rethrow_exception(job->escaped);
 }
 

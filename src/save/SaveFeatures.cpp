@@ -4,6 +4,7 @@
 #include "platform/storage/References.h"
 #include "platform/ui/Label.h"
 #include "save/SaveParts.h"
+#include "save/SavedValues.h"
 #include "session/doublexp/DoubleXPComponent.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
@@ -48,25 +49,6 @@ void CopyMissions(const DailyMissionController& controller, SessionSnapshot& int
     into.nextResetTime = manager->nextResetTime;
 }
 
-void CopyPotions(const PotionSpawner& potions, SessionSnapshot& into) {
-    into.timeTillPotion = potions.timeTillPotion;
-    into.superMode = potions.superMode;
-    into.superModeTimer = potions.superModeTimer;
-    into.temp_luckLevel = potions.temp_luckLevel;
-    into.temp_speedLevel = potions.temp_speedLevel;
-    into.temp_strengthLevel = potions.temp_strengthLevel;
-    into.temp_durabilityLevel = potions.temp_durabilityLevel;
-    into.temp_flashlightLevel = potions.temp_flashlightLevel;
-}
-
-void CopyHunt(const TreasureHuntHandler& hunt, SessionSnapshot& into) {
-    into.searchingForTreasures_byCave = hunt.searchingForTreasures_byCave;
-    into.targetTreasureSpawn_byCave = hunt.targetTreasureSpawn_byCave;
-    into.countDownTimerForNextHunt_byCave = hunt.countDownTimerForNextHunt_byCave;
-    into.timePassedSinceLastHunt_byCave = hunt.timePassedSinceLastHunt_byCave;
-    into.randomTreasureIndex_byCave = hunt.randomTreasureIndex_byCave;
-}
-
 } // namespace
 
 SavedTool SaveTool(const ToolsBrain::Tool& tool, const pf::References& names) {
@@ -97,7 +79,7 @@ ToolsBrain::Tool RestoreTool(const SavedTool& saved, const pf::References& names
 }
 
 void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
-    into.statistics = CopyStatistics(parts.statistics, parts.Caves());
+    into.statistics = CopyStatistics(parts.stats, parts.Caves());
     if (parts.museum) into.collectedItems = parts.museum->collectedItems;
     if (parts.tools) CopyTools(*parts.tools, into);
     if (parts.missions) CopyMissions(*parts.missions, into);
@@ -106,12 +88,9 @@ void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
         into.lastLoginDate = parts.streak->lastLoginDate;
     }
     if (parts.tnt) into.tntIsActive = parts.tnt->tntIsActive;
-    if (parts.potions) CopyPotions(*parts.potions, into);
-    if (parts.doubleXP) {
-        into.doubleXP_activated = parts.doubleXP->doubleXP_activated;
-        into.doubleXP_time_passed = parts.doubleXP->doubleXP_time_passed;
-    }
-    if (parts.treasure) CopyHunt(*parts.treasure, into);
+    if (parts.potions) saved::PotionValues(*parts.potions, into, saved::Take);
+    if (parts.doubleXp) saved::DoubleXPValues(*parts.doubleXp, into, saved::Take);
+    if (parts.treasure) saved::HuntValues(*parts.treasure, into, saved::Take);
     if (parts.sound) {
         into.volume_Music = parts.sound->volume_Music;
         into.volume_Sounds = parts.sound->volume_Sounds;

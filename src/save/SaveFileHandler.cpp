@@ -10,48 +10,20 @@
 #include "save/SaveParts.h"
 #include "save/SessionSnapshot.h"
 #include "session/camera/CameraMover.h"
+#include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace delvari {
 namespace {
 
-/// What each state of the loading process announces at its end, and how far it moves the bar.
-struct LoadingStep {
-    const char* text; ///< Null keeps the text.
-    float bar;
-};
-constexpr std::array<LoadingStep, 18> loadingSteps = {{
-    {"Loading spawns...", 3},
-    {"Loading diamonds...", 3},
-    {"Loading depth...", 5},
-    {"Loading cave data...", 3},
-    {"Loading cave size...", 3},
-    {nullptr, 3},
-    {"Loading mined ground...", 3},
-    {"Loading player...", 9},
-    {"Loading cave events & enemies...", 0},
-    {nullptr, 2},
-    {"Loading player settings...", 0},
-    {nullptr, 2},
-    {nullptr, 2},
-    {"Loading properties...", 2},
-    {nullptr, 2},
-    {nullptr, 1},
-    {"Loading pickaxe...", 3},
-    {"Building world...", 3},
-}};
-constexpr int lastState = 19;
 /// Additions stop short of the top: the bar reads 100 only when loading is complete.
 constexpr float barCeiling = 99;
-/// The last tutorial step during which nothing is saved.
-constexpr int tutorialCutoffPoint = TutorialGate::finishedStep - 1;
 
 } // namespace
 
@@ -101,6 +73,8 @@ SaveFileSet SaveFileHandler::CurrentFiles() const {
     return SaveFileSet{tempSaveFiles_, mainSaveFiles_, entry};
 }
 
+bool SaveFileHandler::SaveInProgress() const { return savingSaveFile || SessionHandler::autosaving; }
+
 bool SaveFileHandler::MayWrite() const {
     const SaveParts parts = SaveParts::Of(*this);
     // A part out of reach would be written as its default over the player's progress.
@@ -110,10 +84,9 @@ bool SaveFileHandler::MayWrite() const {
         return false;
     }
     const bool groundLoading = parts.ground && parts.ground->loadingGroundData;
-    const bool flying = parts.camera && parts.camera->hyperTravel;
-    const bool respawning = parts.spawner && parts.spawner->spawningPrevGems;
-    return !groundLoading && !flying && !respawning && !loadingSaveFile &&
-           TutorialGate::tut_currentStep > tutorialCutoffPoint;
+    const bool flying = parts.cameraMover && parts.cameraMover->hyperTravel;
+    const bool respawning = parts.gems && parts.gems->spawningPrevGems;
+    return !groundLoading && !flying && !respawning && !loadingSaveFile && TutorialHandler::Finished();
 }
 
 void SaveFileHandler::SettleLeftovers() {
@@ -146,9 +119,10 @@ pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
         if (loadingScreen) loadingScreen->SetActive(true);
         co_await pf::WaitUntil([this] { return isLoadingScreenActive; });
     }
-    for (int state = 1; state < lastState; ++state) {
+    for (auto state = LoadingState::caveAndTutorial; state != LoadingState::finalCalls;
+         state = static_cast<LoadingState>(static_cast<int>(state) + 1)) {
         RunState(state, caveChange);
-        const auto& step = loadingSteps[static_cast<std::size_t>(state - 1)];
+        const LoadingStep& step = StepOf(state);
         SetText(step.text);
         AddToLoadingBar(step.bar);
         co_await pf::NextFrame();
@@ -157,9 +131,9 @@ pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
     loadingSaveFile = false;
 }
 
-void SaveFileHandler::RunState(int state, bool caveChange) {
+void SaveFileHandler::RunState(LoadingState state, bool caveChange) {
     // The files are read once, at the first state; each state then hands its values to their components.
-    if (state == 1) {
+    if (state == LoadingState::caveAndTutorial) {
         if (!restore_) restore_ = std::make_unique<SessionRestore>();
         restore_->Read(*this, caveChange);
     }

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "save/LoadingState.h"
+#include "save/SaveHubParts.h"
 #include "save/SavePairs.h"
 #include "session/ground/GroundDestructionInformation.h"
 
@@ -17,38 +19,17 @@ class Storage;
 
 namespace delvari {
 
-class AdManager;
-class AnalyticsHandler;
-class CameraMover;
-class CaveEventManager;
-class CaveHandler;
-class CoinHandler;
-class ConfirmationHandler_caveUnlock;
-class DailyMissionController;
-class DailyStreakTracker;
-class DoubleXPComponent;
-class GemDetector;
-class GemSpawner;
-class GroundInstantiator;
-class HomeBaseHandler;
-class LevelHandler;
-class MuseumManager;
-class OxygenHandler;
-class PickaxePropertiesHandler;
-class PotionSpawner;
-class SessionHandler;
-class SettingsHandler;
-class SkinHandler;
-class SoundMusicHandler;
-class StatisticsHandler;
-class TNTHandler;
-class ToolsBrain;
-class TreasureHuntHandler;
-class TutorialHandler;
-class UITextUpdater;
 class SessionRestore;
 struct SaveFileSet;
 struct SessionSnapshot;
+
+/// The loading screen's pieces that the hub shows, fills and hides.
+struct LoadingScreenParts {
+    pf::Object* screen = nullptr;
+    pf::Label* text = nullptr;
+    pf::Slider* bar = nullptr;
+    pf::Object* banner = nullptr;
+};
 
 /// The save hub: the file set, the flags that tell the game a file is being read or written, and the
 /// loading process that restores every component behind the loading screen.
@@ -56,38 +37,20 @@ class SaveFileHandler : public pf::Component {
 public:
     // What a save writes and a load restores, wired by the scene: the session's stage may be suspended
     // while the classic loop runs, and a save must still reach every one of them.
-    pf::Ref<GemSpawner> _gemSpawner;
-    pf::Ref<GroundInstantiator> _groundComponent;
-    pf::Ref<CoinHandler> _coinHandler;
-    pf::Ref<SkinHandler> _skinHandler;
-    pf::Ref<CameraMover> _camHandler;
-    pf::Ref<CaveHandler> _caveHandler;
-    pf::Ref<UITextUpdater> _textUpdater;
-    pf::Ref<LevelHandler> _levelHandler;
-    pf::Ref<SoundMusicHandler> _soundMusicHandler;
-    pf::Ref<MuseumManager> _museumHandler;
-    pf::Ref<SettingsHandler> _settingsHandler;
-    pf::Ref<StatisticsHandler> _statistics;
-    pf::Ref<PickaxePropertiesHandler> _pickProperties;
-    pf::Ref<TNTHandler> _tntHandler;
-    pf::Ref<PotionSpawner> _potionSpawner;
-    pf::Ref<ToolsBrain> _tools;
-    pf::Ref<ConfirmationHandler_caveUnlock> _confirmationHandlerCavesUnlock;
-    pf::Ref<TreasureHuntHandler> _treasureHuntHandler;
-    pf::Ref<DailyMissionController> _missionController;
-    pf::Ref<HomeBaseHandler> _homeBaseHandler;
-    pf::Ref<OxygenHandler> _oxygenHandler;
-    pf::Ref<DoubleXPComponent> _doubleXPComponent;
-    pf::Ref<DailyStreakTracker> _dailyStreaks;
-    pf::Ref<CaveEventManager> _caveEventManager;
-    pf::Ref<SessionHandler> _sessionHandler;
-    pf::Ref<TutorialHandler> _tutHandler;
-    pf::Ref<AdManager> _adManager;
-    pf::Ref<AnalyticsHandler> _analyticsHandler;
-    pf::Ref<GemDetector> _gemDetector; ///< The coins flying into the pocket, which a save counts in.
+#define DELVARI_SAVE_HUB_PART_REF(Class, hubField, name) pf::Ref<Class> hubField;
+    DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_REF)
+#undef DELVARI_SAVE_HUB_PART_REF
+#define DELVARI_SAVE_HUB_PART_NEED(Class, hubField, name) needs(#hubField, hubField);
+    void DeclareNeeds(pf::Needs& needs) const override { DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_NEED) }
+#undef DELVARI_SAVE_HUB_PART_NEED
+    /// Takes every part and the loading screen at once from the scene that built them.
+    void Wire(const SaveHubParts& parts, const LoadingScreenParts& loading);
 
     bool loadingSaveFile = false;
-    bool savingSaveFile = false;
+    bool savingSaveFile = false; ///< A save is gathering or writing the session; see `SaveInProgress`.
+    /// Whether a save runs or an autosave waits to start (`SessionHandler::autosaving`): the one question
+    /// that new saves, banking, cave changes, the menus and the failed dive ask before they go on.
+    bool SaveInProgress() const;
 
     pf::Ref<pf::Slider> loadingProgressSlider;
     pf::Ref<pf::Object> loadingScreen;
@@ -172,7 +135,7 @@ public:
 private:
     void BuildFileSet();
     void SettleLeftovers();
-    void RunState(int state, bool caveChange);
+    void RunState(LoadingState state, bool caveChange);
     void FinalCalls();
     /// Once the saved pickups are back in the scene, the running hunt finds its chest among them.
     pf::Routine ResumeHuntAfterPickups();

@@ -1,4 +1,7 @@
 #pragma once
+#include "caves/CaveNames.h"
+#include "session/dive/HomeBaseHandler.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -21,7 +24,7 @@ enum class SaveFileSide { Global, Cave };
 
 /// What the reading of a file may hold against its values, and the ranges it brings them into.
 struct SaveLimits {
-    int caves = 14;              ///< Cave numbers run from 0 below this.
+    int caves = caveCount;       ///< Cave numbers run from 0 below this.
     std::vector<bool> openCaves; ///< The caves open whatever a file says; cave 0 always is.
     int chests = 0; ///< Chest types: chest numbers run from 0 below this; 0 checks only for a negative one.
     /// Whether the scene has an object of a stored name; without it stored references are not checked.
@@ -55,7 +58,7 @@ struct SaveKey {
 };
 
 /// Where a cave's home base stands until it is first moved; it only moves on from there.
-inline constexpr float freshHomeBaseX = -1.419f;
+inline constexpr float freshHomeBaseX = HomeBaseHandler::freshHomeBase.x;
 
 /// Brings the cave file's distances and positions, read into `values`, into the reach of the cave's saved
 /// ground; the global file's values (the cave number) are read before.

@@ -141,9 +141,9 @@ void CopyCaveValues(const SaveParts& parts, SessionSnapshot& into) {
         into.hazards = parts.hazards->SaveableHazards(CaveEventManager::KindOfCave(into.currentCave));
 }
 
-void SessionRestore::ApplyCaves(int state, const SaveParts& parts) const {
-    constexpr int unlockedCaves = 5, hazards = 10;
-    if (state == unlockedCaves && parts.unlocks && Has("cavesUnlocked")) {
+void SessionRestore::ApplyCaves(LoadingState state, const SaveParts& parts) const {
+    using enum LoadingState;
+    if (state == caveData && parts.unlocks && Has("cavesUnlocked")) {
         auto& open = parts.unlocks->cavesUnlocked;
         // A flag once set stays set; a file of another length leaves the rest as they are.
         for (std::size_t i = 0; i < std::min(open.size(), values_.cavesUnlocked.size()); ++i)

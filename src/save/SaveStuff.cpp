@@ -149,30 +149,28 @@ void LogOutcome(pf::Log& log, const SaveOutcome& outcome) {
         log.Write(line.level, line.text);
 }
 
-void SaveSessionNow(SaveFileHandler& hub) {
-    if (hub.savingSaveFile) {
-        hub.log().Warning(busyLine);
+void SaveFileHandler::SaveStuff() {
+    if (savingSaveFile) {
+        log().Warning(busyLine);
         return;
     }
-    hub.failedSaving = false;
-    hub.savingSaveFile = true;
-    if (hub.MayWrite()) {
-        hub.log().Info(writingLine);
+    failedSaving = false;
+    savingSaveFile = true;
+    if (MayWrite()) {
+        log().Info(writingLine);
         SessionSnapshot snapshot;
-        CopyCheapValues(hub, snapshot);
-        SelectKeptWorld(hub, snapshot);
-        hub.pairs.Take(snapshot);
-        const SaveOutcome outcome = WriteAndRotate(hub.storage(), snapshot, hub.CurrentFiles());
+        CopyCheapValues(*this, snapshot);
+        SelectKeptWorld(*this, snapshot);
+        pairs.Take(snapshot);
+        const SaveOutcome outcome = WriteAndRotate(storage(), snapshot, CurrentFiles());
         // Saved only once the new files stand under their names: a rotation cut short is a failed save.
-        hub.failedSaving = !outcome.saved();
-        LogOutcome(hub.log(), outcome);
+        failedSaving = !outcome.saved();
+        LogOutcome(log(), outcome);
     }
-    hub.savingSaveFile = false;
+    savingSaveFile = false;
     SessionHandler::autosaving = false;
-    if (auto* session = hub._sessionHandler.get(); session && session->autosavingScreenPanel)
+    if (auto* session = _sessionHandler.get(); session && session->autosavingScreenPanel)
         session->autosavingScreenPanel->SetActive(false);
 }
-
-void SaveFileHandler::SaveStuff() { SaveSessionNow(*this); }
 
 } // namespace delvari

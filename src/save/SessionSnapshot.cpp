@@ -8,6 +8,7 @@
 #include "save/SaveFileHandler.h"
 #include "save/SaveKeys.h"
 #include "save/SaveParts.h"
+#include "save/SavedValues.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
@@ -17,9 +18,9 @@
 #include "session/ground/GroundInstantiator.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,15 +42,11 @@ void CopyProgress(const SaveParts& parts, SessionSnapshot& into) {
         into.xp = parts.levels->xp;
         into.xpForNextLevel = parts.levels->xpForNextLevel;
     }
-    into.tut_currentStep = TutorialGate::tut_currentStep;
-    into.tutGemsCollected = TutorialGate::tutGemsCollected;
+    into.tut_currentStep = TutorialHandler::tut_currentStep;
+    into.tutGemsCollected = TutorialHandler::tutGemsCollected;
     if (const auto* p = parts.properties) {
-        into.health = p->health;
-        into.speed_level = p->speed_level;
-        into.strength_level = p->strength_level;
-        into.durability_level = p->durability_level;
-        into.flashlight_level = p->flashlight_level;
-        into.luck_level = p->luck_level;
+        saved::PickaxeTurnValues(*p, into, saved::Take);
+        saved::PickaxeLevelValues(*p, into, saved::Take);
     }
 }
 
@@ -57,7 +54,7 @@ void CopyPlaces(const SaveParts& parts, SessionSnapshot& into) {
     into.homeBase_byCave = parts.HomeBasePosition();
     if (parts.homeBase && parts.homeBase->checkpoint)
         into.lastCheckpointXPos_byCave = parts.homeBase->checkpoint->position().x;
-    if (parts.spawner) into.previousSpawnDistance_byCave = parts.spawner->previousSpawnDistance_byCave;
+    if (parts.gems) into.previousSpawnDistance_byCave = parts.gems->previousSpawnDistance_byCave;
     if (parts.ground) into.lastDistanceInstantiated_byCave = parts.ground->lastDistanceInstantiated_byCave;
     if (const pf::Object* pickaxe = parts.Pickaxe()) {
         into.lastPickaxePos_byCave = pickaxe->position();
@@ -83,7 +80,7 @@ void CopyCheapValues(const SaveFileHandler& hub, SessionSnapshot& into) {
 
 float SaveCutoffX(const SaveFileHandler& hub) {
     const SaveParts parts = SaveParts::Of(hub);
-    const float allowed = parts.camera ? parts.camera->allowedDistanceToHomeBase : 0;
+    const float allowed = parts.cameraMover ? parts.cameraMover->allowedDistanceToHomeBase : 0;
     return parts.HomeBasePosition().x - allowed;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "caves/CaveNames.h"
 #include "caves/hazards/CaveEventManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -6,6 +7,7 @@
 #include "platform/storage/Value.h"
 #include "save/SaveKeysRecords.h"
 #include "save/SavedStatistics.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/ground/GroundDestructionInformation.h"
 #include "session/missions/DailyMissionManager.h"
 #include "session/pickups/ActiveGemData.h"
@@ -32,7 +34,7 @@ class SaveFileHandler;
 /// Every value a session save writes, copied off the live game, so that the files can be written later
 /// (on a worker thread) from values that no frame changes any more.
 struct SessionSnapshot {
-    static constexpr int freshCaves = 14; ///< The caves of the game, for lists of one entry a cave.
+    static constexpr int freshCaves = caveCount; ///< The caves of the game, for lists of one entry a cave.
 
     // --- both files
     std::int64_t saveId = 0; ///< The save's own id (see `SavePairs`).
@@ -90,7 +92,7 @@ struct SessionSnapshot {
     std::vector<float> xPosOfAllSavedGrounds_byCave;                     ///< Same order.
     bool startingGroundInSaveFile_byCave = false;
     std::int64_t timePassedSinceCaveVisit_byCave = 0; ///< As read: the cave's last save in local ticks.
-    pf::Vec3 homeBase_byCave{-1.419f, 0, 0};
+    pf::Vec3 homeBase_byCave = HomeBaseHandler::freshHomeBase;
     float lastCheckpointXPos_byCave = 50;
     pf::Vec3 lastPickaxePos_byCave{0};
     float lastPickaxeRot_byCave = 0; ///< Degrees, 0..360.
@@ -185,9 +187,5 @@ void SettleLeftoverSaves(const pf::Storage& storage, const SaveFileSet& allFiles
 
 /// Puts a save's lines into the game's log, at their levels. Main thread.
 void LogOutcome(pf::Log& log, const SaveOutcome& outcome);
-
-/// The whole synchronous save: refusal, preconditions, snapshot at once, write, rotate, and the flags.
-/// Same as `SaveFileHandler::SaveStuff`.
-void SaveSessionNow(SaveFileHandler& hub);
 
 } // namespace delvari

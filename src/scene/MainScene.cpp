@@ -1,6 +1,7 @@
 #include "caves/CaveHandler.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "classic/PickaxeMoving.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "save/LoadingPercentage.h"
@@ -49,7 +50,11 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
     menus.panel_Loading = &loadingScreen;
     auto& buttons = managers.Add<MenuButtonManager>();
 
-    SessionScene scene{session, &caves, &menus};
+    SessionScene scene{session};
+    scene.caves = &caves;
+    scene.hazards = caves.caveEvents.get();
+    scene.menus = &menus;
+    scene.loadingScreen = &loadingScreen;
     BuildSessionCamera(scene);
     BuildSessionGround(scene);
     BuildSessionPickaxe(scene);
@@ -86,7 +91,6 @@ SessionScene BuildSession(pf::World& world, pf::Object& loadingScreen, SaveFileH
     WireSessionSettings(scene);
     WireSessionMusic(scene);
     buttons.pickaxe = scene.pickaxe;
-    WireSessionSaveHub(scene, *caves.caveEvents);
     return scene;
 }
 
@@ -127,8 +131,6 @@ void BuildMainScene(pf::World& world) {
 
     auto& top = theme::MakeCanvas(world, nullptr, "TopCanvas").object();
     auto& hub = managers.Add<SaveFileHandler>();
-    hub._caveHandler = &caves;
-    hub._skinHandler = &skins;
     auto& percentage = managers.Add<LoadingPercentage>();
     percentage.caveHandler = &caves;
     caves.fileAccess = &hub;
@@ -138,10 +140,16 @@ void BuildMainScene(pf::World& world) {
     ClassicScene classic{{.world = &world, .hub = &hub}};
     classic.skins = &skins;
     BuildClassicManagers(classic);
-    SessionScene session = BuildSession(world, BuildLoadingScreen(top, hub, percentage), hub, caves);
+    const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
+    SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
-    WireNotifications(session, BuildNotifications(top));
-    hub._soundMusicHandler = &BuildServices(world);
+    auto& notices = BuildNotifications(top);
+    notices.keepClearOf.emplace_back(&session.pickaxe->object());
+    notices.keepClearOf.emplace_back(&classic.pickaxe->object());
+    WireNotifications(session, notices);
+    session.skins = &skins;
+    session.sound = &BuildServices(world);
+    hub.Wire(session, loading);
     WireClassicOutside(classic, *caves.caveEvents);
 }
 

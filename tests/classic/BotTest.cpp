@@ -2,6 +2,8 @@
 #include "drive/Bot.h"
 #include "ClassicPlay.h"
 
+using delvari::classic::GameManager;
+
 namespace delvari::testing {
 namespace {
 

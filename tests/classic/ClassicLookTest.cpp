@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+using delvari::classic::GameManager;
+using delvari::classic::GroundManager;
+
 namespace delvari::testing {
 namespace {
 
@@ -150,15 +153,21 @@ TEST_F(ClassicLook, ThePickaxeStaysBetweenTheDisplayAndTheThumbsWithTheRockAhead
         const float unit = float(h) / (camera.ViewSize().y);
         float highest = float(h), lowest = 0, rightmost = 0;
         Ok(fmt::format("down 1 {} {}", stick.x, stick.y));
-        for (const pf::Vec2 lean : {pf::Vec2(0.5f, 0.85f), pf::Vec2(0.5f, -0.85f)})
-            for (int frame = 0; frame < 8 * 60; ++frame) {
+        // Each way until the pickaxe has gone no further for three seconds: digging through rock, it takes
+        // longer to cross a taller screen.
+        constexpr int still = 3 * 60, longest = 30 * 60;
+        for (const pf::Vec2 lean : {pf::Vec2(0.5f, 0.85f), pf::Vec2(0.5f, -0.85f)}) {
+            float furthest = lean.y > 0 ? float(h) : 0;
+            for (int frame = 0, since = 0; frame < longest && since < still; ++frame, ++since) {
                 const pf::Vec2 at = stick + pf::Vec2(lean.x, -lean.y) * stickWidth * 0.45f;
                 Ok(fmt::format("move 1 {} {}", at.x, at.y));
                 Ok("step 1");
                 const pf::Vec2 seen = camera.WorldToScreen(pickaxe.position());
+                if (lean.y > 0 ? seen.y < furthest - 1 : seen.y > furthest + 1) furthest = seen.y, since = 0;
                 highest = std::min(highest, seen.y), lowest = std::max(lowest, seen.y);
                 rightmost = std::max(rightmost, seen.x);
             }
+        }
         Ok("up 1");
         EXPECT_GT(highest, display) << w << "x" << h << ": under the display";
         EXPECT_LT(lowest, thumbs) << w << "x" << h << ": over the thumbs' controls";

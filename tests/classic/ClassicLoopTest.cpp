@@ -13,6 +13,13 @@
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/stats/StatisticsHandler.h"
 
+using delvari::classic::CaveUnlocking;
+using delvari::classic::FileAccess;
+using delvari::classic::GameManager;
+using delvari::classic::GameOverGemsDisplay;
+using delvari::classic::GemCollectionTracker;
+using delvari::classic::PickaxeSkinManager;
+
 namespace delvari::testing {
 namespace {
 

@@ -36,12 +36,12 @@ struct ClassicPlay : Play {
         ASSERT_TRUE(StepUntil([this] { return Shown("playButton"); }));
         Ok("tap playButton");
         Ok("step 2");
-        ASSERT_TRUE(GameManager::ingame);
+        ASSERT_TRUE(classic::GameManager::ingame);
     }
     /// Ends the run as its last health goes.
     void LoseRun() {
-        GameManager::health = 0;
-        ASSERT_TRUE(StepUntil([] { return !GameManager::ingame; }, 10));
+        classic::GameManager::health = 0;
+        ASSERT_TRUE(StepUntil([] { return !classic::GameManager::ingame; }, 10));
         Ok("step 30");
     }
 };

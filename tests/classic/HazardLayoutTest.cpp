@@ -6,6 +6,9 @@
 #include "classic/AdHandler.h"
 #include "classic/GemSpawning.h"
 
+using delvari::classic::GameManager;
+using delvari::classic::GemSpawning;
+
 namespace delvari::testing {
 namespace {
 

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <vector>
 
+using delvari::classic::GameManager;
+using delvari::classic::GemDetecting;
+using delvari::classic::TreasureSpawning;
+
 namespace delvari::testing {
 namespace {
 

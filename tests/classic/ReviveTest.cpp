@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using delvari::classic::AdHandler;
+using delvari::classic::FileAccess;
+using delvari::classic::GameManager;
+
 namespace delvari::testing {
 namespace {
 

@@ -9,6 +9,13 @@
 
 #include <limits>
 
+using delvari::classic::GameManager;
+using delvari::classic::GemDetecting;
+using delvari::classic::GemSpawning;
+using delvari::classic::PickaxeMoving;
+using delvari::classic::PickaxeProperties_miningHitSizeAssigner;
+using delvari::classic::UpgradeType;
+
 namespace delvari::testing {
 namespace {
 

@@ -14,6 +14,13 @@
 #include <iterator>
 #include <limits>
 
+using delvari::classic::CaveUnlocking;
+using delvari::classic::FileAccess;
+using delvari::classic::GameManager;
+using delvari::classic::GemDetecting;
+using delvari::classic::PickaxeSkinManager;
+using delvari::classic::TreasureSpawning;
+
 namespace delvari::testing {
 namespace {
 

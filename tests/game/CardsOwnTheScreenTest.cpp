@@ -2,8 +2,8 @@
 #include "session/dive/DiveFixture.h"
 
 #include "platform/ui/UiQuery.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <cstdlib>
 
@@ -14,7 +14,7 @@ struct Cards : Dive {
     TreasureHuntHandler* hunt = nullptr;
     void SetUp() override {
         Dive::SetUp();
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         hunt = &Find<TreasureHuntHandler>();
     }
     /// Every control on screen but the card's own lies under its shade, the menu bar's among them unless

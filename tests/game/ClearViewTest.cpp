@@ -88,7 +88,7 @@ TEST_F(ClearView, ThePickaxeDugUpOrDownStaysBetweenTheDisplayAndTheThumbs) {
         };
         Dig({1, 2}, 10, watch);
         Shot("dugUp");
-        Dig({1, -2}, 10, watch);
+        Dig({1, -2}, 20, watch); // a taller screen takes longer to dig across
         Shot("dugDown");
         EXPECT_GT(highest, band.top) << w << "x" << h << ": under the display";
         EXPECT_LT(highest, band.top + 0.1f * h) << w << "x" << h << ": it did reach up";

@@ -70,7 +70,7 @@ TEST_F(FailedSave, AnAutosaveWhoseLastRenameFailsLosesNothingAtTheNextLaunchNorT
     // Reaching the checkpoint saves three seconds later, once the last save is old enough.
     Seconds(11);
     Teleport(pf::Vec2(base->checkpoint->position()));
-    ASSERT_TRUE(StepUntil([] { return SessionHandler::autosaving.load(); }, 400)) << "the checkpoint saves";
+    ASSERT_TRUE(StepUntil([] { return SessionHandler::autosaving; }, 400)) << "the checkpoint saves";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while ((SessionHandler::autosaving || hub->savingSaveFile) && std::chrono::steady_clock::now() < giveUp) {
         Ok("step 1");

@@ -22,7 +22,7 @@ struct HazardPlay : ClassicPlay {
     CaveEventManager* events = nullptr;
     CaveHandler* caves = nullptr;
     // The classic loop's own, taken while it runs.
-    GemSpawning* classicCave = nullptr;
+    classic::GemSpawning* classicCave = nullptr;
     pf::Object* pickaxe = nullptr;
     EventAndEnemyDetector* detector = nullptr;
 
@@ -40,7 +40,7 @@ struct HazardPlay : ClassicPlay {
     /// From the mine to the classic menu by touch.
     void ToClassic() {
         ASSERT_NO_FATAL_FAILURE(OpenClassic());
-        classicCave = &Find<GemSpawning>();
+        classicCave = &Find<classic::GemSpawning>();
         pickaxe = game->world().FindWithTag("pickaxe");
         ASSERT_NE(pickaxe, nullptr);
         detector = pickaxe->Get<EventAndEnemyDetector>();

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using delvari::classic::GameManager;
+
 namespace delvari::testing {
 namespace {
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using delvari::classic::GameManager;
+
 namespace delvari::testing {
 namespace {
 

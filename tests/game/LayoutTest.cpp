@@ -9,7 +9,6 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/missions/MissionCompleted_RewardCoins.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/services/Links.h"
@@ -105,7 +104,7 @@ TEST_F(Layout, TheLowOxygenBannerReadsOnOneLineOverTheOxygenBarAndClearOfTheRest
 TEST_F(Layout, WhatComesWithAFoundGemLiesApart) {
     for (auto [w, h] : screens) {
         LaunchAt(w, h);
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         auto& hunt = Find<TreasureHuntHandler>();
         auto& session = Find<SessionHandler>();
         Teleport({20, 0});

@@ -1,5 +1,6 @@
 #include "Play.h"
 #include "drive/Progress.h"
+#include "session/dive/SessionHandler.h"
 
 namespace delvari::testing {
 namespace {
@@ -29,6 +30,19 @@ TEST_P(Monkey, LeavesNoErrorNoLossAndAPlayableGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3));
+
+/// The last look finds a menu that never comes back, here held by a save that never ends, and lets pass
+/// the same game without it.
+TEST_F(Monkey, ReportsAMenuThatNeverComesBack) {
+    for (const bool held : {false, true}) {
+        Launch();
+        FinishLoading();
+        SessionHandler::autosaving = held;
+        const auto answer = Ok("monkey 2 0");
+        SessionHandler::autosaving = false;
+        EXPECT_EQ(answer["softLock"].get<bool>(), held) << answer.dump();
+    }
+}
 
 /// A day's missions as the record keeps them: a title and whether it is done, a slot each.
 Json Missions(const char* title, bool done) { return Json::array({Json::array({title, done})}); }

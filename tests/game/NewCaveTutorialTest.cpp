@@ -2,7 +2,6 @@
 
 #include "caves/CaveHandler.h"
 #include "session/levels/LevelHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
@@ -25,7 +24,7 @@ TEST_F(NewCave, TheLevelOfTheSecondCavePointsThePlayerAtIt) {
     EXPECT_FALSE(tut.NewCavePromptShown()) << "not over the level-up panel";
     ASSERT_TRUE(StepUntil([&] { return tut.NewCavePromptShown(); }, 1200));
     EXPECT_FALSE(Shown(levels.levelUp_Panel));
-    EXPECT_TRUE(TutorialGate::tut_blockMoving);
+    EXPECT_TRUE(TutorialHandler::tut_blockMoving);
     EXPECT_TRUE(Shown(tut.shadowNewCave));
     EXPECT_TRUE(Ok("state")["menu"].get<bool>()) << "the prompt holds play as a menu does";
     const float air = oxygen->oxygen;
@@ -36,7 +35,7 @@ TEST_F(NewCave, TheLevelOfTheSecondCavePointsThePlayerAtIt) {
     Ok("tap tutorialCavesButton");
     Ok("step 30");
     EXPECT_FALSE(tut.NewCavePromptShown());
-    EXPECT_FALSE(TutorialGate::tut_blockMoving);
+    EXPECT_FALSE(TutorialHandler::tut_blockMoving);
     EXPECT_EQ(coins->coins(), banked + 1) << "a coin for listening";
     EXPECT_NEAR(pickaxe->position().x, base->HomeBasePosition().x + 1, 0.2f) << "back beside the base";
     EXPECT_TRUE(Shown(caves.cavePanel)) << "the caves are open";

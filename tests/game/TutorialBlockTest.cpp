@@ -1,6 +1,5 @@
 #include "Play.h"
 
-#include "session/pickaxe/TutorialGate.h"
 #include "session/tutorial/TutorialHandler.h"
 
 using Blocked = delvari::testing::Play;
@@ -23,7 +22,7 @@ TEST_F(Blocked, ThePickaxeStopsWhenTheTutorialBlocksMovingEvenWhileTheFingerStee
     auto& prompt = *Find<delvari::TutorialHandler>().tut_newCaveUnlocked_panel;
     prompt.SetActive(true);
     Ok("step 2");
-    EXPECT_TRUE(delvari::TutorialGate::tut_blockMoving);
+    EXPECT_TRUE(delvari::TutorialHandler::tut_blockMoving);
     const float blocked = Ok("state")["y"].get<float>();
     Ok("step 30");
     EXPECT_NEAR(Ok("state")["y"].get<float>(), blocked, 1e-3f) << "already steering, and still it stands";

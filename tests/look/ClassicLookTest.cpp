@@ -8,6 +8,11 @@
 
 #include <limits>
 
+using delvari::classic::CameraMoving;
+using delvari::classic::FileAccess;
+using delvari::classic::GameManager;
+using delvari::classic::TreasureSpawning;
+
 namespace delvari::testing {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "look/LookScreen.h"
 #include "platform/render/Draw.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -27,6 +28,8 @@ constexpr float plateLines = 3.5f; ///< A plate at most this many times its text
 constexpr float endRoom = 0.55f;
 constexpr float unseenShare = 0.1f; ///< The share of a world object that may go under the interface.
 constexpr float worldCell = 2;      ///< Pixels between the points a world object is sampled at.
+/// The least share of the screen a card spans, and the share past which a picture is a screen of its own.
+constexpr float cardShare = 0.25f, wholeScreen = 0.9f;
 
 /// A bar's fill, which the bar's text stands on wherever it has come to.
 bool IsGauge(const pf::PaintedGraphic& p) { return p.widget && p.widget->Get<pf::Slider>(); }
@@ -73,6 +76,8 @@ public:
         for (const Element& control : screen_.controls())
             CheckPresses(control);
         ReportPresses();
+        for (const pf::PaintedGraphic* card : screen_.covers())
+            if (IsCard(*card)) CheckBeside(*card);
         for (const WorldObject& object : screen_.pointedAt())
             CheckInClear(object);
         return std::move(faults_);
@@ -342,6 +347,60 @@ private:
                 break;
             }
         }
+    }
+
+    /// A card: a picture that takes the presses on it, holds words or controls and spans a good part of the
+    /// screen, but not all of it.
+    bool IsCard(const pf::PaintedGraphic& p) const {
+        const auto shown = Intersection(p.rect, screen_.view());
+        const float area = shown ? shown->w * shown->h : 0, screen = screen_.view().w * screen_.view().h;
+        if (!IsPicture(p) || !p.blocksTouches || p.partOfControl || area < cardShare * screen ||
+            area >= wholeScreen * screen)
+            return false;
+        // A piece of a shade about a hole, that leaves a control lit to be pressed, holds nothing.
+        return std::any_of(screen_.painted().begin(), screen_.painted().end(),
+                           [&p](const pf::PaintedGraphic& in) {
+                               return (dynamic_cast<const pf::Label*>(in.graphic) || in.partOfControl) &&
+                                      IsBelow(*in.object, *p.object);
+                           });
+    }
+    /// A picture that points at a control: a hand or a mark laid on it, no part of it, that holds nothing.
+    bool PointedAt(const Element& control) const {
+        return std::any_of(
+            screen_.painted().begin(), screen_.painted().end(), [&](const pf::PaintedGraphic& p) {
+                return IsPicture(p) && p.widget != control.object && !p.blocksTouches &&
+                       p.order > control.painted->order && !IsBelow(*p.object, *control.object) &&
+                       Intersection(p.rect, control.ink.front()) &&
+                       std::find(screen_.covers().begin(), screen_.covers().end(), &p) ==
+                           screen_.covers().end();
+            });
+    }
+    /// While a card is up, the controls of its canvas beside it, no part of it, take no presses: a player
+    /// reads the card as what the screen is for now.
+    void CheckBeside(const pf::PaintedGraphic& card) {
+        const pf::Canvas* canvas = pf::Canvas::Above(*card.object);
+        std::vector<const Element*> beside;
+        Spread where;
+        for (const Element& control : screen_.widgets()) {
+            if (!control.interactable || pf::Canvas::Above(*control.object) != canvas ||
+                IsBelow(*control.object, *card.object) || IsBelow(*card.object, *control.object) ||
+                PointedAt(control) || screen_.ShadeUnder(control)) // lit over the card's shade: told as such
+                continue;
+            // The part of it that lies beside the card, as the player sees and presses it.
+            Spread pressed;
+            ForEachPoint(control.ink.front(), pressStep, [&](Vec2 p) {
+                if (!card.rect.Contains(p) && screen_.Seen(control, p) && screen_.TakesPress(control, p))
+                    pressed.Add(p, pressStep);
+            });
+            if (pressed.points < pressPoints) continue;
+            beside.push_back(&control);
+            where.Add(pressed);
+        }
+        if (beside.empty()) return;
+        Fault("beside " + PathOf(*card.object),
+              fmt::format("{} {} beside the card {}, which is up, and {} presses at {}", Names(beside),
+                          beside.size() > 1 ? "show" : "shows", PathOf(*card.object),
+                          beside.size() > 1 ? "take" : "takes", Where(where.rect())));
     }
 
     LookScreen screen_;

@@ -94,6 +94,23 @@ TEST_F(LookCheckTest, FindsEachKindOfFaultAndNoneInWidgetsLaidOutWell) {
              TextButton(c, "shopButton", "Shop", At({0.5f, 0}, {0, 40}, {120, 60}));
          },
          {"over Probe/Offer"}},
+        {"a card up with a stick and a button beside it that still take presses; rows inside it",
+         [](pf::Object& c) {
+             auto& card = Frame(c, "Card", "ui/panel", At({0.5f, 0.5f}, {0, 0}, {260, 520})).object();
+             Text(card, "Words", "Play a run", Row(1, -40, 40, 16), 20, deep);
+             TextButton(card, "playButton", "Play", At({0.5f, 0}, {0, 40}, {200, 60}));
+             IconButton(c, "stickButton", "ui/joystick_base", At({0, 0}, {4, 20}, {80, 80}));
+             IconButton(c, "spinButton", "ui/button_round", At({1, 0}, {-4, 20}, {60, 60}));
+         },
+         {"beside Probe/Card"}},
+        {"a card up and a prompt's hand pointing at a button beside it",
+         [](pf::Object& c) {
+             auto& card = Frame(c, "Card", "ui/panel", At({0.5f, 0.5f}, {0, 0}, {260, 520})).object();
+             Text(card, "Words", "Tap the shop", Row(1, -40, 40, 16), 20, deep);
+             IconButton(c, "shopButton", "ui/button_round", At({1, 0}, {-4, 20}, {60, 60}));
+             Picture(c, "Hand", "tutorial/hand", At({1, 0}, {-10, 30}, {50, 50})).raycastTarget = false;
+         },
+         {}},
         {"an icon on its own text's first letters; a price squeezed into its pill's rounded end",
          [](pf::Object& c) {
              auto& pill = Frame(c, "Pill", "ui/panel_dark", At({0.5f, 0.5f}, {0, 0}, {160, 40})).object();

@@ -47,6 +47,8 @@ public:
     /// Every control, scroll views too.
     const std::vector<Element>& controls() const { return controls_; }
     const std::vector<pf::PaintedGraphic>& painted() const { return painted_; }
+    /// The pictures that lie over what is under them as cards do, in painting order.
+    const std::vector<const pf::PaintedGraphic*>& covers() const { return covers_; }
     const Rect& view() const { return view_; }
     /// What the player is to keep an eye on, while no card's shade lies over the whole screen.
     const std::vector<WorldObject>& pointedAt() const { return pointedAt_; }

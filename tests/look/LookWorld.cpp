@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+using delvari::classic::GameManager;
+using delvari::classic::PickaxeMoving;
+
 namespace delvari::testing {
 namespace {
 

@@ -22,43 +22,7 @@ struct KnownFault {
     const char* key;   ///< A part of the fault's key.
     const char* fault; ///< What a player meets.
 };
-inline constexpr KnownFault knownFaults[] = {
-    {"RevivePanel/Card/Icon", "the out-of-air card's bubble lies on its text"},
-    {"SessionFailedPanel/Card/Icon", "the failed dive's bubble lies on its text"},
-    {"DepthMeter/Icon", "the depth meter's icon covers its first digit"},
-    {"HitCounter/Icon", "the hit counter's icon covers its first digit"},
-    {"HuntIndicator/", "the hunt's chest covers its distance"},
-    {"LowOxygenNotice/Icon", "the low-oxygen notice's icon covers its title"},
-    {"caveUnlockQuestion/Price/Coin", "a price touches its coin icon"},
-    {"panel_treasureFound/Card/Reward/Chest", "the treasure's reward touches its chest"},
-    {"infiniteHealth/Sign", "no space after the infinity sign"},
-    {"Intermission/Card/Glow", "the intermission looks unfinished"},
-    {"own picture SessionCanvas/panel_Shop/", "the shop's rows are cramped"},
-    {"own picture ClassicCanvas/ClassicSkins/", "the skins' kind badges lie on their pickaxes"},
-    {"ends SessionCanvas/SettingsPanel/", "the settings' buttons filled to their rounded ends"},
-    {"ends SessionCanvas/SessionFailedPanel/", "the failed dive's button filled to its rounded ends"},
-    {"ends ClassicCanvas/ClassicSkins/", "the skins' equip buttons filled to their rounded ends"},
-    {"ends ClassicCanvas/ClassicGameOver/", "the game over's hint filled to its plate's ends"},
-    {"ends SessionCanvas/Tutorial/tut_newCaveUnlocked_panel/",
-     "the new-cave prompt's button filled to its ends"},
-    {"ends SessionCanvas/PlaceBaseText/", "the base placing hint filled to its plate's ends"},
-    {"outlives its run ClassicCanvas/TreasurePanel", "the classic treasure banner outlives its run"},
-    {"fit ClassicCanvas/TreasurePanel/Title", "the treasure banner's title breaks onto two lines"},
-    {"out of view the step's target", "the step's target out of view"},
-    {"out of view the pickaxe", "the cameras let the pickaxe out of view"},
-    {"under SessionCanvas/", "the mine's camera lets the pickaxe under the interface"},
-    {"under TopCanvas/Notifications/", "a notice comes up over the pickaxe"},
-    {"under ClassicCanvas/", "the classic camera lets the pickaxe under the thumbs' controls"},
-    {"contrast tunnel Sandstone", "Sandstone's tunnel hardly told from its rock"},
-    {"contrast tunnel Candy", "Candy's tunnel hardly told from its rock"},
-    {"contrast tunnel Gneiss", "Gneiss's tunnel hardly told from its rock"},
-    {"contrast ring Alien", "the ring hard to read over Alien's rock"},
-    {"contrast ring Crystal", "the ring hard to read over Crystal's rock"},
-    {"contrast ring Fantasy", "the ring hard to read over Fantasy's rock"},
-    {"contrast ring Jungle", "the ring hard to read over Jungle's rock"},
-    {"contrast ring Obsidian", "the ring hard to read over Obsidian's rock"},
-    {"contrast joystick Obsidian", "the joystick hard to read over Obsidian's rock"},
-};
+inline const std::vector<KnownFault> knownFaults = {};
 
 /// The entry of the table that a fault's key falls under, if any.
 inline const KnownFault* KnownFaultOf(const std::string& key) {

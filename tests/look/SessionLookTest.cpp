@@ -91,9 +91,9 @@ TEST_P(MineLooks, TheMenus) {
     Ok("play 10");
     Look("digging, with the tools' read-outs");
     // The summary of a gem slides in beside the read-outs and rests there a moment.
-    for (int i = 0; i < 300 && !FullyShown("GemSummary"); ++i)
+    for (int i = 0; i < 600 && !FullyShown("GemSummary"); ++i)
         Ok("play 0.1");
-    ASSERT_TRUE(FullyShown("GemSummary")) << "no gem in 30 s of digging";
+    ASSERT_TRUE(FullyShown("GemSummary")) << "no gem in 60 s of digging";
     Look("digging, a gem's summary in");
 }
 

@@ -66,7 +66,7 @@ struct SavePlay : ::testing::Test {
         session().timePassedSinceLastAutosave = session().autosaveEveryXSeconds;
         session().StartRoutine(session().AutosaveProgress(delay));
     }
-    bool Autosaving() { return SessionHandler::autosaving || hub().savingSaveFile; }
+    bool Autosaving() { return hub().SaveInProgress(); }
     static constexpr int gatheringFrames = 1500; ///< More than the preparation takes in these games.
     /// Plays on until the autosave is over. Its worker writes in real time, which a busy disk can make
     /// longer than any number of quick frames, so the frames give it time as they go.

@@ -2,34 +2,32 @@
 
 #include "platform/physics/Physics.h"
 #include "session/ground/GroundInstantiator.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
 namespace {
 
 using Autosave = SavePlay;
 
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeSelf(); }
-
 TEST_F(Autosave, ShowsItsIndicatorWhileItRunsAndTheNextLaunchHasWhatItSaved) {
     Launch();
     coins().SetCoins(4321);
     StartAutosave();
-    ASSERT_TRUE(StepUntil([this] { return Shown(session().autosavingScreenPanel_async); }, 5));
+    ASSERT_TRUE(StepUntil([this] { return pf::ShownSelf(session().autosavingScreenPanel_async); }, 5));
     EXPECT_TRUE(StepUntil([this] { return hub().AutosaveRunning(); }, 5));
     int framesSaving = 0;
     while (Autosaving() && framesSaving < 5000) {
-        EXPECT_TRUE(Shown(session().autosavingScreenPanel_async));
+        EXPECT_TRUE(pf::ShownSelf(session().autosavingScreenPanel_async));
         Ok("step 1");
         ++framesSaving;
     }
     EXPECT_GT(framesSaving, 10) << "the world is gathered over frames";
     EXPECT_FALSE(Autosaving());
-    EXPECT_FALSE(Shown(session().autosavingScreenPanel_async));
+    EXPECT_FALSE(pf::ShownSelf(session().autosavingScreenPanel_async));
     EXPECT_TRUE(Logged("Successfully prepared save data"));
 
     Kill();
@@ -58,7 +56,7 @@ TEST_F(Autosave, LongAfterTheLastSaveAGemStartsOneAndAPotionOrAChestDoesNot) {
         ASSERT_TRUE(StepUntil([&worth] { return worth._value < 0; }, 10));
         EXPECT_EQ(SessionHandler::autosaving, c.saves) << "the autosave starts with the pickup";
         Ok("step 3");
-        EXPECT_EQ(Shown(session().autosavingScreenPanel_async), c.saves);
+        EXPECT_EQ(pf::ShownSelf(session().autosavingScreenPanel_async), c.saves);
         FinishAutosave();
     }
 }
@@ -74,7 +72,7 @@ TEST_F(Autosave, IsRefusedWhileAnythingElseSavesOrLoadsAndCanStartAgainAfterward
     const Refusal refusals[] = {
         {"a save runs", [](SavePlay& p) { p.hub().savingSaveFile = true; }, false},
         {"saved moments ago", [](SavePlay& p) { p.session().timePassedSinceLastAutosave = 5; }, false},
-        {"the tutorial runs", [](SavePlay&) { TutorialGate::tut_currentStep = 13; }, true},
+        {"the tutorial runs", [](SavePlay&) { TutorialHandler::tut_currentStep = 13; }, true},
         {"the ground loads", [](SavePlay& p) { p.Find<GroundInstantiator>().loadingGroundData = true; },
          true},
     };
@@ -88,13 +86,13 @@ TEST_F(Autosave, IsRefusedWhileAnythingElseSavesOrLoadsAndCanStartAgainAfterward
         Ok("step 6");
         EXPECT_FALSE(hub().AutosaveRunning());
         EXPECT_FALSE(SessionHandler::autosaving);
-        EXPECT_FALSE(Shown(session().autosavingScreenPanel_async))
+        EXPECT_FALSE(pf::ShownSelf(session().autosavingScreenPanel_async))
             << "a refused autosave hides its indicator";
         EXPECT_EQ(Logged("Skipping preparing & saving data async"), refusal.reachesTheHub);
         EXPECT_FALSE(MainFile("main_global.info").Has("coins")) << "nothing is written";
 
         hub().savingSaveFile = false;
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         Find<GroundInstantiator>().loadingGroundData = false;
     }
     StartAutosave();

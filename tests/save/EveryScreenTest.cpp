@@ -18,6 +18,10 @@
 #include <cmath>
 #include <sstream>
 
+using delvari::classic::CaveUnlocking;
+using delvari::classic::GameManager;
+using delvari::classic::PickaxeSkinManager;
+
 namespace delvari::save_test {
 namespace {
 

@@ -1,7 +1,7 @@
 #include "AutosavePlay.h"
 
-#include "session/pickaxe/TutorialGate.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(Pause, AReturnWithinNinetySecondsOfTheSaveTakesThePauseBack) {
     for (const auto& r : returns) {
         SCOPED_TRACE(r.name);
         std::filesystem::remove(options.data / "main_global.info");
-        TutorialGate::tut_currentStep = r.tutorialFinished ? TutorialGate::finishedStep : 13;
+        TutorialHandler::tut_currentStep = r.tutorialFinished ? TutorialHandler::finishedStep : 13;
         ArrangeSessions();
         Ok("pause");
         ExpectSessions(4, {10, 20, 30, 12.5f}, 0);

@@ -10,6 +10,8 @@
 
 #include <limits>
 
+using delvari::classic::GameManager;
+
 namespace delvari::save_test {
 namespace {
 

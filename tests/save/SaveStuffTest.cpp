@@ -1,10 +1,12 @@
 #include "SaveFixture.h"
 
+#include "save/SaveParts.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/SessionHandler.h"
+#include "session/doublexp/DoubleXPComponent.h"
 #include "session/ground/GroundInstantiator.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::save_test {
 namespace {
@@ -19,7 +21,7 @@ TEST_F(SyncSave, WritesNothingWhileLoadingOrDuringTheTutorialButClearsTheAutosav
     ASSERT_TRUE(Launch());
     using Hold = std::function<void(SavedGame&, bool)>;
     const std::pair<const char*, Hold> holds[] = {
-        {"tutorial", [](SavedGame&, bool on) { TutorialGate::tut_currentStep = on ? 13 : 14; }},
+        {"tutorial", [](SavedGame&, bool on) { TutorialHandler::tut_currentStep = on ? 13 : 14; }},
         {"ground loading",
          [](SavedGame& g, bool on) { g.Find<GroundInstantiator>().loadingGroundData = on; }},
         {"camera flight", [](SavedGame& g, bool on) { g.Find<CameraMover>().hyperTravel = on; }},
@@ -41,6 +43,19 @@ TEST_F(SyncSave, WritesNothingWhileLoadingOrDuringTheTutorialButClearsTheAutosav
             EXPECT_FALSE(session.autosavingScreenPanel->activeSelf()) << name;
         }
     }
+}
+
+TEST_F(SyncSave, ReachesEveryPartOfTheBuiltGameAndWritesNothingWithoutOne) {
+    ASSERT_TRUE(Launch());
+    EXPECT_EQ(SaveParts::Of(hub()).Missing(), "") << "the scene wires every part into the hub";
+    // A part that is gone would be saved as its default over the player's progress.
+    game->world().Destroy(&Find<DoubleXPComponent>());
+    Ok("step 1");
+    game->world().log.Take();
+    hub().SaveStuff();
+    EXPECT_TRUE(Logged("[SAVING COMPONENT] DoubleXPComponent is not wired to the save hub. Not saving..."));
+    EXPECT_FALSE(disk().FileExists("main_global.info"));
+    EXPECT_FALSE(hub().savingSaveFile);
 }
 
 TEST_F(SyncSave, IsRefusedWhileAnotherRunsAndTouchesNoFlag) {

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 
+using delvari::classic::PickaxeMoving;
+
 namespace delvari {
 namespace {
 

@@ -118,7 +118,8 @@ std::string Monkey::Screen() {
 
 /// Taps the close and cancel buttons of open menus, panels and placing modes, and says no to the
 /// consent forms, as a player who is done looking around would.
-void Monkey::ClosePanels() {
+bool Monkey::ClosePanels() {
+    bool closed = false;
     for (int round = 0; round < 8; ++round) {
         std::string close;
         const Json ui = Run("ui");
@@ -129,10 +130,11 @@ void Monkey::ClosePanels() {
                                 name == "intermissionClose";
             if (control["interactable"].get<bool>() && closes) close = name;
         }
-        if (close.empty()) return;
-        game_.Run("tap " + close);
+        if (close.empty()) return closed;
+        closed = game_.Run("tap " + close)["ok"].get<bool>() || closed;
         Step(40);
     }
+    return closed;
 }
 
 /// Back from a classic run to the mine, as its player would: the run is played on for a while, and
@@ -163,22 +165,31 @@ void Monkey::Settle() {
     ClosePanels();
     const Json dug = Dig(settleSeconds);
     const bool moved = std::abs(dug.value("metres", 0.0)) > 0.5 || dug.value("hits", 0) > 0;
+    softLock_ = !moved || !ReachMenu();
+    ReadLog();
+}
+
+/// The shop from wherever the dig left the pickaxe, as a player would reach it: a card that came up late,
+/// such as a treasure whose Collect button shows only once its coins have landed, is closed when its
+/// button shows, and then the menu is waited for afresh (a save after it may hold the menu a while). A
+/// menu that never answers within a wait, or cards that keep coming, are a soft lock.
+bool Monkey::ReachMenu() {
     // What the dig itself brought up, such as the caves that the new-cave prompt's button opens, is
     // closed too before the menu is tried.
     ClosePanels();
-    bool menu = false;
-    for (int frame = 0; frame < settleSeconds * framesPerSecond && !menu; frame += 10) {
-        menu = game_.Run("tap shopButton")["ok"].get<bool>();
-        // The new-cave prompt may come up meanwhile, once the pocket is banked: a player follows it to the
-        // caves and closes them, and the menu is there again.
-        if (!menu && game_.Run("tap tutorialCavesButton")["ok"].get<bool>()) {
-            Step(30);
-            ClosePanels();
+    for (int wait = 0; wait <= menuRetries; ++wait) {
+        bool closed = false;
+        for (int frame = 0; frame < settleSeconds * framesPerSecond && !closed; frame += 10) {
+            if (game_.Run("tap shopButton")["ok"].get<bool>()) return true;
+            // The new-cave prompt may come up meanwhile, once the pocket is banked: a player follows it
+            // to the caves and closes them, and the menu is there again.
+            if (game_.Run("tap tutorialCavesButton")["ok"].get<bool>()) Step(30);
+            closed = ClosePanels();
+            Step(10);
         }
-        Step(10);
+        if (!closed) return false;
     }
-    softLock_ = !moved || !menu;
-    ReadLog();
+    return false;
 }
 
 } // namespace delvari

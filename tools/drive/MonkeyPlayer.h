@@ -22,6 +22,7 @@ private:
     static constexpr int framesPerSecond = 60;
     static constexpr int longestLoadFrames = 30 * framesPerSecond;
     static constexpr int settleSeconds = 30;
+    static constexpr int menuRetries = 3; ///< Fresh waits for the menu, after cards that came up late.
     static constexpr int menuBarFrames = 5 * framesPerSecond; ///< At most, for the menu bar to come back.
     static constexpr int classicRunSeconds = 120;             ///< Bot play at a time to end a classic run.
     static constexpr int mostReports = 20; ///< Of each kind; a fault that repeats says no more.
@@ -63,8 +64,10 @@ private:
     Json Record();
     void Relaunch(const std::string& how, const Json& had);
 
-    void ClosePanels();
+    /// Whether it closed anything.
+    bool ClosePanels();
     void ReturnToTheMine();
+    bool ReachMenu();
     void Settle();
 
     Harness& game_;

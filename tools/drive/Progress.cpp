@@ -23,6 +23,11 @@
 #include <cmath>
 #include <ctime>
 
+using delvari::classic::CaveUnlocking;
+using delvari::classic::GameManager;
+using delvari::classic::GemSpawning;
+using delvari::classic::PickaxeSkinManager;
+
 namespace delvari {
 namespace {
 

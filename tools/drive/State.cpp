@@ -10,8 +10,10 @@
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/tutorial/TutorialHandler.h"
+
+using delvari::classic::GameManager;
 
 namespace delvari {
 
@@ -31,7 +33,7 @@ nlohmann::json QueryState(pf::World& world) {
         state["y"] = pickaxe->position().y;
     }
     if (caves) state["cave"] = caves->currentCave;
-    state["tutorialStep"] = TutorialGate::tut_currentStep;
+    state["tutorialStep"] = TutorialHandler::tut_currentStep;
     // The mine's values, also while its stage stands suspended behind the classic loop.
     if (auto* coins = hub ? hub->_coinHandler.get() : nullptr) {
         state["coins"] = coins->coins();

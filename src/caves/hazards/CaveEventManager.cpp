@@ -12,6 +12,8 @@
 #include <array>
 #include <stdexcept>
 
+using delvari::classic::GameManager;
+
 namespace delvari {
 
 bool CaveEventManager::spawningEvent = false;

@@ -6,7 +6,9 @@
 
 namespace delvari {
 
+namespace classic {
 class GemSpawning;
+} // namespace classic
 
 /// Decides when the current cave's hazard comes during a classic run, creates it just beyond the screen,
 /// and keeps the register of live hazards that the saves read, the loading refills and the resets empty.
@@ -16,7 +18,7 @@ public:
     PF_NEEDS(gemSpawning, eventEnemyParent)
     static constexpr int kinds = 12;
 
-    pf::Ref<GemSpawning> gemSpawning;
+    pf::Ref<classic::GemSpawning> gemSpawning;
     float spawnCaveEventApproxEveryXSeconds = 60;
     float caveEventTimer = 0;
     std::string cave2_boulderPrefab = "Boulder", cave3_sandstormPrefab = "Sandstorm",

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+using delvari::classic::GameManager;
+
 namespace delvari {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+#include <type_traits>
+
 namespace pf {
 
 class Collider;
@@ -70,5 +72,12 @@ private:
     static constexpr std::size_t noSlot = ~std::size_t{0};
     std::size_t slot_ = noSlot, framedSlot_ = noSlot;
 };
+
+/// Shows or hides the object `component` sits on; an unset component is passed over.
+template <class T>
+requires std::is_base_of_v<Component, T>
+void SetShown(const Ref<T>& component, bool shown) {
+    if (component) component->object().SetActive(shown);
+}
 
 } // namespace pf

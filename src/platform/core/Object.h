@@ -137,4 +137,14 @@ private:
     bool destroying_ = false;
 };
 
+// For references that may rightly be unset: an unset object is passed over, and reads as not shown.
+/// Shows or hides `object`.
+inline void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+/// Whether `object` shows: it is on, and so are all its parents.
+inline bool Shown(const Ref<Object>& object) { return object && object->activeInHierarchy(); }
+/// Whether `object` itself is on, whatever its parents.
+inline bool ShownSelf(const Ref<Object>& object) { return object && object->activeSelf(); }
+
 } // namespace pf

@@ -27,6 +27,46 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): never dereferenced
 }
 
+int PowerOfTwoAtLeast(int n) {
+    int side = 1;
+    while (side < n)
+        side *= 2;
+    return side;
+}
+
+/// A ground mask's texture. Masks come in every size, down to the few pixels of a broken-off piece, and a
+/// driver may build its drawing anew for each kind of texture it meets, a side that is a power of two or
+/// one that is not: a new kind of piece an hour into play would have it compile then. So every mask lies
+/// at the top left of a texture whose sides are powers of two, with one more column and row that repeat
+/// its edge, so that filtering at the edge sees what clamping to it saw.
+struct MaskTexture {
+    gl::SizedTexture texture;
+    int width = 0, height = 0; ///< The mask's.
+};
+
+/// Rows [from, to) of a mask, `shaded` holding them, into its texture, made anew when the mask's size
+/// changed; `padded` is room for the rows with their repeated edge.
+void UploadMask(MaskTexture& target, int width, int height, const std::vector<std::uint32_t>& shaded,
+                int from, int to, std::vector<std::uint32_t>& padded) {
+    if (!target.texture.texture || target.width != width || target.height != height) {
+        target = {{gl::NewTexture(), PowerOfTwoAtLeast(width), PowerOfTwoAtLeast(height)}, width, height};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.texture.width, target.texture.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+    const int paddedWidth = std::min(width + 1, target.texture.width);
+    const int paddedTo = to == height ? std::min(height + 1, target.texture.height) : to;
+    padded.resize(static_cast<std::size_t>(paddedTo - from) * paddedWidth);
+    for (int y = from; y < paddedTo; ++y) {
+        const auto* row = &shaded[static_cast<std::size_t>(std::min(y, height - 1) - from) * width];
+        auto* out = &padded[static_cast<std::size_t>(y - from) * paddedWidth];
+        std::copy(row, row + width, out);
+        std::fill(out + width, out + paddedWidth, row[width - 1]);
+    }
+    glBindTexture(GL_TEXTURE_2D, target.texture.texture.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, paddedWidth, paddedTo - from, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.data());
+}
+
 } // namespace
 
 struct GlDevice::Impl {
@@ -34,8 +74,8 @@ struct GlDevice::Impl {
     gl::Buffer vertices = gl::NewBuffer(), indices = gl::NewBuffer();
     GLsizeiptr vertexBytes = 0, indexBytes = 0; ///< The buffers' sizes: the most a frame has needed.
     std::vector<gl::SizedTexture> pages;
-    std::unordered_map<std::uint32_t, gl::SizedTexture> masks;
-    std::vector<std::uint32_t> shaded; ///< Rows of a mask on their way to its texture.
+    std::unordered_map<std::uint32_t, MaskTexture> masks;
+    std::vector<std::uint32_t> shaded, padded; ///< Rows of a mask on their way to its texture.
     bool wideIndices = HasExtension("GL_OES_element_index_uint");
     std::vector<std::uint16_t> narrowIndices; ///< Where 32-bit indices are not to be had.
 
@@ -129,19 +169,20 @@ bool GlDevice::Impl::BindMask(std::uint32_t id, const GlDevice::Masks& known, co
     auto found = known.find(id);
     if (found == known.end()) return false;
     GroundMask& mask = *found->second;
-    gl::SizedTexture& texture = masks[id];
+    MaskTexture& texture = masks[id];
     glActiveTexture(GL_TEXTURE1);
     GroundMask::Rows due = mask.ShadedRowsDue();
-    if (!texture.texture || texture.width != mask.width() || texture.height != mask.height())
+    if (!texture.texture.texture || texture.width != mask.width() || texture.height != mask.height())
         due = {0, mask.height()};
     if (!due.empty()) {
         mask.Shade(due, shaded);
-        gl::UploadBlock(texture, mask.width(), mask.height(), shaded.data(), due.from, due.to);
+        UploadMask(texture, mask.width(), mask.height(), shaded, due.from, due.to, padded);
     }
     mask.Uploaded();
-    glBindTexture(GL_TEXTURE_2D, texture.texture.get());
+    glBindTexture(GL_TEXTURE_2D, texture.texture.texture.get());
     glActiveTexture(GL_TEXTURE0);
-    glUniform4f(program.ground, mask.edgeBand, 0, 0, 0);
+    glUniform4f(program.ground, mask.edgeBand, static_cast<float>(mask.width()) / texture.texture.width,
+                static_cast<float>(mask.height()) / texture.texture.height, 0);
     return true;
 }
 

@@ -65,19 +65,6 @@ struct SizedTexture {
     int width = 0, height = 0;
 };
 
-/// Uploads rows [from, to) of a `width`-pixel-wide RGBA picture, or all of it into a new texture.
-/// Rows [from, to) of a `width` x `height` RGBA picture, `rows` pointing at the first of them; a texture of
-/// another size is made anew, whole, so then `rows` must hold all of it.
-inline void UploadBlock(SizedTexture& target, int width, int height, const void* rows, int from, int to) {
-    if (!target.texture || target.width != width || target.height != height) {
-        target = {gl::NewTexture(), width, height};
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-        return;
-    }
-    glBindTexture(GL_TEXTURE_2D, target.texture.get());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-}
-
 /// A `width` x `height` block of RGBA pixels at (x, y) of a texture that exists.
 inline void UploadRect(SizedTexture& target, int x, int y, int width, int height, const void* rgba) {
     glBindTexture(GL_TEXTURE_2D, target.texture.get());

@@ -44,12 +44,12 @@ void main() {
 const char* const Ground = PRECISION R"(
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
-uniform vec4 uGround; // edge half band
+uniform vec4 uGround; // edge half band; the share of the mask's texture that the mask fills, yz
 varying vec2 vUv;
 varying vec2 vUv2;
 varying vec4 vColor;
 void main() {
-    vec4 mask = texture2D(uMask, vUv2);
+    vec4 mask = texture2D(uMask, vUv2 * uGround.yz);
     float coverage = smoothstep(0.5 - uGround.x, 0.5 + uGround.x, mask.a);
     vec4 rock = texture2D(uTexture, vUv) * vColor;
     gl_FragColor = vec4(rock.rgb * mask.rgb, rock.a * coverage);

@@ -88,6 +88,7 @@ std::vector<PaintedGraphic> PaintedGraphics(const World& world) {
                 Rect local = node.frame.rect();
                 if (auto* image = dynamic_cast<Image*>(graphic)) local = image->Painted(local);
                 p.rect = canvas->CanvasToScreenRect(node.frame.CanvasBounds(local));
+                p.canvas = canvas, p.frame = node.frame, p.local = local;
                 if (node.clip) p.clip = canvas->CanvasToScreenRect(*node.clip);
                 p.alpha = Opacity(*graphic, node.alpha);
                 p.blocksTouches = graphic->raycastTarget && node.touchable;
@@ -96,6 +97,13 @@ std::vector<PaintedGraphic> PaintedGraphics(const World& world) {
             }
         });
     return painted;
+}
+
+bool PaintedGraphic::Paints(Vec2 screen) const {
+    if (!rect.Contains(screen) || (clip && !clip->Contains(screen))) return false;
+    // A turned graphic's screen rectangle holds the corners that its turn leaves bare.
+    Vec2 at;
+    return !canvas || (frame.CanvasToLocal(canvas->ScreenToCanvasLocal(screen), at) && local.Contains(at));
 }
 
 std::vector<Rect> GlyphRects(const PaintedGraphic& text) {

@@ -8,6 +8,7 @@
 
 namespace pf {
 
+class Canvas;
 class Graphic;
 
 /// A control on screen as a player sees it: its object's name, its rectangle in pixels from the screen's
@@ -43,8 +44,12 @@ struct PaintedGraphic {
     /// or a shade (a plain fill that blocks touches) however dark.
     bool hides = false;
 
-    /// Whether it paints a screen point: on its rectangle and inside its clip.
-    bool Paints(Vec2 screen) const { return rect.Contains(screen) && (!clip || clip->Contains(screen)); }
+    /// Whether it paints a screen point: on its rectangle as laid out, turned as it is, and inside its clip.
+    bool Paints(Vec2 screen) const;
+
+    const Canvas* canvas = nullptr;
+    RectFrame frame; ///< Where it is laid out on its canvas.
+    Rect local;      ///< What it paints in the frame's own space.
 };
 
 /// Every graphic of the running canvases that paints something, in the order the screen is painted.

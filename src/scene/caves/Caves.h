@@ -4,9 +4,11 @@
 namespace delvari {
 
 class CaveEventManager;
-class GemSpawning;
 class NotificationManager;
 class SkinHandler;
+namespace classic {
+class GemSpawning;
+} // namespace classic
 
 /// Gives the skin handler the three looks of each of the fourteen caves: its rock, its tunnel wall and
 /// the bits a hit throws.
@@ -19,7 +21,7 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder);
 /// Lets a classic run bring hazards and lets them hurt its pickaxe: the scheduler follows the run's cave
 /// through `gemSpawning` and creates the hazards in the loop of `pickaxe`, which takes damage (and
 /// disarms laser gems) by touch.
-void BuildHazards(CaveEventManager& events, GemSpawning& gemSpawning, pf::Object& pickaxe,
+void BuildHazards(CaveEventManager& events, classic::GemSpawning& gemSpawning, pf::Object& pickaxe,
                   NotificationManager* notifications);
 
 } // namespace delvari

@@ -14,6 +14,8 @@
 #include "session/hud/NotificationManager.h"
 #include "session/pickups/GemValueContainer.h"
 
+using delvari::classic::GemSpawning;
+
 namespace delvari {
 namespace {
 

@@ -18,6 +18,10 @@
 #include <array>
 #include <cctype>
 
+using delvari::classic::CaveUnlocking;
+using delvari::classic::GemSpawning;
+using delvari::classic::GroundManager;
+
 namespace delvari {
 namespace {
 

@@ -9,10 +9,12 @@
 #include "scene/classic/ClassicScene.h"
 #include "session/coins/PlayOnShow.h"
 
+using delvari::classic::GameManager;
+
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 bubbleSize{230, 54}, wideBubble{272, 54}, besidePickaxe{92, 70};
+constexpr pf::Vec2 bubbleSize{230, 54}, wideBubble{300, 54}, besidePickaxe{92, 70};
 
 /// A bubble that bobs gently so that it catches the eye.
 pf::Ref<pf::Object> Bubble(pf::Object& parent, const std::string& name, const std::string& text,

@@ -17,6 +17,11 @@
 #include "scene/panels/Panels.h"
 #include "session/coins/PlayOnShow.h"
 
+using delvari::classic::DepthDisplayer;
+using delvari::classic::GameManager;
+using delvari::classic::GemDetecting;
+using delvari::classic::TreasureSpawning;
+
 namespace delvari {
 namespace {
 

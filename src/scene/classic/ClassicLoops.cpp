@@ -17,6 +17,10 @@
 #include "session/shop/SkinsButton_UI.h"
 #include "session/shop/ToolsBrain.h"
 
+using delvari::classic::GameManager;
+using delvari::classic::GemSpawning;
+using delvari::classic::GroundManager;
+
 namespace delvari {
 namespace {
 

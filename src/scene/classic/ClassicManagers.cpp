@@ -7,6 +7,11 @@
 
 #include <array>
 
+using delvari::classic::FileAccess;
+using delvari::classic::GameManager;
+using delvari::classic::GemCollectionTracker;
+using delvari::classic::PickaxeSkinManager;
+
 namespace delvari {
 namespace {
 

@@ -15,6 +15,12 @@
 
 #include <algorithm>
 
+using delvari::classic::GameManager;
+using delvari::classic::GameOverGemsDisplay;
+using delvari::classic::GemSlot;
+using delvari::classic::GemSpawning;
+using delvari::classic::PanelManager_Menu;
+
 namespace delvari {
 namespace {
 

@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+using delvari::classic::AdHandler;
+using delvari::classic::GameManager;
+
 namespace delvari {
 namespace {
 

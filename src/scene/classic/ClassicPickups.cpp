@@ -16,6 +16,10 @@
 
 #include <array>
 
+using delvari::classic::GemDetecting;
+using delvari::classic::GemSpawning;
+using delvari::classic::TreasureSpawning;
+
 namespace delvari {
 namespace {
 

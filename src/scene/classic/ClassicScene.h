@@ -12,6 +12,10 @@ class Label;
 namespace delvari {
 
 class CaveEventManager;
+class SettingsHandler;
+class SkinHandler;
+struct SessionScene;
+namespace classic {
 class CaveUnlocking;
 class FileAccess;
 class GameManager;
@@ -19,9 +23,7 @@ class GemDetecting;
 class GemSpawning;
 class PickaxeMoving;
 class PickaxeSkinManager;
-class SettingsHandler;
-class SkinHandler;
-struct SessionScene;
+} // namespace classic
 
 /// The classic stage as its builders fill it in, like the session's: each builder adds its part and sets
 /// the references it holds to the parts built before it.
@@ -29,14 +31,14 @@ struct ClassicScene : LoopScene {
     SkinHandler* skins = nullptr;
     SettingsHandler* settings = nullptr; ///< The mine's, which hold for both loops.
     // Outside both loops, so that levels and the worn skin hold in both from launch.
-    GameManager* game = nullptr;
-    PickaxeSkinManager* skinShop = nullptr;
-    FileAccess* fileAccess = nullptr;
+    classic::GameManager* game = nullptr;
+    classic::PickaxeSkinManager* skinShop = nullptr;
+    classic::FileAccess* fileAccess = nullptr;
 
-    PickaxeMoving* pickaxe = nullptr;
-    GemSpawning* gems = nullptr;
-    GemDetecting* detector = nullptr;
-    CaveUnlocking* caveShop = nullptr;
+    classic::PickaxeMoving* pickaxe = nullptr;
+    classic::GemSpawning* gems = nullptr;
+    classic::GemDetecting* detector = nullptr;
+    classic::CaveUnlocking* caveShop = nullptr;
     pf::Object* hud = nullptr;
     pf::Object* menu = nullptr;          ///< The menu between runs.
     pf::Object* upgradesPanel = nullptr; ///< The upgrade shop.
@@ -50,7 +52,7 @@ pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::
                         bool closable = true);
 
 /// The classic balance, a coin before it, kept up to date, in a row `place`d on `parent`.
-void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game);
+void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, classic::GameManager& game);
 /// Keeps a label on one line: a text too long for its box is set smaller, down to `smallest`.
 void FitOnOneLine(pf::Label& label, float smallest);
 
@@ -60,7 +62,7 @@ void BuildClassicStage(ClassicScene& scene); ///< Camera, ground, pickaxe and it
 void BuildClassicPickups(ClassicScene& scene);
 void BuildClassicHud(ClassicScene& scene);
 /// The banner of a found chest, its top `top` under the canvas's top.
-void BuildTreasureBanner(pf::Object& canvas, GemDetecting& detector, float top);
+void BuildTreasureBanner(pf::Object& canvas, classic::GemDetecting& detector, float top);
 void BuildClassicMenu(ClassicScene& scene); ///< The menu between runs and the game-over panel.
 void BuildClassicUpgrades(ClassicScene& scene);
 void BuildClassicSkins(ClassicScene& scene);

@@ -12,15 +12,22 @@
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 
+using delvari::classic::ConfirmationHandler_buySkins;
+using delvari::classic::GameManager;
+using delvari::classic::PickaxeSkinManager;
+
 namespace delvari {
 namespace {
 
 constexpr pf::Vec2 cardSize{340, 650};
 constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
-constexpr pf::Vec2 cellSize{100, 132};
+constexpr pf::Vec2 cellSize{100, 124};
+/// Rows stand apart by enough for a kind's badge, which sits on its tile's top edge.
+constexpr pf::Vec2 cellSpacing{6, 12};
+constexpr pf::Vec2 kindBadge{76, 16};
 constexpr pf::Vec2 tileButtonSize{92, 40};
 /// The skin as large as the tile allows over its name and its button: each is told apart at a glance.
-constexpr pf::Vec2 tilePicture{54, 65};
+constexpr pf::Vec2 tilePicture{54, 57};
 constexpr pf::Vec2 confirmSize{300, 340};
 
 const char* KindText(PickaxeSkinManager::SkinType type) {
@@ -80,9 +87,13 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
         .raycastTarget = false;
     theme::Text(tile, "Name", skin.name, theme::At({0.5f, 1}, {0, -tilePicture.y - 3}, {96, 19}), 16,
                 theme::cream);
-    if (const char* kind = KindText(skin.type); *kind)
-        theme::Text(tile, "Kind", kind, theme::At({1, 1}, {-3, -3}, {70, 14}), 11, theme::gold,
-                    pf::HAlign::Right);
+    // A kind's badge on the tile's top edge, over none of the skin's picture.
+    if (const char* kind = KindText(skin.type); *kind) {
+        auto& badge =
+            theme::Frame(tile, "Kind", "ui/bar_bg", theme::At({0.5f, 1}, {0, kindBadge.y / 2}, kindBadge));
+        badge.raycastTarget = false;
+        theme::Text(badge.object(), "Text", kind, theme::Fill(), 11, theme::gold);
+    }
     const theme::Place buttonPlace = theme::At({0.5f, 0}, {0, 4}, tileButtonSize);
     auto& buy = theme::TextButton(tile, "buySkin_" + skin.name, "", buttonPlace);
     buy.object().Find("Text")->SetActive(false);
@@ -99,7 +110,7 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
                                     theme::ButtonStyle::Disabled);
     equip.interactable = true;
     auto* label = equip.object().Find("Text")->Get<pf::Label>();
-    label->SetFontSize(12);
+    label->SetFontSize(11);
     label->object().Get<pf::RectTransform>()->sizeDelta = {-8, -8}; // "Tap to equip" on one line
     equip.object().Get<pf::Image>()->sprite = "ui/button_grey";
     equip.onClick.Add([ref = pf::Ref<PickaxeSkinManager>(&shop), name = skin.name] {
@@ -117,10 +128,11 @@ void BuildClassicSkins(ClassicScene& scene) {
     PickaxeSkinManager& shop = *scene.skinShop;
     auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", cardSize);
     card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
-    auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 22}, {-16, -120}});
+    // The tiles begin under the ribbon's tails and end over the close button.
+    auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 9}, {-16, -118}});
     auto& layout = grid.Add<pf::GridLayout>();
     layout.cellSize = cellSize;
-    layout.spacing = pf::Vec2(6);
+    layout.spacing = cellSpacing;
     layout.columns = 3;
     layout.centerColumns = true;
     auto& question = BuildConfirmation(*scene.canvas, shop);

@@ -29,6 +29,12 @@
 #include <algorithm>
 #include <cctype>
 
+using delvari::classic::CameraMoving;
+using delvari::classic::GameManager;
+using delvari::classic::GroundManager;
+using delvari::classic::PickaxeMoving;
+using delvari::classic::RandomTrackPlayer;
+
 namespace delvari {
 namespace {
 

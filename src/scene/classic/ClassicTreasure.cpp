@@ -11,6 +11,9 @@
 #include "scene/classic/ClassicScene.h"
 #include "session/coins/PlayOnShow.h"
 
+using delvari::classic::GameManager;
+using delvari::classic::GemDetecting;
+
 namespace delvari {
 namespace {
 

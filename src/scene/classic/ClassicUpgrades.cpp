@@ -12,6 +12,11 @@
 
 #include <array>
 
+using delvari::classic::GameManager;
+using delvari::classic::PickaxeUpgradeController;
+using delvari::classic::UpgradeEntry;
+using delvari::classic::UpgradeType;
+
 namespace delvari {
 namespace {
 

@@ -10,7 +10,8 @@ namespace delvari {
 
 using namespace theme;
 
-pf::Object& BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub, LoadingPercentage& percentage) {
+LoadingScreenParts BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub,
+                                      LoadingPercentage& percentage) {
     auto& screen = Node(canvas, "panel_Loading", Fill());
     auto& backdrop = Frame(screen, "Backdrop", "", Fill(), night);
     backdrop.type = pf::Image::Type::Simple;
@@ -23,18 +24,13 @@ pf::Object& BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub, Loading
     auto& bar = Bar(screen, "LoadingBar", At({0.5f, 0}, {0, 128}, {280, 34}), gold, 100);
     auto& percent = Text(bar.object(), "Percentage", "0%", Fill(), 20, cream);
 
-    hub.loadingScreen = &screen;
-    hub.loadingScreen_text = &text;
-    hub.loadingProgressSlider = &bar;
-    hub.loading_banner = &banner.object();
-    hub.loading_progressBar = &bar.object();
     percentage.fileAccess = &hub;
     percentage.loadingBar = &bar;
     percentage.percentageText = &percent;
     bar.onValueChanged.Add([p = pf::Ref<LoadingPercentage>(&percentage)](float) {
         if (p) p->UpdatePercentageText();
     });
-    return screen;
+    return {&screen, &text, &bar, &banner.object()};
 }
 
 } // namespace delvari

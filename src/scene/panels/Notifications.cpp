@@ -44,6 +44,7 @@ NotificationManager& BuildNotifications(pf::Object& canvas) {
     // Above the menu bars and the thumbs' controls, which a pop-up at a tap on one of the bar's buttons
     // would cover while they still took presses beneath it.
     manager.textFloor = thumbControlsTop + 8;
+    manager.pickaxeRoom = 44;
     return manager;
 }
 

@@ -10,9 +10,12 @@ namespace delvari {
 class LoadingPercentage;
 class NotificationManager;
 class SaveFileHandler;
+struct LoadingScreenParts;
 
-/// The loading screen on the top canvas, wired to the save hub and the percentage.
-pf::Object& BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub, LoadingPercentage& percentage);
+/// The loading screen on the top canvas, for the save hub to take with its parts; `percentage` shows the
+/// bar's value and reads the hub.
+LoadingScreenParts BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub,
+                                      LoadingPercentage& percentage);
 /// The pop-ups: one child a type, and the text pop-up over its background.
 NotificationManager& BuildNotifications(pf::Object& canvas);
 

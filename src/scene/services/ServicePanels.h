@@ -5,8 +5,10 @@
 
 namespace delvari {
 
-class AdHandler;
 class SoundMusicHandler;
+namespace classic {
+class AdHandler;
+} // namespace classic
 
 /// The services that stand outside both loops, on a stage of their own: the volumes, the buttons' click,
 /// the video service with its consent form and its intermission (over either loop), and the analytics
@@ -20,6 +22,6 @@ pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepte
 
 /// The revive offer of a failed run, on its game-over card above the button that plays again, hidden until
 /// the video service has a video.
-pf::Object& BuildReviveButton(pf::Object& parent, AdHandler& ads);
+pf::Object& BuildReviveButton(pf::Object& parent, classic::AdHandler& ads);
 
 } // namespace delvari

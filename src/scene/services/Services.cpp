@@ -21,6 +21,9 @@
 #include <array>
 #include <utility>
 
+using delvari::classic::AdHandler;
+using delvari::classic::AnalyticsManager;
+
 namespace delvari {
 namespace {
 

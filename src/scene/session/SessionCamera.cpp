@@ -18,6 +18,9 @@ namespace {
 // The screen walls' layers, in the first free slots above the engine's own.
 constexpr int firstGameLayer = 8;
 constexpr const char* screenLayers[] = {"ScreenCollidersLayer", "RightLeftScreenColliders"};
+/// World units the bottom wall stands over the joystick and the ring: the pickaxe's handle, swinging past
+/// the body that the wall stops, keeps off them.
+constexpr float thumbsClearance = 0.1f;
 
 void NameLayer(pf::Physics& physics, const char* name) {
     if (physics.LayerFromName(name) >= 0) return;
@@ -55,7 +58,6 @@ void WireGround(SessionScene& scene) {
     if (scene.world->HasTemplate(scene.startingGroundTemplate))
         ground.startingGround = scene.world->Instantiate(
             scene.startingGroundTemplate, {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
-    if (scene.hub) scene.hub->_groundComponent = &ground;
 }
 
 /// The walls stand at the clear part of the view: under the display's pills along the top and the
@@ -75,6 +77,7 @@ void FitWallsToTheDisplay(SessionScene& scene) {
                 walls.coversAbove.emplace_back(banner);
     for (const char* control : {"joystick", "rotationControl"})
         walls.coversBelow.emplace_back(canvas.Find(control));
+    walls.belowClearance = thumbsClearance;
     walls.pickaxe = &scene.pickaxe->object();
 }
 

@@ -194,7 +194,7 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& pricing = holder.Add<PricingComponent>();
     unlock.pricing = &pricing;
     unlock.caveHandler = scene.caves;
-    if (scene.hub) scene.hub->_confirmationHandlerCavesUnlock = &unlock;
+    scene.unlocks = &unlock;
 
     auto& card = theme::ShadedCard(*scene.canvas, "CavesPanel", "CAVES", cardSize, -6);
     auto& panel = *card.parent();
@@ -226,7 +226,7 @@ void BuildSessionCaves(SessionScene& scene) {
     CaveHandler& caves = *scene.caves;
     caves.cavePanel = &panel;
     caves.cavesCoinsText = &coinText;
-    auto& saving = theme::Picture(*caves.fileAccess->loadingScreen, "SavingImage", "icons/caves",
+    auto& saving = theme::Picture(*scene.loadingScreen, "SavingImage", "icons/caves",
                                   theme::At({0.5f, 0}, {0, 240}, {72, 72}));
     saving.object().SetActive(false);
     caves.savingImage = &saving.object();

@@ -35,14 +35,12 @@ void AddMetersSign(pf::Object& checkpoint);
 
 namespace {
 
-constexpr pf::Vec3 freshHomeBase{-1.419f, 0, 0};
 constexpr pf::Vec2 homeBaseSize{1.6f, 1.6f};
 // The zone takes in the base and the start one unit to its right, where a fresh pickaxe is put.
 constexpr float homeZoneRadius = 1.1f;
 constexpr pf::Vec2 homeZoneOffset{0.5f, 0};
 constexpr pf::Vec2 checkpointSize{1.2f, 1.6f};
 constexpr pf::Vec2 checkpointZone{1.0f, 14.0f}; ///< Taller than the ground, so it cannot be passed by.
-constexpr float checkpointAhead = 50;
 constexpr float oxygenDrain = 0.3f;
 constexpr int sortBehindPickaxe = 2;
 
@@ -79,7 +77,7 @@ pf::ParticleSystem& AddBubbles(pf::Object& base) {
 void BuildHomeBase(SessionScene& scene, HomeBaseHandler& handler, OxygenHandler& oxygen) {
     auto& world = *scene.world;
     auto& base = world.Create("homeBase", scene.root);
-    base.localPosition = freshHomeBase;
+    base.localPosition = HomeBaseHandler::freshHomeBase;
     Art(base, "world/home_base", homeBaseSize);
     AddRays(base);
     auto& zone = Zone(base, "HomeBaseZone");
@@ -94,7 +92,7 @@ void BuildHomeBase(SessionScene& scene, HomeBaseHandler& handler, OxygenHandler&
 void BuildCheckpoint(SessionScene& scene, HomeBaseHandler& handler) {
     auto& world = *scene.world;
     auto& checkpoint = world.Create("checkpoint", scene.root);
-    checkpoint.localPosition = {checkpointAhead, 0, 0};
+    checkpoint.localPosition = {handler.spawnHBEveryXMeters, 0, 0};
     Art(checkpoint, "world/checkpoint", checkpointSize);
     AddMetersSign(checkpoint);
     auto& zone = Zone(checkpoint, "CheckpointZone");
@@ -105,7 +103,7 @@ void BuildCheckpoint(SessionScene& scene, HomeBaseHandler& handler) {
     handler.checkpoint = &checkpoint;
     handler.checkpoint_colliderRadius = &zone;
     handler.checkpoint_audioSource = &sound;
-    handler.lastCheckpointXPos_byCave = checkpointAhead;
+    handler.lastCheckpointXPos_byCave = handler.spawnHBEveryXMeters;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace delvari {
 
 namespace {
 
-constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 18;
+constexpr float iconSize = 24, oxygenTextSize = 14, hintTextSize = 16;
 constexpr pf::Vec2 ringSize{96, 96};
 constexpr pf::Vec2 cancelSize{150, 52};
 constexpr float hintHeight = 60;

@@ -86,7 +86,6 @@ void WireSessionGems(SessionScene& scene) {
     spawner.levelHandler = scene.levels;
     spawner.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     spawner.mainCam = scene.camera;
-    if (scene.hub) scene.hub->_gemSpawner = &spawner;
 
     auto& detector = *scene.gemDetector;
     detector.fileAccess = scene.hub;

@@ -22,7 +22,7 @@ constexpr const char* tunnelPicture = "caves/background_dirt";
 constexpr int behindRock = -10; ///< Sort layer of the tunnel walls.
 /// The tunnel's wall lies in the rock's shadow: darker than the cave's picture, so that in every cave what
 /// is dug reads at a glance against what is not, even where the stripes or clouds of a light cave run on.
-constexpr pf::Color tunnelShade{0.6f, 0.6f, 0.66f, 1};
+constexpr pf::Color tunnelShade{0.52f, 0.52f, 0.58f, 1};
 constexpr int firstGameLayer = 8;
 constexpr float rockTile = 2.3f;  ///< World units between repeats of the rock: 20 to a chunk, so seams match.
 constexpr int pixelsPerUnit = 10; ///< More would lengthen every autosave.

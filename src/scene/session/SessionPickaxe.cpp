@@ -31,6 +31,8 @@
 #include "session/settings/SettingsHandler.h"
 #include "session/settings/SoundVolumeControl.h"
 
+using delvari::classic::PickaxeProperties_miningHitSizeAssigner;
+
 namespace delvari {
 namespace {
 
@@ -270,7 +272,7 @@ void BuildSessionPickaxe(SessionScene& scene) {
     auto& properties = pickaxe.Add<PickaxePropertiesHandler>();
     properties.health = startingHealth;
     properties.impactSpawner = &spawner;
-    if (scene.hub) scene.hub->_pickProperties = &properties;
+    scene.properties = &properties;
 
     mover.impactSpawner = &spawner;
     mover.pickaxeProperties = &properties;

@@ -17,13 +17,13 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/ShowWhile.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/potions/potionIndicator_Distance.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <stdexcept>
 
@@ -40,7 +40,7 @@ constexpr int auraOrder = 3;
 /// The indicators sit 54 above this node's top: under the pocket's counter, right of the shortcut column.
 constexpr pf::Vec2 boostsAt{74, -166};
 constexpr float indicatorSize = 36, indicatorText = 12;
-constexpr pf::Vec2 platePadding{10, 4};
+constexpr pf::Vec2 platePadding{16, 6};
 /// The in-game bonus button's centre from the top right corner: under the oxygen, right of the checkpoint.
 constexpr pf::Vec2 ingameButtonAt{-32, -136};
 constexpr float ingameButtonSize = 48;
@@ -131,8 +131,10 @@ pf::Object& Indicator(pf::Object& boosts, const std::string& name, const std::st
     auto& follow = node.Add<TextPlate>();
     follow.text = &label;
     follow.plate = &plate;
+    // On its own dark plate the text needs no outline of its own, which would only thicken its letters.
     auto style = label.style();
     style.wrap = false;
+    style.outlineWidth = 0;
     label.SetStyle(style);
     *text = &label;
     return node;
@@ -180,7 +182,7 @@ void BuildDoubleXp(SessionScene& scene, pf::Object& managers, pf::Object& boosts
     auto& hud = theme::Node(scene.hud ? *scene.hud : *scene.canvas, "DoubleXPInGame", theme::Fill());
     auto& gate = managers.Add<ShowWhile>();
     gate.target = &hud;
-    gate.when = [] { return TutorialGate::tut_currentStep >= TutorialGate::finishedStep; };
+    gate.when = [] { return TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep; };
     const auto place = [](float size) -> theme::Place {
         return {{1, 1}, {1, 1}, {0.5f, 0.5f}, ingameButtonAt, {size, size}};
     };

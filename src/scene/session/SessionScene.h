@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/World.h"
+#include "save/SaveHubParts.h"
 #include "scene/LoopScene.h"
 
 #include <functional>
@@ -17,85 +18,37 @@ class Slider;
 
 namespace delvari {
 
-class CameraMover;
-class CaveEventManager;
-class CaveHandler;
-class CoinHandler;
-class DailyMissionController;
-class DailyStreakTracker;
-class DoubleXPComponent;
-class GemDetector;
-class GemSpawner;
-class GroundInstantiator;
-class HomeBaseHandler;
-class LevelHandler;
 class MenuScreenActivationDetector;
-class MuseumManager;
 class MuseumMenu;
-class OxygenHandler;
 class PickaxeMover;
-class PotionSpawner;
-class SessionHandler;
-class SettingsHandler;
-class TNTHandler;
-class TreasureHuntHandler;
-class ToolsBrain;
-class TutorialHandler;
-class StatisticsHandler;
-class UITextUpdater;
 class UpgradesMenu;
 
 /// The places on the bottom menu bar: the first six in its row, the rest in the shortcut column.
 enum class MenuBarButton { Shop, Caves, Upgrades, Museum, Missions, Settings, Rewards, Skins, Tnt, Classic };
 
 /// The session's stage as its builders fill it in: each builder adds its part, then every part is wired to
-/// the others it needs.
-struct SessionScene : LoopScene {
-    CaveHandler* caves = nullptr;
+/// the others it needs. The parts the save hub keeps (`SaveHubParts`) are set by their builders too, and
+/// handed to the hub once the whole game is built.
+struct SessionScene : LoopScene, SaveHubParts {
     MenuScreenActivationDetector* menus = nullptr;
+    pf::Object* loadingScreen = nullptr; ///< On the top canvas, over both loops.
 
     PickaxeMover* pickaxe = nullptr;
-    CameraMover* cameraMover = nullptr;
-    GroundInstantiator* ground = nullptr;
     /// The ground's templates by name, registered by the ground's builder and streamed by `ground`.
     std::string groundTemplate = "groundChunk", startingGroundTemplate = "startingGround";
     // The heads-up display's, set by its builder.
-    CoinHandler* coins = nullptr;
-    UITextUpdater* texts = nullptr;
-    LevelHandler* levels = nullptr;
     pf::Object* hud = nullptr;             ///< The display's root on the canvas.
     pf::Object* hudOxygenSlot = nullptr;   ///< Where the oxygen bar goes, under the level bar.
     pf::Object* tutorialBanners = nullptr; ///< The tutorial's banners: over the play, under every card.
-    // The dive's, set by its builder.
-    SessionHandler* session = nullptr;
-    HomeBaseHandler* homeBase = nullptr;
-    OxygenHandler* oxygen = nullptr;
-    // The pickups', set by their builder.
-    GemSpawner* gems = nullptr;
-    GemDetector* gemDetector = nullptr;
-    // The statistics' and the museum's.
-    StatisticsHandler* stats = nullptr;
-    MuseumManager* museum = nullptr;
     MuseumMenu* museumMenu = nullptr;
     // The menu bar's, the shop's and the TNT's, set by their builder.
     pf::Object* menuBar = nullptr; ///< The bottom menu bar, hidden while the player steers.
     std::vector<std::pair<MenuBarButton, pf::Button*>> menuBarButtons;
-    ToolsBrain* tools = nullptr;
-    TNTHandler* tnt = nullptr;
     pf::Object* shopPanel = nullptr;
-    // The daily missions' and the streak's.
-    DailyMissionController* missions = nullptr;
-    DailyStreakTracker* streak = nullptr;
     pf::Label* missionsStreakText = nullptr; ///< The run, on the missions panel.
-    // The potions', the double experience's and the treasure hunts'.
-    PotionSpawner* potions = nullptr;
-    DoubleXPComponent* doubleXp = nullptr;
-    TreasureHuntHandler* treasure = nullptr;
-    pf::Object* boosts = nullptr;     ///< The display's column of running bonuses.
-    UpgradesMenu* upgrades = nullptr; ///< The upgrades screen's.
-    TutorialHandler* tutorial = nullptr;
+    pf::Object* boosts = nullptr;            ///< The display's column of running bonuses.
+    UpgradesMenu* upgrades = nullptr;        ///< The upgrades screen's.
     // The settings' and the music's.
-    SettingsHandler* settings = nullptr;
     pf::Object* settingsPanel = nullptr;
     pf::Slider *musicSlider = nullptr, *soundsSlider = nullptr;
 };
@@ -167,9 +120,6 @@ void WireSessionSettings(SessionScene& scene);
 void WireSessionMusic(SessionScene& scene);
 void WireSessionPotions(SessionScene& scene);
 void WireSessionTreasure(SessionScene& scene);
-/// Hands the save hub every session part it saves and restores, so that it reaches them while the
-/// session's stage is suspended behind the classic loop.
-void WireSessionSaveHub(const SessionScene& scene, CaveEventManager& hazards);
 /// The shop's line of bonuses: double experience and the treasure hunt, in the row centred at `y`.
 void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float height);
 /// A shop row's picture at its left, and words beside it that leave room at the right for a mark.

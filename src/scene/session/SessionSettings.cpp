@@ -30,6 +30,9 @@
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
+using delvari::classic::AdHandler;
+using delvari::classic::AnalyticsManager;
+
 namespace delvari {
 namespace {
 
@@ -210,10 +213,8 @@ void BuildSessionSettings(SessionScene& scene) {
     auto& settings = holder.Add<SettingsHandler>();
     auto& ads = holder.Add<AdManager>();
     auto& analytics = holder.Add<AnalyticsHandler>();
-    if (scene.hub) {
-        scene.hub->_adManager = &ads;
-        scene.hub->_analyticsHandler = &analytics;
-    }
+    scene.ads = &ads;
+    scene.analytics = &analytics;
     SettingsRef ref(&settings);
 
     pf::Object* card = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
@@ -330,6 +331,7 @@ void WireSessionShop(SessionScene& scene) {
     if (scene.menus) scene.menus->panel_Shop = scene.shopPanel;
     auto& gate = scene.tools->object().Add<SkinsButton_UI>();
     gate.tntComponent = scene.tnt;
+    gate.fileAccess = scene.hub;
     for (auto [place, button] : scene.menuBarButtons) {
         if (place == MenuBarButton::Tnt) gate.tntButton_UI = &button->object();
         if (place == MenuBarButton::Skins) gate.skinsButton_UI = &button->object();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "session/dive/HomeBaseHandler.h"
 
 namespace delvari {
 
@@ -37,7 +38,7 @@ public:
     pf::Ref<pf::Object> barrier;
     float allowedDistanceToHomeBase = 10;
     /// Stands for the home base until it has a handler of its own.
-    pf::Vec3 homeBasePosition{-1.419f, 0, 0};
+    pf::Vec3 homeBasePosition = HomeBaseHandler::freshHomeBase;
 
     bool forbidMovingCamera = false;
     bool forbidMovingCamera_homeBaseSessionCoinCollection = false;

@@ -84,7 +84,7 @@ void ScreenColliders::Fit() {
     for (const auto& piece : coversAbove)
         if (auto rect = OnScreen(piece)) top = std::min(top, height(rect->y + rect->h));
     for (const auto& piece : coversBelow)
-        if (auto rect = OnScreen(piece)) bottom = std::max(bottom, height(rect->y));
+        if (auto rect = OnScreen(piece)) bottom = std::max(bottom, height(rect->y) + belowClearance);
     if (pickaxe) {
         // Closing in, a wall stops short of the pickaxe; one that the pickaxe was put behind (by a load or
         // a rescue) opens to let it back.

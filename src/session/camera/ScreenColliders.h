@@ -22,6 +22,9 @@ public:
     /// Interface pieces along the top and along the bottom of the screen: the clear part lies under the
     /// first and over the second, as far as they are shown.
     std::vector<pf::Ref<pf::Object>> coversAbove, coversBelow;
+    /// How far over the pieces along the bottom the bottom wall stands, in world units: room for the
+    /// pickaxe's head and handle, which swing past the body that the wall stops.
+    float belowClearance = 0;
     pf::Ref<pf::Object> pickaxe; ///< The walls never close in on it.
 
     void Start() override;

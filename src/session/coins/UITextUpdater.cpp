@@ -3,7 +3,7 @@
 #include "platform/ui/Label.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
-#include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,6 @@ namespace {
 constexpr int thousand = 1000, million = 1000000, billion = 1000000000;
 constexpr int secondsPerHour = 3600, secondsPerMinute = 60;
 
-bool Open(const pf::Ref<pf::Object>& panel) { return panel && panel->activeSelf(); }
 } // namespace
 
 std::string UITextUpdater::FormatCoinText(std::int64_t coins) {
@@ -58,15 +57,16 @@ void UITextUpdater::UpdatePocketCoinsText(int newCoins, bool animate) {
 }
 
 bool UITextUpdater::BankedCountUpAllowed() const {
-    const bool panelOpen =
-        _menuScreen && (Open(_menuScreen->panel_Shop) || Open(_menuScreen->panel_Upgrades) ||
-                        Open(_menuScreen->panel_stoneCaveUnlocked));
-    return !panelOpen && TutorialGate::tut_currentStep > 0;
+    const bool panelOpen = _menuScreen && (pf::ShownSelf(_menuScreen->panel_Shop) ||
+                                           pf::ShownSelf(_menuScreen->panel_Upgrades) ||
+                                           pf::ShownSelf(_menuScreen->panel_stoneCaveUnlocked));
+    return !panelOpen && TutorialHandler::tut_currentStep > 0;
 }
 
 void UITextUpdater::AnimateSpentCoins(int spentCoins) {
     if (spentCoins <= 0) return; // a free cave costs nothing, and no "-0" says so
-    auto& target = Open(cavePanel) && spentCoinsText_caveMenu ? spentCoinsText_caveMenu : spentCoinsText;
+    auto& target =
+        pf::ShownSelf(cavePanel) && spentCoinsText_caveMenu ? spentCoinsText_caveMenu : spentCoinsText;
     ShowAgain(target, "-" + FormatCoinText(spentCoins));
 }
 

@@ -4,23 +4,18 @@
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/missions/MissionCompleted_RewardCoins.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 
 namespace {
-constexpr int firstUpgradesStep = 5, firstShopStep = 12, tutorialEndStep = 13;
-
-bool Open(const pf::Ref<pf::Object>& panel) { return panel && panel->activeSelf(); }
-
-void Show(const pf::Ref<pf::Button>& button, bool shown) {
-    if (button) button->object().SetActive(shown);
-}
+constexpr int firstUpgradesStep = 5, firstShopStep = 12;
 
 bool StepAllowsMenu(int step) {
-    return (step >= firstUpgradesStep && step <= firstShopStep) || step > tutorialEndStep;
+    return (step >= firstUpgradesStep && step <= firstShopStep) ||
+           step > TutorialHandler::tutorialCutoffPoint;
 }
 } // namespace
 
@@ -30,9 +25,9 @@ bool UITextUpdater::MenuBlocked() const {
                                                    _sessionHandler->collectingCoinsFromPocketToCoins);
     const bool banner = missionReward->currentlyShowingMissionCompletePanel;
     const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
-    const bool panelOpen =
-        _menuScreen && (Open(_menuScreen->panel_dailyStreaks) || Open(_menuScreen->panel_Missions));
-    const bool saving = SessionHandler::autosaving || (fileAccess->savingSaveFile);
+    const bool panelOpen = _menuScreen && (pf::ShownSelf(_menuScreen->panel_dailyStreaks) ||
+                                           pf::ShownSelf(_menuScreen->panel_Missions));
+    const bool saving = fileAccess->SaveInProgress();
     return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
            panelOpen || saving;
 }
@@ -48,15 +43,15 @@ void UITextUpdater::DeactivateMenuButtons() { SetMenuButtons(false); }
 
 void UITextUpdater::ShowMenuButtonsForStep(int step) {
     if (step < firstUpgradesStep) return;
-    const bool finished = step > tutorialEndStep;
-    Show(shopButton, step >= firstShopStep);
-    Show(upgradesButton, true);
+    const bool finished = step > TutorialHandler::tutorialCutoffPoint;
+    pf::SetShown(shopButton, step >= firstShopStep);
+    pf::SetShown(upgradesButton, true);
     for (auto* button : {&cavesButton, &museumButton, &missionsButton, &settingsButton})
-        Show(*button, finished);
+        pf::SetShown(*button, finished);
 }
 
 void UITextUpdater::Update() {
-    const int step = TutorialGate::tut_currentStep;
+    const int step = TutorialHandler::tut_currentStep;
     if (!MenuBlocked() && StepAllowsMenu(step))
         ActivateMenuButtons();
     else

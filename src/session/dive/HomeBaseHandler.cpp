@@ -14,9 +14,9 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/settings/SettingsHandler.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -25,10 +25,6 @@ constexpr float sunraysOffset = 2.92f;
 constexpr float refusalSeconds = 1;
 constexpr float leftOfHomeSeconds = 3;
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 pf::Vec3 HomeBaseHandler::HomeBasePosition() const { return homeBase_byCave->position(); }
@@ -36,7 +32,8 @@ pf::Vec3 HomeBaseHandler::HomeBasePosition() const { return homeBase_byCave->pos
 bool HomeBaseHandler::MenuActive() const { return menuScreen->MenuActive(); }
 
 void HomeBaseHandler::Update() {
-    SetShown(checkpointDistanceIndicator, TutorialGate::tut_currentStep >= TutorialGate::finishedStep);
+    pf::SetShown(checkpointDistanceIndicator,
+                 TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep);
     FollowWithSunrays();
     if (placingHB && !cancelPointerDown) TakePlacingTap();
     const bool reached = checkpoint->activeSelf() && checkpoint_colliderRadius &&
@@ -98,35 +95,35 @@ void HomeBaseHandler::PressedReplaceHB() {
     if (placingHB) return;
     placingHB = true;
     isPressing = false;
-    SetShown(gridLines, true);
+    pf::SetShown(gridLines, true);
     pickaxeMover->HideMenuBar();
-    SetShown(placeBaseText, true);
-    SetShown(cancelPlacingButton, true);
-    SetShown(shopScreen, false);
+    pf::SetShown(placeBaseText, true);
+    pf::SetShown(cancelPlacingButton, true);
+    pf::SetShown(shopScreen, false);
 }
 
 void HomeBaseHandler::SpawnHB(pf::Vec3 spawnPosition) {
     notifications->KillActiveNotification();
     ShowBars();
-    SetShown(gridLines, false);
-    SetShown(cancelPlacingButton, false);
-    SetShown(placeBaseText, false);
+    pf::SetShown(gridLines, false);
+    pf::SetShown(cancelPlacingButton, false);
+    pf::SetShown(placeBaseText, false);
     placingHB = false;
     MoveHomeBase(spawnPosition);
 }
 
 void HomeBaseHandler::CancelPlacingHB() {
-    SetShown(gridLines, false);
+    pf::SetShown(gridLines, false);
     ShowBars();
     notifications->KillActiveNotification();
     MiningHaptic(world());
-    SetShown(placeBaseText, false);
+    pf::SetShown(placeBaseText, false);
     placingHB = false;
 }
 
 void HomeBaseHandler::ShowBars() {
-    SetShown(levelBar, true);
-    SetShown(oxygenSlider, true);
+    pf::SetShown(levelBar, true);
+    pf::SetShown(oxygenSlider, true);
 }
 
 } // namespace delvari

@@ -52,6 +52,9 @@ public:
     int checkpointsReached = 0;  ///< Lifetime count, until statistics keep it.
     bool cancelPointerDown = false;
 
+    /// Where a cave's home base stands until it is first moved; it only moves on from there.
+    static constexpr pf::Vec3 freshHomeBase{-1.419f, 0, 0};
+
     pf::Vec3 HomeBasePosition() const;
     void PressedReplaceHB();
     void SpawnHB(pf::Vec3 spawnPosition);

@@ -7,8 +7,8 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <fmt/format.h>
 
@@ -42,11 +42,11 @@ bool OxygenHandler::Paused() const {
 }
 
 void OxygenHandler::Update() {
-    oxygen_slider->object().SetActive(TutorialGate::tut_currentStep >= barShownFromStep);
+    oxygen_slider->object().SetActive(TutorialHandler::tut_currentStep >= barShownFromStep);
     const bool revivePanelOpen = sessionHandler && PanelOpen(sessionHandler->panel_revive);
     if (oxygen > full)
         oxygen = full;
-    else if (oxygen >= 0 && TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+    else if (oxygen >= 0 && TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
         Breathe(time().deltaTime);
     if (oxygen <= 0 && !revivePanelOpen) RunOut();
     // The tank is full again as the offer opens, but the bar shows it empty until the player breathes.

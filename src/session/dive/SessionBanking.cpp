@@ -29,7 +29,8 @@ constexpr int coinSortOrder = 40;
 
 pf::Routine SessionHandler::SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 startingPoint, pf::Vec3 endPoint) {
     spawningTweenedSecuredCoins = true; // claimed at once, so that the dive's end starts one flight only
-    co_await pf::WaitUntil([this] { return world().FindAllWithTag("tweenedCoin").empty() && !autosaving; });
+    co_await pf::WaitUntil(
+        [this] { return world().FindAllWithTag("tweenedCoin").empty() && !SaveInProgress(); });
 
     const int flight = ++flightSerial;
     alreadyAddedCoins = false;

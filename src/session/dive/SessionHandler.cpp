@@ -13,10 +13,10 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/levels/LevelHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/services/AdManager.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ constexpr pf::Color ringFull = pf::Color::Hex(0x23ff0c);
 
 } // namespace
 
-std::atomic<bool> SessionHandler::autosaving = false;
+bool SessionHandler::autosaving = false;
 static const bool autosavingReset = pf::ClassState::Register([] { SessionHandler::autosaving = false; });
 
 bool SessionHandler::PickaxeIsInHomeBase() const {
@@ -50,7 +50,7 @@ bool SessionHandler::BlockingPanelOpen() const {
 
 int SessionHandler::PocketCoins() const { return coinHandler ? coinHandler->pocketCoins() : 0; }
 
-bool SessionHandler::SaveInProgress() const { return autosaving || (fileAccess->savingSaveFile); }
+bool SessionHandler::SaveInProgress() const { return fileAccess->SaveInProgress(); }
 
 bool SessionHandler::FlightsSettled() const {
     return !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;
@@ -63,7 +63,7 @@ void SessionHandler::Update() {
     const bool levelUpOpen = menuScreen && PanelOpen(menuScreen->panel_LevelUp);
     if (PickaxeIsInHomeBase()) {
         if (!MenuActive() && !levelUpOpen && FlightsSettled() &&
-            TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+            TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
             AtHomeBase(dt);
     } else if (!MenuActive()) {
         Away(dt);

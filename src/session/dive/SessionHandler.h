@@ -2,7 +2,6 @@
 #include "platform/core/Component.h"
 
 #include <array>
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,9 @@ public:
              coinsLostText, radialTransferNotifier, radialImage, radialTitleImage, SavingText, returnButton,
              autosavingScreenPanel, autosavingScreenPanel_async, flightStart, flightEnd, panel_revive,
              losePocketCoinsText, reviveObjectsToHideOnAdShow, reviveOfferText)
-    /// A save is being gathered or written; banking and new saves wait for it. The autosave's worker
-    /// clears it after its last file operation, so it is read and written from two threads.
-    static std::atomic<bool> autosaving;
+    /// An autosave is waiting to start, gathering or writing; raised here, lowered by the save hub. Ask the
+    /// hub's `SaveInProgress`, which holds it together with the hub's own flag.
+    static bool autosaving;
 
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<SaveFileHandler> fileAccess;
@@ -116,7 +115,7 @@ private:
     bool BlockingPanelOpen() const;
     bool MenuActive() const;
     int PocketCoins() const;
-    bool SaveInProgress() const;
+    bool SaveInProgress() const; ///< The save hub's answer.
     bool AutosaveAllowed() const;
     void AtHomeBase(float dt);
     void RunBankingTimer(float dt);

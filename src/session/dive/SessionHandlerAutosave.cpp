@@ -2,9 +2,9 @@
 #include "platform/core/World.h"
 #include "save/SaveFileHandler.h"
 #include "session/dive/SessionHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/services/AnalyticsHandler.h"
 #include "session/settings/SettingsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
@@ -14,16 +14,11 @@ constexpr float minSecondsBetweenAutosaves = 10;
 /// A checkpoint's save waits for its sound and the home base's move to settle.
 constexpr float checkpointDelay = 3;
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 bool SessionHandler::AutosaveAllowed() const {
-    return !autosaving && (!settings || settings->setting_autosave) &&
-           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive() && fileAccess &&
-           !fileAccess->savingSaveFile;
+    return fileAccess && !fileAccess->SaveInProgress() && (!settings || settings->setting_autosave) &&
+           timePassedSinceLastAutosave > minSecondsBetweenAutosaves && !MenuActive();
 }
 
 pf::Routine SessionHandler::AutosaveProgress(float delay) {
@@ -33,7 +28,7 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
     }
     autosaving = true;
     co_await pf::Seconds(delay);
-    SetShown(autosavingScreenPanel_async, true);
+    pf::SetShown(autosavingScreenPanel_async, true);
     co_await pf::NextFrame();
 
     timePassedSinceLastAutosave = 0;
@@ -54,19 +49,19 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
 
 void SessionHandler::AutosaveAfterGemPickup() {
     if (timePassedSinceLastAutosave >= autosaveEveryXSeconds &&
-        TutorialGate::tut_currentStep >= TutorialGate::finishedStep)
+        TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
         StartRoutine(AutosaveProgress(0));
 }
 
 pf::Routine SessionHandler::ManualSaveProgress() {
     if (!manualSaving) {
         manualSaving = true;
-        SetShown(autosavingScreenPanel, true);
+        pf::SetShown(autosavingScreenPanel, true);
         co_await pf::NextFrame();
         fileAccess->SaveStuff();
         co_await pf::NextFrame();
         timePassedSinceLastAutosave = 0;
-        SetShown(autosavingScreenPanel, false);
+        pf::SetShown(autosavingScreenPanel, false);
     }
     co_await pf::NextFrame();
     manualSaving = false;

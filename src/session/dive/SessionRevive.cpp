@@ -19,10 +19,6 @@ namespace {
 
 const bool classState = pf::ClassState::Register([] { DiveEvents::OnPocketLost.Clear(); });
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 void SessionHandler::ShowReviveOption() {
@@ -30,33 +26,33 @@ void SessionHandler::ShowReviveOption() {
     // A used revive is not offered again, and the words say so.
     reviveOfferText->SetText(reviveOfferWords[reviving ? 1 : 0]);
     notifications->KillActiveNotification();
-    SetShown(panel_revive, true);
+    pf::SetShown(panel_revive, true);
 }
 
 void SessionHandler::DoRevive() {
     if (reviving) return;
     reviving = true;
     for (auto& o : reviveObjectsToHideOnAdShow)
-        SetShown(o, false);
+        pf::SetShown(o, false);
     StartRoutine(StartReviveProcess());
 }
 
 pf::Routine SessionHandler::StartReviveProcess() {
     co_await pf::NextFrame();
     // The revive is granted at once: the oxygen is already full again and the pocket is kept.
-    SetShown(panel_revive, false);
+    pf::SetShown(panel_revive, false);
 }
 
 void SessionHandler::DoNotRevive() { StartRoutine(SessionFailed_OutOfOxygen()); }
 
 pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
-    SetShown(panel_revive, false);
+    pf::SetShown(panel_revive, false);
     notifications->KillActiveNotification();
-    SetShown(returnButton, false);
-    SetShown(SavingText, true);
-    SetShown(oxygenSlider, false);
+    pf::SetShown(returnButton, false);
+    pf::SetShown(SavingText, true);
+    pf::SetShown(oxygenSlider, false);
     coinsLostText->SetText(UITextUpdater::FormatCoinText(PocketCoins()));
-    SetShown(panel_SessionFailed, true);
+    pf::SetShown(panel_SessionFailed, true);
     // The camera comes along in the same frame: the screen's edges would push a pickaxe left behind them.
     camMover->SendPickaxeHome();
     co_await pf::NextFrame();
@@ -71,13 +67,13 @@ pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
     fileAccess->SaveStuff();
     co_await pf::NextFrame();
 
-    SetShown(returnButton, true);
-    SetShown(SavingText, false);
+    pf::SetShown(returnButton, true);
+    pf::SetShown(SavingText, false);
 }
 
 void SessionHandler::ReturnFromFailedDive() {
-    SetShown(panel_SessionFailed, false);
-    SetShown(oxygenSlider, true);
+    pf::SetShown(panel_SessionFailed, false);
+    pf::SetShown(oxygenSlider, true);
 }
 
 } // namespace delvari

@@ -5,8 +5,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/potions/PotionSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <cmath>
 
@@ -15,18 +15,13 @@ namespace {
 
 constexpr pf::Vec2 imagesWhenOff{0, -12.4f}, imagesWhenOn{0, 0};
 
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-void Show(pf::Object* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 } // namespace
 
 void DoubleXPComponent::FinishedWatchingAd_doubleXP() {
     doubleXP_activated = true;
     // Switched off and on, so that its animation starts over.
-    Show(doubleXp_spiral.get(), false);
-    Show(doubleXp_spiral.get(), true);
+    pf::SetShown(doubleXp_spiral, false);
+    pf::SetShown(doubleXp_spiral, true);
 }
 
 void DoubleXPComponent::Update() {
@@ -43,10 +38,10 @@ void DoubleXPComponent::Update() {
 }
 
 void DoubleXPComponent::GateButtons() {
-    const bool tutorialDone = TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
-    Show(comeBackLater.get(), !tutorialDone);
+    const bool tutorialDone = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
+    pf::SetShown(comeBackLater, !tutorialDone);
     if (!tutorialDone) {
-        if (images) Show(images->parent(), false);
+        if (images) pf::SetShown(images->parent(), false);
         doubleXpButton_store->interactable = false;
         return;
     }
@@ -55,19 +50,19 @@ void DoubleXPComponent::GateButtons() {
 }
 
 void DoubleXPComponent::ShowBonus(bool on) {
-    if (images) Show(images->parent(), on);
-    Show(doubleXPIndicator_levelsBar.get(), on);
-    if (timeText) Show(&timeText->object(), on);
-    Show(activatedImage_background.get(), on);
+    if (images) pf::SetShown(images->parent(), on);
+    pf::SetShown(doubleXPIndicator_levelsBar, on);
+    if (timeText) pf::SetShown(&timeText->object(), on);
+    pf::SetShown(activatedImage_background, on);
     rectTransform_images->anchoredPosition = on ? imagesWhenOn : imagesWhenOff;
 }
 
-bool DoubleXPComponent::ShopShown() const { return menuScreen && Shown(menuScreen->panel_Shop); }
+bool DoubleXPComponent::ShopShown() const { return menuScreen && pf::Shown(menuScreen->panel_Shop); }
 
 bool DoubleXPComponent::ClockStands() const {
     if (!menuScreen) return false;
-    return menuScreen->MenuActive() || Shown(menuScreen->panel_dailyStreaks) ||
-           Shown(menuScreen->panel_treasureStarted) || Shown(menuScreen->panel_treasureFound);
+    return menuScreen->MenuActive() || pf::Shown(menuScreen->panel_dailyStreaks) ||
+           pf::Shown(menuScreen->panel_treasureStarted) || pf::Shown(menuScreen->panel_treasureFound);
 }
 
 void DoubleXPComponent::RunClock() {

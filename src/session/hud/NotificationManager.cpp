@@ -7,6 +7,8 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace delvari {
 namespace {
@@ -53,6 +55,23 @@ pf::Vec2 NotificationManager::ClampIntoCanvas(pf::Vec2 position) const {
     return position;
 }
 
+pf::Vec2 NotificationManager::ClearOfThePickaxe(pf::Vec2 position) const {
+    const auto* camera = pf::Camera::Main(world());
+    auto* label = textNotificationChild->Get<pf::RectTransform>();
+    if (!camera || !label) return position;
+    const pf::Vec2 half = label->Size() / 2.0f + textMargin + pf::Vec2(pickaxeRoom);
+    for (const auto& pickaxe : keepClearOf) {
+        if (!pickaxe) throw std::logic_error("NotificationManager: a pickaxe to keep clear of is gone");
+        if (&pickaxe->stage() != &camera->object().stage()) continue;
+        const pf::Vec2 at = WorldToCanvasLocal(pickaxe->position());
+        if (std::abs(position.x - at.x) >= half.x || std::abs(position.y - at.y) >= half.y) continue;
+        // Over it where the canvas has room, else under it.
+        const pf::Vec2 over{position.x, at.y + half.y};
+        position = ClampIntoCanvas(over) == over ? over : pf::Vec2(position.x, at.y - half.y);
+    }
+    return ClampIntoCanvas(position);
+}
+
 void NotificationManager::ShowNotification(const std::string& messageType,
                                            std::optional<std::string> messageText,
                                            std::optional<pf::Vec3> worldPosition, float duration) {
@@ -69,7 +88,7 @@ void NotificationManager::ShowNotification(const std::string& messageType,
             rect->SetSize({textWrapWidth, textWrapWidth});
             rect->SetSize(label->PreferredSize());
         }
-        position = ClampIntoCanvas(position);
+        position = ClearOfThePickaxe(ClampIntoCanvas(position));
         if (textNotificationBackgroundChild) {
             if (auto* rect = textNotificationBackgroundChild->Get<pf::RectTransform>())
                 rect->anchoredPosition = position;

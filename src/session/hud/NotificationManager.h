@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pf {
 class Camera;
@@ -22,6 +23,10 @@ public:
     pf::Vec2 textMargin{0};
     /// Canvas units along the bottom edge, where the menu bars lie, that the text pop-up stays above.
     float textFloor = 0;
+    /// The pickaxes, whichever one the running stage shows: the text pop-up stands clear of it.
+    std::vector<pf::Ref<pf::Object>> keepClearOf;
+    /// Canvas units from a pickaxe's centre that the text pop-up's background keeps clear.
+    float pickaxeRoom = 0;
 
     /// Shows one pop-up of a type ("Error", "Text", "Minus5", "Minus10", "Minus15", "Minus20Health") at a
     /// world position, or at the last tap, and hides it after `duration` seconds. Only "Text" shows a text.
@@ -40,6 +45,7 @@ private:
     const pf::Camera* GetCanvasCamera() const { return nullptr; }
     void HideAll();
     pf::Vec2 ClampIntoCanvas(pf::Vec2 position) const;
+    pf::Vec2 ClearOfThePickaxe(pf::Vec2 position) const;
     pf::Routine Hide(pf::Ref<pf::Object> popup, float duration);
 
     pf::Vec2 lastTapPosition{0};

@@ -29,7 +29,6 @@ constexpr float trophyRestScale = 0.1f;
 bool Near(float a, float b) {
     return std::fabs(a - b) <= fullTolerance * std::max(std::fabs(a), std::fabs(b));
 }
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeSelf(); }
 } // namespace
 
 int LevelHandler::NextRequirement(int requirement, int newLevel) {
@@ -99,8 +98,9 @@ void LevelHandler::LevelUp() {
 bool LevelHandler::QuietForLevelUpPanel() const {
     const bool pocketCountUp = gemDetector && !gemDetector->finishedAnimatingTweenedPocketCoins;
     const auto* menus = menuDetector.get();
-    const bool panelOpen = menus && (menus->MenuActive() || Shown(menus->panel_treasureFound) ||
-                                     Shown(menus->panel_dailyStreaks) || Shown(menus->panel_treasureStarted));
+    const bool panelOpen =
+        menus && (menus->MenuActive() || pf::ShownSelf(menus->panel_treasureFound) ||
+                  pf::ShownSelf(menus->panel_dailyStreaks) || pf::ShownSelf(menus->panel_treasureStarted));
     return gemFoundAnimationOver && !pocketCountUp && !panelOpen;
 }
 
@@ -119,9 +119,10 @@ pf::Routine LevelHandler::ActivateLevelUpScreen() {
 
 void LevelHandler::ShowWaitingGemSummary() {
     if (!gemDetector || !gemDetector->hasToShowGemSummary) return;
-    if (Shown(levelUp_Panel) || waitingToShowLevelUpScreen) return;
+    if (pf::ShownSelf(levelUp_Panel) || waitingToShowLevelUpScreen) return;
     const auto* menus = menuDetector.get();
-    const bool covered = menus && (Shown(menus->panel_treasureStarted) || Shown(menus->panel_dailyStreaks));
+    const bool covered =
+        menus && (pf::ShownSelf(menus->panel_treasureStarted) || pf::ShownSelf(menus->panel_dailyStreaks));
     if (!covered && gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(true);
     StartRoutine(DeactivateGemSummaryAfterShowing());
     gemDetector->hasToShowGemSummary = false;

@@ -13,10 +13,6 @@ namespace {
 
 constexpr pf::Color silhouette{0, 0, 0, 1};
 
-void Show(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 } // namespace
 
 void MuseumItemUpdater::Start() {
@@ -60,15 +56,15 @@ void MuseumItemUpdater::ItemCollected(const std::string& gemType) {
 void MuseumItemUpdater::ActivateChildObjects() {
     for (auto* child :
          {&textChild, &sliderChild, &signAmountChild, &amountChild, &rarityTextChild, &signSlider})
-        Show(*child, true);
-    Show(questionMark, false);
+        pf::SetShown(*child, true);
+    pf::SetShown(questionMark, false);
 }
 
 void MuseumItemUpdater::DeactivateChildObjects() {
     for (auto* child :
          {&textChild, &sliderChild, &signAmountChild, &amountChild, &rarityTextChild, &signSlider})
-        Show(*child, false);
-    Show(questionMark, true);
+        pf::SetShown(*child, false);
+    pf::SetShown(questionMark, true);
 }
 
 void MuseumItemUpdater::ShowFound() {

@@ -8,19 +8,14 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/tnt/TNTHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
 
 constexpr int menuBarTutorialStep = 4; ///< The bar comes back only after this tutorial step.
-
-bool Shown(const pf::Ref<pf::Object>& object) { return object && object->activeInHierarchy(); }
-void Show(const pf::Ref<pf::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 } // namespace
 
@@ -80,8 +75,8 @@ void PickaxeMover::StopPickaxe() {
 void PickaxeMover::SetImpactColliders(bool enabled) {
     for (auto* collider : {impactCol_L.get(), impactCol_R.get()})
         if (collider) collider->SetEnabled(enabled);
-    Show(impactCol_L2, enabled);
-    Show(impactCol_R2, enabled);
+    pf::SetShown(impactCol_L2, enabled);
+    pf::SetShown(impactCol_R2, enabled);
 }
 
 bool PickaxeMover::ImpactCollidersEnabled() const {
@@ -89,7 +84,7 @@ bool PickaxeMover::ImpactCollidersEnabled() const {
 }
 
 void PickaxeMover::TakeSteering() {
-    if (MenuActive() || (camMover && camMover->hyperTravel) || TutorialGate::tut_blockMoving) return;
+    if (MenuActive() || (camMover && camMover->hyperTravel) || TutorialHandler::tut_blockMoving) return;
     auto* input = pf::Input::Of(world());
     if (input && input->PointerHeld() && !touchingUIButton) {
         HideMenuBar();
@@ -101,14 +96,14 @@ void PickaxeMover::TakeSteering() {
 void PickaxeMover::ShowOrHideMenuBar(float dt) {
     if (currentTime > 0) {
         currentTime -= dt;
-        const bool streakOpen = menuDetector && Shown(menuDetector->panel_dailyStreaks);
-        if (Shown(UIPanel) && !streakOpen) {
-            Show(UIPanel, false);
-            Show(dynamicHealthBar_heart, false);
-            Show(dynamicHealthBar_fillArea, false);
+        const bool streakOpen = menuDetector && pf::Shown(menuDetector->panel_dailyStreaks);
+        if (pf::Shown(UIPanel) && !streakOpen) {
+            pf::SetShown(UIPanel, false);
+            pf::SetShown(dynamicHealthBar_heart, false);
+            pf::SetShown(dynamicHealthBar_fillArea, false);
         }
     } else if (MenuBarMayShow()) {
-        Show(UIPanel, true);
+        pf::SetShown(UIPanel, true);
     }
 }
 
@@ -117,9 +112,9 @@ bool PickaxeMover::PlacingSomething() const {
 }
 
 bool PickaxeMover::MenuBarMayShow() const {
-    const bool huntStarting = treasureHunt && Shown(treasureHunt->treasureHuntActivatedScreen);
-    return !PlacingSomething() && !Shown(levelUpPanel) && !huntStarting && !blockUIMenuPanel_8Ball &&
-           !blockUIMenuPanel_SOSO2 && TutorialGate::tut_currentStep > menuBarTutorialStep;
+    const bool huntStarting = treasureHunt && pf::Shown(treasureHunt->treasureHuntActivatedScreen);
+    return !PlacingSomething() && !pf::Shown(levelUpPanel) && !huntStarting && !blockUIMenuPanel_8Ball &&
+           !blockUIMenuPanel_SOSO2 && TutorialHandler::tut_currentStep > menuBarTutorialStep;
 }
 
 void PickaxeMover::TrackRotation() {

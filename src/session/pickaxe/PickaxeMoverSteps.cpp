@@ -8,8 +8,8 @@
 #include "session/pickaxe/PickaxeGround.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 // The physics steps of the pickaxe: ground overlap, movement and torque.
 namespace delvari {
@@ -29,10 +29,7 @@ constexpr float maxStepDisplacement = 0.15f;
 } // namespace
 
 float PickaxeMover::TorqueToward(float current, float target, float gain) {
-    float angle = std::fmod(target - current, 360.0f);
-    if (angle > 180) angle -= 360;
-    if (angle < -180) angle += 360;
-    return angle * pf::Deg2Rad * gain;
+    return pf::WrapDegrees(target - current) * pf::Deg2Rad * gain;
 }
 
 void PickaxeMover::FixedUpdate() {
@@ -51,7 +48,7 @@ bool PickaxeMover::MovementAllowed() const {
 
 float PickaxeMover::Speed() const {
     // A tutorial block holds the pickaxe still even while the finger steers; it may still turn.
-    if (TutorialGate::tut_blockMoving) return 0;
+    if (TutorialHandler::tut_blockMoving) return 0;
     if (!moveToTarget || !joystick || !joystick->object().activeInHierarchy()) return 0;
     if (miningMode && isBlockedByCollision) return miningModeSpeed;
     if (!pickaxeProperties) return baseSpeed;

@@ -8,40 +8,30 @@
 #include <fmt/format.h>
 
 namespace delvari {
-namespace {
-
-void Show(const pf::Ref<pf::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Shown(const pf::Ref<pf::Object>& object) { return object && object->activeInHierarchy(); }
-
-} // namespace
-
 void PickaxePropertiesHandler::Update() {
-    if (Shown(upgradesScreen)) ShowUpgradesScreenHealth();
+    if (pf::Shown(upgradesScreen)) ShowUpgradesScreenHealth();
     TakeHits();
-    Show(repairNeeded_dynamicBar, health == 0);
+    pf::SetShown(repairNeeded_dynamicBar, health == 0);
 }
 
 void PickaxePropertiesHandler::ShowUpgradesScreenHealth() {
-    Show(normalHealthBar, false);
-    Show(infiniteHealthIndicator, true);
+    pf::SetShown(normalHealthBar, false);
+    pf::SetShown(infiniteHealthIndicator, true);
     if (pf::RoundHalfEven(health) == pf::RoundHalfEven(fullHealth)) {
-        Show(healingButton, false);
+        pf::SetShown(healingButton, false);
         return;
     }
     // There is no heal: the button shows, disabled, asking for what it cannot take.
-    Show(healingButton, true);
+    pf::SetShown(healingButton, true);
     if (upgradeButton_heal) upgradeButton_heal->interactable = false;
-    Show(healButton_heart, false);
+    pf::SetShown(healButton_heart, false);
     if (healPercentageText) healPercentageText->object().SetActive(false);
-    Show(needMoreCoinsText, true);
+    pf::SetShown(needMoreCoinsText, true);
 }
 
 void PickaxePropertiesHandler::TakeHits() {
     if (!impactSpawner || impactSpawner->hitsCount <= 0) return;
-    if (health == 0) Show(repairNotification, true);
+    if (health == 0) pf::SetShown(repairNotification, true);
     impactSpawner->hitsCount = 0;
 }
 

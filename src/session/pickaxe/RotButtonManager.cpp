@@ -3,12 +3,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TrailRenderer.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 
 void RotButtonManager::ToggleMiningMode() {
-    if (!pickaxe || TutorialGate::tut_currentStep < firstStep) return;
+    if (!pickaxe || TutorialHandler::tut_currentStep < firstStep) return;
     pickaxe->miningMode = !pickaxe->miningMode;
     if (!pickaxe->miningMode && pickaxe->r) pickaxe->r->SetAngularVelocity(0);
     ShowMode();

@@ -14,7 +14,6 @@
 #include "session/levels/LevelHandler.h"
 #include "session/missions/DailyMissionController.h"
 #include "session/museum/MuseumManager.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemValueContainer.h"
 #include "session/services/AnalyticsHandler.h"
@@ -69,7 +68,7 @@ void GemDetector::CollectGem(pf::Object& gem) {
     finishedAnimatingTweenedPocketCoins = false;
     if (gem_Summary) gem_Summary->SetActive(false);
     if (gem_summary_title) gem_summary_title->SetText(gem.name);
-    const bool tutorialPassed = TutorialGate::tut_currentStep >= summaryStep;
+    const bool tutorialPassed = TutorialHandler::tut_currentStep >= summaryStep;
     auto* missions = DailyMissionController::Find(world());
     if (tutorialPassed) {
         ShowSummary(gem);
@@ -77,7 +76,7 @@ void GemDetector::CollectGem(pf::Object& gem) {
     }
     if (levelHandler) levelHandler->gemFoundAnimationOver = false;
     if (tutorialPassed) GiveExperience(worth._rarityPool);
-    TutorialGate::CountGem();
+    TutorialHandler::CountGem();
     if (auto* animation = gem.Get<GemFoundAnimation>()) animation->Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem.position(), static_cast<float>(worth._value), 0, 0, false));
     if (missions) missions->GemCollected(worth._value);

@@ -122,7 +122,8 @@ void GemSpawner::SpawnFirstGems() {
         const Choice choice = DecideGemType();
         PlaceGem(choice, DecideGemSize(true), node->position(), true);
     }
-    if (caveHandler && caveHandler->currentCave == finalCave) SpawnFinalGem();
+    // The last cave holds the final gem.
+    if (caveHandler && caveHandler->currentCave == caveHandler->totalCaves - 1) SpawnFinalGem();
 }
 
 void GemSpawner::SpawnFinalGem() {

@@ -58,7 +58,6 @@ public:
     // Held here until the tools have a handler of their own: each is bought and equipped.
     bool luckBringerEquipped = false, teddyEquipped = false, magic8BallEquipped = false;
 
-    static constexpr int finalCave = 13;
     static constexpr float finalGemValue = 300000;
 
     /// The last step of every load: brings back the cave's records, or places its first gems.

@@ -6,8 +6,8 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -20,11 +20,6 @@ constexpr float secondsPerMinute = 60;
 constexpr float spiralLead = 5; ///< Seconds before a potion at which the indicator starts to draw the eye.
 constexpr float rightEdge = 1;
 
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-void Show(const pf::Ref<pf::Object>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 std::array<float*, 5> Levels(PickaxePropertiesHandler& p) {
     return {&p.luck_level, &p.speed_level, &p.strength_level, &p.durability_level, &p.flashlight_level};
 }
@@ -36,28 +31,28 @@ std::string SecondsText(float seconds) {
 }
 
 void PotionSpawner::Update() {
-    const bool tutorialDone = TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
+    const bool tutorialDone = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
     if (tutorialDone && !superMode && !Blocked()) {
         timeTillPotion -= time().deltaTime;
         SpawnPotion();
     }
     const bool counted = RunCountdown();
     if (!counted && superModeTimer <= 0 && superMode && !(menuDetector->MenuActive())) EndSuperMode();
-    Show(potionIndicator_distance, tutorialDone && !AllLevelsAtMaximum());
+    pf::SetShown(potionIndicator_distance, tutorialDone && !AllLevelsAtMaximum());
     if (superMode) ShowLook();
-    if (timeTillPotion < spiralLead) Show(potionIndicator_Distance_spiral, true);
+    if (timeTillPotion < spiralLead) pf::SetShown(potionIndicator_Distance_spiral, true);
 }
 
 bool PotionSpawner::Blocked() const {
     if (!menuDetector) return false;
-    return menuDetector->MenuActive() || Shown(menuDetector->panel_dailyStreaks) ||
-           Shown(menuDetector->panel_treasureStarted) || Shown(menuDetector->panel_treasureFound);
+    return menuDetector->MenuActive() || pf::Shown(menuDetector->panel_dailyStreaks) ||
+           pf::Shown(menuDetector->panel_treasureStarted) || pf::Shown(menuDetector->panel_treasureFound);
 }
 
 bool PotionSpawner::CountdownPaused() const {
     if (Blocked()) return true;
     for (const auto& panel : countdownPausingPanels)
-        if (Shown(panel)) return true;
+        if (pf::Shown(panel)) return true;
     return false;
 }
 
@@ -69,10 +64,10 @@ bool PotionSpawner::RunCountdown() {
 }
 
 void PotionSpawner::ShowLook() {
-    const bool levelUp = menuDetector && Shown(menuDetector->panel_LevelUp);
-    Show(superModeLook, !levelUp);
-    Show(pickMover->dynamicHealthBar_fillArea, false);
-    Show(pickMover->dynamicHealthBar_heart, false);
+    const bool levelUp = menuDetector && pf::Shown(menuDetector->panel_LevelUp);
+    pf::SetShown(superModeLook, !levelUp);
+    pf::SetShown(pickMover->dynamicHealthBar_fillArea, false);
+    pf::SetShown(pickMover->dynamicHealthBar_heart, false);
 }
 
 bool PotionSpawner::AllLevelsAtMaximum() const {
@@ -94,7 +89,7 @@ void PotionSpawner::SpawnPotion() {
 
 void PotionSpawner::StartSuperMode() {
     if (superMode) return;
-    Show(potionIndicator_Distance_spiral, false);
+    pf::SetShown(potionIndicator_Distance_spiral, false);
     ShowSuperLook(true);
     superMode = true;
     superModeTimer = superModeLength;
@@ -122,10 +117,10 @@ void PotionSpawner::EndSuperMode() {
 }
 
 void PotionSpawner::ShowSuperLook(bool on) {
-    Show(superModeLook, on);
-    Show(superParticles, on);
+    pf::SetShown(superModeLook, on);
+    pf::SetShown(superParticles, on);
     for (const auto& indicator : superModeUIIndicators)
-        Show(indicator, on);
+        pf::SetShown(indicator, on);
 }
 
 } // namespace delvari

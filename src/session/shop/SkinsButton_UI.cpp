@@ -1,15 +1,15 @@
 #include "session/shop/SkinsButton_UI.h"
 
-#include "session/dive/SessionHandler.h"
-#include "session/pickaxe/TutorialGate.h"
+#include "save/SaveFileHandler.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 
 void SkinsButton_UI::Update() {
     const bool tntAbout = tntComponent && (tntComponent->placingTNT || tntComponent->active_TNT);
-    const bool shown = TutorialGate::tut_currentStep >= TutorialGate::finishedStep && !tntAbout &&
-                       !SessionHandler::autosaving;
+    const bool shown = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep && !tntAbout &&
+                       !(fileAccess && fileAccess->SaveInProgress());
     for (auto* button : {&skinsButton_UI, &tntButton_UI, &classicButton_UI})
         if (*button) (*button)->SetActive(shown);
 }

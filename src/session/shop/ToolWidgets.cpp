@@ -7,12 +7,6 @@
 #include <fmt/format.h>
 
 namespace delvari {
-namespace {
-
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-
-} // namespace
-
 void tools_depthUpdater::Update() {
     if (!pickaxe || !text) return;
     const float x = pickaxe->position().x;
@@ -25,7 +19,7 @@ void tools_hitsUpdater::Update() {
 
 void ToolWidgetPos::Update() {
     auto* rect = object().Get<pf::RectTransform>();
-    if (rect) rect->anchoredPosition = Shown(toolsUI) && Shown(Slot()) ? besideSlot : atEdge;
+    if (rect) rect->anchoredPosition = pf::Shown(toolsUI) && pf::Shown(Slot()) ? besideSlot : atEdge;
 }
 
 } // namespace delvari

@@ -8,11 +8,11 @@
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <fmt/format.h>
 
@@ -135,7 +135,7 @@ std::string StatisticsHandler::DebugText() const {
               {"\n#_j9#_: ", stats_menuClicks_visitedSettingsMenu},
               {"\n#_j10#_: ", stats_menuClicks_visitedWebsiteMenu},
               {"\n#_j11#_: ", stats_menuClicks_visitedCreditsMenu}});
-    t += "\n#_g1#_: " + std::to_string(TutorialGate::tut_currentStep);
+    t += "\n#_g1#_: " + std::to_string(TutorialHandler::tut_currentStep);
     t += "\n\n#_g2#_: " + Number(stats_sessionsAmount);
 
     t += "\n\n#_g3#_: " + Flag(gemDetector->finishedAnimatingTweenedPocketCoins);

@@ -6,17 +6,11 @@
 #include "session/levels/LevelHandler.h"
 #include "session/missions/LocalDay.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
-
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeSelf(); }
-
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 float Width(const pf::Ref<pf::Object>& o) { return o ? o->localScale.x : 0; }
 
@@ -59,8 +53,8 @@ void DailyStreakTracker::WriteTexts() {
 
 bool DailyStreakTracker::QuietForPanel() const {
     const bool menuOpen = menuScreen->MenuActive();
-    const bool treasureStarting = menuScreen && Shown(menuScreen->panel_treasureStarted);
-    const bool tutorialDone = TutorialGate::tut_currentStep > tutorialCutoffPoint;
+    const bool treasureStarting = menuScreen && pf::ShownSelf(menuScreen->panel_treasureStarted);
+    const bool tutorialDone = TutorialHandler::Finished();
     const bool pastFirstLevel = lvlHandler->playerLevel() > 1;
     // A level-up that is due celebrates first; its panel would otherwise wait for this one.
     const bool levelUpDue = lvlHandler->waitingToShowLevelUpScreen;
@@ -68,20 +62,20 @@ bool DailyStreakTracker::QuietForPanel() const {
 }
 
 void DailyStreakTracker::ShowHealthBar(bool shown) {
-    SetShown(pickaxeMover->dynamicHealthBar_fillArea, shown);
-    SetShown(pickaxeMover->dynamicHealthBar_heart, shown);
+    pf::SetShown(pickaxeMover->dynamicHealthBar_fillArea, shown);
+    pf::SetShown(pickaxeMover->dynamicHealthBar_heart, shown);
 }
 
 pf::Routine DailyStreakTracker::ActivateDailyStreakPanel() {
-    SetShown(dailyStreak_indicator, false);
+    pf::SetShown(dailyStreak_indicator, false);
     co_await pf::WaitUntil([this] { return QuietForPanel(); });
     ShowHealthBar(false);
-    SetShown(dailyStreak_UIPanel, true);
+    pf::SetShown(dailyStreak_UIPanel, true);
     co_await pf::WaitUntil([this] { return Width(flame) >= grownWidth && Width(scroll) >= grownWidth; });
     co_await pf::WaitUntil([this] { return Width(flame) <= shrunkFlameWidth; });
-    SetShown(dailyStreak_indicator, true);
+    pf::SetShown(dailyStreak_indicator, true);
     co_await pf::WaitUntil([this] { return Width(flame) == 0 && Width(scroll) == 0; });
-    SetShown(dailyStreak_UIPanel, false);
+    pf::SetShown(dailyStreak_UIPanel, false);
 }
 
 } // namespace delvari

@@ -31,7 +31,6 @@ public:
     pf::Ref<pf::Object> dailyStreak_UIPanel;
 
     static constexpr double checkEverySeconds = 30;
-    static constexpr int tutorialCutoffPoint = 13;
     // The panel's animation passes these widths.
     static constexpr float grownWidth = 0.3f, shrunkFlameWidth = 0.1f;
 

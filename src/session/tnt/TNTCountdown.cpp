@@ -18,10 +18,6 @@ namespace {
 constexpr float damagePopupSeconds = 2.5f;
 constexpr std::string_view cloneSuffix = "(Clone)";
 
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 std::string WithoutCloneSuffix(std::string name) {
     if (auto at = name.find(cloneSuffix); at != std::string::npos) name.erase(at, cloneSuffix.size());
     const auto last = name.find_last_not_of(' ');
@@ -39,7 +35,7 @@ pf::Routine TNTHandler::Countdown() {
     if (fuse_TNT)
         if (auto* sparks = fuse_TNT->Get<pf::ParticleSystem>()) sparks->Play();
     tntFlare_audioSource->PlayOneShot(flareAudio);
-    SetShown(countDownIndicator, true);
+    pf::SetShown(countDownIndicator, true);
     const pf::Ref<pf::Object> tnt = active_TNT;
     const std::string name = tnt ? tnt->name : std::string{};
     for (float remaining = detonationTime; remaining > 0; remaining -= 1) {
@@ -83,7 +79,7 @@ void TNTHandler::Blast(pf::Vec3 at) {
     if (auto* blast = world().Instantiate(explosionPrefab, at, 0, pickaxe ? pickaxe->parent() : nullptr))
         blast->name = WithoutCloneSuffix(blast->name);
     MiningHaptic(world());
-    SetShown(countDownIndicator, false);
+    pf::SetShown(countDownIndicator, false);
     if (auto* missions = DailyMissionController::Find(world())) missions->TntUsed();
 }
 

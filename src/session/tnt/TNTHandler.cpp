@@ -9,19 +9,15 @@
 #include "session/hud/GroundTap.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemDetector.h"
 #include "session/settings/SettingsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari {
 namespace {
 
 constexpr float refusalSeconds = 1;
 constexpr float caveMessageSeconds = 4;
-
-void SetShown(const pf::Ref<pf::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 } // namespace
 
@@ -33,20 +29,20 @@ void TNTHandler::Update() {
 
 void TNTHandler::SetBuyUI(bool enabled) {
     buyTNTImage->SetEnabled(enabled);
-    SetShown(buyTNTText, enabled);
-    SetShown(buyTNTCoins, enabled);
+    pf::SetShown(buyTNTText, enabled);
+    pf::SetShown(buyTNTCoins, enabled);
     buyTNTButton->interactable = enabled;
 }
 
 void TNTHandler::PressedBuyTNT() {
     if (active_TNT || placingTNT) return;
     placingTNT = true;
-    SetShown(gridLines, true);
-    SetShown(placeTNTText, true);
-    SetShown(cancelPlacingButton, true);
+    pf::SetShown(gridLines, true);
+    pf::SetShown(placeTNTText, true);
+    pf::SetShown(cancelPlacingButton, true);
     pickaxeComponent->HideMenuBar();
     SetBuyUI(false);
-    SetShown(ShopScreen, false);
+    pf::SetShown(ShopScreen, false);
 }
 
 void TNTHandler::TakePlacingTap() {
@@ -67,12 +63,12 @@ void TNTHandler::PlaceAt(pf::Vec3 at) {
 
 void TNTHandler::SpawnTNT(float x, float y, float) {
     notifications->KillActiveNotification();
-    SetShown(levelBar, true);
-    SetShown(oxygenSlider, true);
-    SetShown(detonateButton, true);
-    SetShown(gridLines, false);
-    SetShown(cancelPlacingButton, false);
-    SetShown(placeTNTText, false);
+    pf::SetShown(levelBar, true);
+    pf::SetShown(oxygenSlider, true);
+    pf::SetShown(detonateButton, true);
+    pf::SetShown(gridLines, false);
+    pf::SetShown(cancelPlacingButton, false);
+    pf::SetShown(placeTNTText, false);
     placingTNT = false;
     const float z = pickaxe ? pickaxe->position().z : 0;
     pf::Object* parent = pickaxe ? pickaxe->parent() : nullptr;
@@ -83,8 +79,8 @@ void TNTHandler::SpawnTNT(float x, float y, float) {
 }
 
 void TNTHandler::CancelSpawningTNT() {
-    SetShown(gridLines, false);
-    SetShown(placeTNTText, false);
+    pf::SetShown(gridLines, false);
+    pf::SetShown(placeTNTText, false);
     notifications->KillActiveNotification();
     MiningHaptic(world());
     SetBuyUI(true);
@@ -97,16 +93,16 @@ void TNTHandler::RemoveTNTAndResetUI() {
     fuse_TNT = nullptr;
     SetBuyUI(true);
     tntIsActive = false;
-    SetShown(countDownIndicator, false);
+    pf::SetShown(countDownIndicator, false);
     // With no TNT there is nothing to detonate.
-    SetShown(detonateButton, false);
+    pf::SetShown(detonateButton, false);
 }
 
 void TNTHandler::CaveMenuButtonPressed() {
     const bool collectingCoins =
         world().FindWithTag("tweenedCoin") && gemDetector->finishedAnimatingTweenedPocketCoins;
     const char* refusal = active_TNT ? "Active TNT detected."
-                          : TutorialGate::tut_currentStep < TutorialGate::finishedStep
+                          : TutorialHandler::tut_currentStep < TutorialHandler::finishedStep
                               ? "Play more to unlock."
                           : placingTNT      ? "Placing TNT."
                           : collectingCoins ? "Collecting coins."
@@ -117,11 +113,11 @@ void TNTHandler::CaveMenuButtonPressed() {
                                             std::nullopt, caveMessageSeconds);
         return;
     }
-    SetShown(cavesPanel, true);
-    SetShown(levelBar, false);
-    SetShown(oxygenSlider, false);
+    pf::SetShown(cavesPanel, true);
+    pf::SetShown(levelBar, false);
+    pf::SetShown(oxygenSlider, false);
     notifications->KillActiveNotification();
-    SetShown(caveNotificationOnMenuPanel, false);
+    pf::SetShown(caveNotificationOnMenuPanel, false);
 }
 
 } // namespace delvari

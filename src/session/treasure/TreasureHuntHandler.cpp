@@ -10,8 +10,8 @@
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,6 @@ namespace {
 
 constexpr float notifyWithin = 15;
 constexpr float autosaveQuiet = 5; ///< Seconds after an autosave before a hunt may start.
-
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-void Show(const pf::Ref<pf::Object>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 } // namespace
 
@@ -40,9 +35,9 @@ TreasureHuntHandler::Reward TreasureHuntHandler::RewardOf(int treasureType) {
 }
 
 void TreasureHuntHandler::Update() {
-    if (Shown(panel_treasureFound)) MirrorBank();
-    if (Shown(treasureHuntActivatedScreen) || StreakShown()) HideHealthBar();
-    if (Shown(shopPanel)) ShowShopState();
+    if (pf::Shown(panel_treasureFound)) MirrorBank();
+    if (pf::Shown(treasureHuntActivatedScreen) || StreakShown()) HideHealthBar();
+    if (pf::Shown(shopPanel)) ShowShopState();
     ShowHuntIndicator();
     RunWaitClock();
     if (MayStart()) StartTreasureHunt();
@@ -50,24 +45,26 @@ void TreasureHuntHandler::Update() {
 }
 
 bool TreasureHuntHandler::TutorialDone() const {
-    return TutorialGate::tut_currentStep >= TutorialGate::finishedStep;
+    return TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
 }
 
-bool TreasureHuntHandler::StreakShown() const { return menuScreen && Shown(menuScreen->panel_dailyStreaks); }
+bool TreasureHuntHandler::StreakShown() const {
+    return menuScreen && pf::Shown(menuScreen->panel_dailyStreaks);
+}
 
 void TreasureHuntHandler::MirrorBank() {
     if (currentCoinsText && globalCoinsText) currentCoinsText->SetText(globalCoinsText->text());
 }
 
 void TreasureHuntHandler::HideHealthBar() {
-    Show(pickaxeMover->dynamicHealthBar_fillArea, false);
-    Show(pickaxeMover->dynamicHealthBar_heart, false);
+    pf::SetShown(pickaxeMover->dynamicHealthBar_fillArea, false);
+    pf::SetShown(pickaxeMover->dynamicHealthBar_heart, false);
 }
 
 void TreasureHuntHandler::ShowShopState() {
-    Show(huntActive, searchingForTreasures_byCave);
-    Show(huntAvailable, !searchingForTreasures_byCave && WaitOver());
-    Show(huntWaiting, !searchingForTreasures_byCave && !WaitOver());
+    pf::SetShown(huntActive, searchingForTreasures_byCave);
+    pf::SetShown(huntAvailable, !searchingForTreasures_byCave && WaitOver());
+    pf::SetShown(huntWaiting, !searchingForTreasures_byCave && !WaitOver());
     if (!searchingForTreasures_byCave || !findTreasureAt_text) return;
     const float depth = pickaxe ? std::max(0.0f, pickaxe->position().x) : 0;
     findTreasureAt_text->SetText(fmt::format("Find a treasure at: {:.1f}m depth\nCurrent depth: {:.1f}m",
@@ -75,7 +72,7 @@ void TreasureHuntHandler::ShowShopState() {
 }
 
 void TreasureHuntHandler::ShowHuntIndicator() {
-    Show(ingameHuntDepthIndicator, searchingForTreasures_byCave);
+    pf::SetShown(ingameHuntDepthIndicator, searchingForTreasures_byCave);
     if (!searchingForTreasures_byCave) return;
     const float distance = targetTreasureSpawn_byCave - (pickaxe ? pickaxe->position().x : 0);
     // A chest the pickaxe went past, above or below it, lies behind: the pill says how far back.
@@ -83,13 +80,13 @@ void TreasureHuntHandler::ShowHuntIndicator() {
     if (ingameHuntDepthIndicator_text)
         ingameHuntDepthIndicator_text->SetText(metres < 0 ? fmt::format("{}m back", -metres)
                                                           : fmt::format("in {}m", metres));
-    Show(notify_treasure, std::abs(distance) <= notifyWithin);
+    pf::SetShown(notify_treasure, std::abs(distance) <= notifyWithin);
     ShowOnly(treasures_UI_Indicator, randomTreasureIndex_byCave);
 }
 
 void TreasureHuntHandler::RunWaitClock() {
     if (!countDownTimerForNextHunt_byCave || searchingForTreasures_byCave) return;
-    if (Shown(panel_treasureFound) || StreakShown() || !TutorialDone()) return;
+    if (pf::Shown(panel_treasureFound) || StreakShown() || !TutorialDone()) return;
     timePassedSinceLastHunt_byCave += time().deltaTime;
     if (timeUntilNextHunt_text)
         timeUntilNextHunt_text->SetText(
@@ -116,7 +113,7 @@ void TreasureHuntHandler::StartTreasureHunt() {
         SpawnTreasure();
     }
     ShowOnly(treasures_UI_ActivatedIndicator, randomTreasureIndex_byCave);
-    if (!Shown(treasureHuntActivatedScreen)) StartRoutine(ActivateTreasureHuntScreen());
+    if (!pf::Shown(treasureHuntActivatedScreen)) StartRoutine(ActivateTreasureHuntScreen());
 }
 
 int TreasureHuntHandler::DecideTreasureType() {
@@ -168,7 +165,7 @@ void TreasureHuntHandler::ResumeAfterLoad() {
 
 void TreasureHuntHandler::ShowOnly(std::vector<pf::Ref<pf::Object>>& list, int index) {
     for (std::size_t i = 0; i < list.size(); ++i)
-        Show(list[i], static_cast<int>(i) == index);
+        pf::SetShown(list[i], static_cast<int>(i) == index);
 }
 
 } // namespace delvari

@@ -24,8 +24,6 @@ constexpr float launchScale = 1.3f, restScale = 0.6f, growSeconds = 0.4f;
 constexpr float flightDelay = 0.5f, shortestFlight = 1.6f, longestFlight = 2.4f;
 constexpr float betweenCoins = 0.07f;
 
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-
 pf::Vec2 Anchored(const pf::Ref<pf::Object>& o) {
     const auto* rect = o ? o->Get<pf::RectTransform>() : nullptr;
     return rect ? rect->anchoredPosition : pf::Vec2{0};
@@ -39,7 +37,7 @@ void SetSprite(const pf::Ref<pf::Image>& image, const std::vector<std::string>& 
 } // namespace
 
 pf::Routine TreasureHuntHandler::ActivateTreasureHuntScreen() {
-    co_await pf::WaitUntil([this] { return !(menuScreen && Shown(menuScreen->panel_LevelUp)); });
+    co_await pf::WaitUntil([this] { return !(menuScreen && pf::Shown(menuScreen->panel_LevelUp)); });
     treasureHuntActivatedScreen->SetActive(true);
     if (pickaxeMover->UIPanel) pickaxeMover->UIPanel->SetActive(false);
     co_await pf::WaitUntil(
@@ -60,7 +58,7 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     ShowChestOnPanel(randomTreasureIndex_byCave, treasureName, reward);
     pf::Object* bank = currentCoinsText ? &currentCoinsText->object() : nullptr;
     co_await pf::WaitUntil(
-        [this, bank] { return Shown(openedTreasureScreen) && (!bank || bank->localScale.x >= 0.01f); });
+        [this, bank] { return pf::Shown(openedTreasureScreen) && (!bank || bank->localScale.x >= 0.01f); });
     uiSounds_audioSource->PlayOneShot(openChest_audioClip);
     co_await pf::WaitUntil([bank] { return !bank || bank->localScale.x == 1; });
     co_await CoinShower(reward);
@@ -68,7 +66,7 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     if (!rewardPaid_) PayReward(reward); // no coin of the shower could be made
     closeButton->SetActive(true);
     collectedAllTweenedTreasureCoins = true;
-    co_await pf::WaitUntil([this] { return !Shown(panel_treasureFound); });
+    co_await pf::WaitUntil([this] { return !pf::Shown(panel_treasureFound); });
     closeButton->SetActive(false);
     sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
     if (bank) bank->localScale = pf::Vec3(0);

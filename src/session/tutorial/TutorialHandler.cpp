@@ -10,16 +10,12 @@
 #include "session/pickups/GemSpawner.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/services/AnalyticsHandler.h"
-#include "session/tutorial/TutorialObjects.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 
 namespace delvari {
-
-using tutorial::Show;
-using tutorial::Shown;
 
 int TutorialHandler::freshGameStep = 0;
 int TutorialHandler::tut_currentStep = TutorialHandler::freshGameStep;
@@ -57,17 +53,18 @@ void TutorialHandler::NextTutorialStep() {
     }
     const int step = tut_currentStep;
     const int panels = static_cast<int>(allTutorialPanels.size());
-    if (step >= 1 && step - 1 < panels) Show(allTutorialPanels[static_cast<std::size_t>(step - 1)], false);
-    if (step >= 0 && step < panels) Show(allTutorialPanels[static_cast<std::size_t>(step)], true);
+    if (step >= 1 && step - 1 < panels)
+        pf::SetShown(allTutorialPanels[static_cast<std::size_t>(step - 1)], false);
+    if (step >= 0 && step < panels) pf::SetShown(allTutorialPanels[static_cast<std::size_t>(step)], true);
     // The menu bar comes back from step 5 on through the mover; each new step takes it away again.
     if (step <= tutorialCutoffPoint && step != openUpgrades && pickMover) {
-        Show(pickMover->UIPanel, false);
-        Show(pickMover->dynamicHealthBar_fillArea, false);
-        Show(pickMover->dynamicHealthBar_heart, false);
+        pf::SetShown(pickMover->UIPanel, false);
+        pf::SetShown(pickMover->dynamicHealthBar_fillArea, false);
+        pf::SetShown(pickMover->dynamicHealthBar_heart, false);
     }
     if (step == moreGems)
         for (auto* o : {&shadowCheckShop, &shadowCheckShop_2, &tut_checkShop_panel})
-            Show(*o, true);
+            pf::SetShown(*o, true);
 }
 
 void TutorialHandler::SkipToStepThree() {
@@ -90,7 +87,7 @@ bool TutorialHandler::DueToAdvance() const {
     if (tut_currentStep != moreGems || tutGemsCollected < moreGemsNeeded) return false;
     const bool coinsLanded = (!gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins) &&
                              !world().FindWithTag("tweenedCoin");
-    const bool levelUpShown = menuScreen && Shown(menuScreen->panel_LevelUp);
+    const bool levelUpShown = menuScreen && pf::ShownSelf(menuScreen->panel_LevelUp);
     return coinsLanded && !levelUpShown;
 }
 
@@ -106,13 +103,13 @@ void TutorialHandler::ActOnStep() {
     case moveToTarget:
         tut_blockMoving = false;
         for (auto& o : uiObjectsToHideDuringTutorial)
-            Show(o, false);
-        Show(tutStep3_target, true);
+            pf::SetShown(o, false);
+        pf::SetShown(tutStep3_target, true);
         break;
     case digToTarget:
         tut_blockMoving = false;
-        Show(tutStep3_target, false);
-        Show(tutStep4_target, true);
+        pf::SetShown(tutStep3_target, false);
+        pf::SetShown(tutStep4_target, true);
         break;
     case openUpgrades:
         break;
@@ -137,7 +134,7 @@ void TutorialHandler::ActOnStep() {
     case backHome:
         break;
     case moreGems:
-        if (Shown(tut_checkShop_panel)) tut_blockMoving = true;
+        if (pf::ShownSelf(tut_checkShop_panel)) tut_blockMoving = true;
         ShowGemsLeft();
         break;
     case lastWords:
@@ -157,7 +154,7 @@ void TutorialHandler::ReachTargets() {
         if (!Reached(tutStep3_target)) break;
         NextTutorialStep();
         for (auto& o : uiObjectsToHideDuringTutorial)
-            Show(o, true);
+            pf::SetShown(o, true);
         SpawnTutorialClusterCoins();
         break;
     case digToTarget:
@@ -172,22 +169,22 @@ void TutorialHandler::ReachTargets() {
 }
 
 bool TutorialHandler::Reached(const pf::Ref<pf::Object>& target) const {
-    if (!Shown(target) || !pickaxe) return false;
+    if (!pf::ShownSelf(target) || !pickaxe) return false;
     const pf::Vec3 a = pickaxe->position(), b = target->position();
     return glm::length(pf::Vec2(a.x - b.x, a.y - b.y)) <= targetReach;
 }
 
 void TutorialHandler::ShowUpgradeShades(bool luck, bool buttons, bool health, bool top, bool close) {
-    Show(upgradesPanel_shadowBackground_focusLuck, luck);
-    Show(upgradesPanel_shadowBackground_coverUpgradeButtons, buttons);
-    Show(upgradesPanel_shadowBackground_coverHealth, health);
-    Show(upgradesPanel_shadowBackground_coverTopUI, top);
-    Show(upgradesPanel_shadowBackground_focusCloseButton, close);
+    pf::SetShown(upgradesPanel_shadowBackground_focusLuck, luck);
+    pf::SetShown(upgradesPanel_shadowBackground_coverUpgradeButtons, buttons);
+    pf::SetShown(upgradesPanel_shadowBackground_coverHealth, health);
+    pf::SetShown(upgradesPanel_shadowBackground_coverTopUI, top);
+    pf::SetShown(upgradesPanel_shadowBackground_focusCloseButton, close);
 }
 
 void TutorialHandler::HideTargets() {
-    Show(tutStep3_target, false);
-    Show(tutStep4_target, false);
+    pf::SetShown(tutStep3_target, false);
+    pf::SetShown(tutStep4_target, false);
 }
 
 void TutorialHandler::ShowGemsLeft() {

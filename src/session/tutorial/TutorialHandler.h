@@ -52,7 +52,7 @@ public:
         lastWords = 13,
     };
 
-    static constexpr int tutorialCutoffPoint = 13; ///< The last step; the tutorial is over after it.
+    static constexpr int tutorialCutoffPoint = lastWords; ///< The last step; the tutorial is over after it.
     static constexpr int finishedStep = tutorialCutoffPoint + 1;
     static int tut_currentStep;
     static bool tut_blockMoving; ///< While set, the pickaxe does not move.

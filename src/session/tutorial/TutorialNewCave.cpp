@@ -5,18 +5,13 @@
 #include "save/SaveFileHandler.h"
 #include "session/coins/CoinHandler.h"
 #include "session/dive/HomeBaseHandler.h"
-#include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickups/GemDetector.h"
 #include "session/tutorial/TutorialHandler.h"
-#include "session/tutorial/TutorialObjects.h"
 
 namespace delvari {
-
-using tutorial::Show;
-using tutorial::Shown;
 
 namespace {
 
@@ -31,14 +26,15 @@ bool TutorialHandler::QuietForNewCavePrompt() const {
     const bool menus = menuScreen->MenuActive();
     // Not over the level-up panel, nor just before it comes.
     const bool levelUp =
-        levelHandler && (Shown(levelHandler->levelUp_Panel) || levelHandler->shouldFillProgressBar ||
+        levelHandler && (pf::ShownSelf(levelHandler->levelUp_Panel) || levelHandler->shouldFillProgressBar ||
                          levelHandler->waitingToShowLevelUpScreen);
-    const bool saving = SessionHandler::autosaving || (fileAccess->savingSaveFile);
+    const bool saving = fileAccess->SaveInProgress();
     // Nor over the other panels that come on their own: the day's streak and a treasure's.
-    const bool hunt =
-        menuScreen && (Shown(menuScreen->panel_treasureStarted) || Shown(menuScreen->panel_dailyStreaks) ||
-                       Shown(menuScreen->panel_treasureFound));
-    return gemShown && coinsLanded && !menus && !levelUp && !saving && !Shown(upgrades_tutText) && !hunt;
+    const bool hunt = menuScreen && (pf::ShownSelf(menuScreen->panel_treasureStarted) ||
+                                     pf::ShownSelf(menuScreen->panel_dailyStreaks) ||
+                                     pf::ShownSelf(menuScreen->panel_treasureFound));
+    return gemShown && coinsLanded && !menus && !levelUp && !saving && !pf::ShownSelf(upgrades_tutText) &&
+           !hunt;
 }
 
 pf::Routine TutorialHandler::ShowNewCaveUnlockedPanel() {
@@ -46,13 +42,13 @@ pf::Routine TutorialHandler::ShowNewCaveUnlockedPanel() {
     co_await pf::WaitUntil([this] { return QuietForNewCavePrompt(); });
     tut_blockMoving = true;
     for (auto* o : {&tut_newCaveUnlocked_panel, &shadowNewCave, &shadowNewCave_2})
-        Show(*o, true);
+        pf::SetShown(*o, true);
 }
 
-bool TutorialHandler::NewCavePromptShown() const { return Shown(tut_newCaveUnlocked_panel); }
+bool TutorialHandler::NewCavePromptShown() const { return pf::ShownSelf(tut_newCaveUnlocked_panel); }
 
 bool TutorialHandler::NewCaveMenuShown() const {
-    return !newCave_tutGameObjects.empty() && Shown(newCave_tutGameObjects.front());
+    return !newCave_tutGameObjects.empty() && pf::ShownSelf(newCave_tutGameObjects.front());
 }
 
 void TutorialHandler::TappedOpenCaves() {
@@ -71,16 +67,16 @@ void TutorialHandler::TappedOpenCaves() {
     }
     coins->AddCoins(1);
     for (auto* o : {&shadowNewCave, &shadowNewCave_2, &tut_newCaveUnlocked_panel})
-        Show(*o, false);
+        pf::SetShown(*o, false);
     for (auto& o : newCave_tutGameObjects)
-        Show(o, true);
+        pf::SetShown(o, true);
     tut_blockMoving = false;
 }
 
 void TutorialHandler::EndNewCaveTut() {
     if (!NewCaveMenuShown()) return;
     for (auto& o : newCave_tutGameObjects)
-        Show(o, false);
+        pf::SetShown(o, false);
 }
 
 } // namespace delvari

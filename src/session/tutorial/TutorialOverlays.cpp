@@ -2,17 +2,13 @@
 // brings back.
 #include "session/potions/PotionSpawner.h"
 #include "session/tutorial/TutorialHandler.h"
-#include "session/tutorial/TutorialObjects.h"
 
 namespace delvari {
 
-using tutorial::Show;
-using tutorial::Shown;
-
 void TutorialHandler::TappedOpenShop() {
-    if (!Shown(tut_checkShop_panel)) return;
+    if (!pf::ShownSelf(tut_checkShop_panel)) return;
     for (auto* o : {&shadowCheckShop, &shadowCheckShop_2, &tut_checkShop_panel})
-        Show(*o, false);
+        pf::SetShown(*o, false);
     tut_blockMoving = false;
     potionSpawner->StartSuperMode();
     potionSpawner->superModeTimer += shopSuperModeBonus;
@@ -21,7 +17,7 @@ void TutorialHandler::TappedOpenShop() {
 void TutorialHandler::ShowRestoredStep() {
     HideTargets();
     for (auto& panel : allTutorialPanels)
-        Show(panel, false);
+        pf::SetShown(panel, false);
     --tut_currentStep;
     NextTutorialStep();
     // The welcome held the pickaxe while the load ran; a finished tutorial holds it no longer.
@@ -30,47 +26,47 @@ void TutorialHandler::ShowRestoredStep() {
 
 void TutorialHandler::StartUpgradesTut() {
     for (auto* o : {&upgrades_tutText, &shadowEnterUpgrades, &shadowEnterUpgrades_2})
-        Show(*o, true);
+        pf::SetShown(*o, true);
 }
 
 void TutorialHandler::EnteredUpgradesMenu() {
-    if (!Shown(upgrades_tutText)) return;
-    Show(tapIndicatorInUpgrades, true);
+    if (!pf::ShownSelf(upgrades_tutText)) return;
+    pf::SetShown(tapIndicatorInUpgrades, true);
     for (auto* o : {&upgrades_tutText, &shadowEnterUpgrades, &shadowEnterUpgrades_2})
-        Show(*o, false);
-    Show(upgradesPanel_shadowBackground_focusLuck, true);
-    Show(upgradesPanel_shadowBackground_coverHealth, true);
-    Show(upgradesPanel_shadowBackground_coverTopUI, true);
+        pf::SetShown(*o, false);
+    pf::SetShown(upgradesPanel_shadowBackground_focusLuck, true);
+    pf::SetShown(upgradesPanel_shadowBackground_coverHealth, true);
+    pf::SetShown(upgradesPanel_shadowBackground_coverTopUI, true);
     HideTargets();
 }
 
 void TutorialHandler::UpgradedLuck() {
-    if (!Shown(tapIndicatorInUpgrades)) return;
-    Show(tapIndicatorInUpgrades, false);
-    Show(tapIndicatorInHealth, true);
-    Show(upgradesPanel_shadowBackground_focusLuck, false);
-    Show(upgradesPanel_shadowBackground_coverHealth, false);
-    Show(upgradesPanel_shadowBackground_coverTopUI, true);
-    Show(upgradesPanel_shadowBackground_coverUpgradeButtons, true);
+    if (!pf::ShownSelf(tapIndicatorInUpgrades)) return;
+    pf::SetShown(tapIndicatorInUpgrades, false);
+    pf::SetShown(tapIndicatorInHealth, true);
+    pf::SetShown(upgradesPanel_shadowBackground_focusLuck, false);
+    pf::SetShown(upgradesPanel_shadowBackground_coverHealth, false);
+    pf::SetShown(upgradesPanel_shadowBackground_coverTopUI, true);
+    pf::SetShown(upgradesPanel_shadowBackground_coverUpgradeButtons, true);
     TappedRepair();
 }
 
 void TutorialHandler::TappedRepair() {
-    if (!Shown(tapIndicatorInHealth)) return;
-    Show(tapIndicatorInHealth, false);
-    Show(tapIndicatorCloseUpgrades, true);
-    Show(upgradesPanel_shadowBackground_coverTopUI, false);
-    Show(upgradesPanel_shadowBackground_coverUpgradeButtons, true);
-    Show(upgradesPanel_shadowBackground_coverHealth, true);
-    Show(upgradesPanel_shadowBackground_focusCloseButton, true);
+    if (!pf::ShownSelf(tapIndicatorInHealth)) return;
+    pf::SetShown(tapIndicatorInHealth, false);
+    pf::SetShown(tapIndicatorCloseUpgrades, true);
+    pf::SetShown(upgradesPanel_shadowBackground_coverTopUI, false);
+    pf::SetShown(upgradesPanel_shadowBackground_coverUpgradeButtons, true);
+    pf::SetShown(upgradesPanel_shadowBackground_coverHealth, true);
+    pf::SetShown(upgradesPanel_shadowBackground_focusCloseButton, true);
 }
 
 void TutorialHandler::TappedCloseUpgrades() {
-    if (!Shown(tapIndicatorCloseUpgrades)) return;
+    if (!pf::ShownSelf(tapIndicatorCloseUpgrades)) return;
     for (auto* o :
          {&tapIndicatorCloseUpgrades, &upgradesPanel_shadowBackground_coverUpgradeButtons,
           &upgradesPanel_shadowBackground_coverHealth, &upgradesPanel_shadowBackground_focusCloseButton})
-        Show(*o, false);
+        pf::SetShown(*o, false);
 }
 
 } // namespace delvari

@@ -59,14 +59,33 @@ void TutorialShade::Place(std::size_t piece, pf::Vec2 min, pf::Vec2 max) {
     rect.sizeDelta = glm::max(max - min, pf::Vec2(0));
 }
 
+bool TutorialShade::Around(pf::Vec2& min, pf::Vec2& max, pf::Vec2& lo, pf::Vec2& hi) const {
+    if (!Bounds(targets, min, max)) return false;
+    lo = min - pf::Vec2(margin), hi = max + pf::Vec2(margin);
+    if (kind == Kind::Focus) KeepOffNeighbours(targets, min, max, lo, hi);
+    return true;
+}
+
+bool TutorialShade::ShadedAlready(pf::Vec2 lo, pf::Vec2 hi) const {
+    if (!object().parent()) return false;
+    for (const pf::Object* sibling : object().parent()->children()) {
+        const auto* other = sibling->Get<TutorialShade>();
+        pf::Vec2 min, max, open, shut;
+        if (!other || other == this || other->kind != Kind::Focus || !sibling->activeInHierarchy() ||
+            !other->Around(min, max, open, shut))
+            continue;
+        const bool apart = hi.x <= open.x || lo.x >= shut.x || hi.y <= open.y || lo.y >= shut.y;
+        if (apart) return true;
+    }
+    return false;
+}
+
 void TutorialShade::LateUpdate() {
     auto* own = object().Get<pf::RectTransform>();
-    pf::Vec2 min, max;
-    if (!own || !Bounds(targets, min, max)) return;
+    pf::Vec2 min, max, lo, hi;
+    if (!own || !Around(min, max, lo, hi)) return;
     const pf::Rect whole = own->CanvasRect();
-    const pf::Vec2 m(margin);
-    pf::Vec2 lo = min - m, hi = max + m;
-    if (kind == Kind::Focus) KeepOffNeighbours(targets, min, max, lo, hi);
+    if (kind == Kind::Cover && ShadedAlready(min, max)) hi = lo; // nothing more to darken
     min -= whole.min();
     max -= whole.min();
     lo -= whole.min();

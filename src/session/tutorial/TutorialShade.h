@@ -28,6 +28,12 @@ public:
 
 private:
     void Place(std::size_t piece, pf::Vec2 min, pf::Vec2 max);
+    /// The canvas rectangle its targets take, and the one it shades over them or leaves open about them;
+    /// false when none shows.
+    bool Around(pf::Vec2& min, pf::Vec2& max, pf::Vec2& lo, pf::Vec2& hi) const;
+    /// Whether an opening shade beside it darkens `lo`..`hi` already, all but its margin: a second shade over
+    /// it would show as a darker patch.
+    bool ShadedAlready(pf::Vec2 lo, pf::Vec2 hi) const;
 };
 
 } // namespace delvari

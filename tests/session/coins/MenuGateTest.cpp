@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 #include "platform/ui/Button.h"
 #include "session/dive/SessionHandler.h"
-#include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
 
 using namespace delvari;
 using MenuGate = delvari::testing::HudPlay;
@@ -20,7 +20,7 @@ TEST_F(MenuGate, ButtonsFollowTheTutorialAndStandStillWhileCoinsFlyOrASaveRuns) 
     for (Case c : {Case{5, false, false, true, false, false}, Case{12, false, false, true, true, false},
                    Case{13, false, false, false, true, false}, Case{14, false, false, true, true, true},
                    Case{14, true, false, false, true, true}, Case{14, false, true, false, true, true}}) {
-        TutorialGate::tut_currentStep = c.step;
+        TutorialHandler::tut_currentStep = c.step;
         SessionHandler::autosaving = c.autosaving;
         texts->animatingTweenedSecuredCoins = c.countingUp;
         Ok("step 1");

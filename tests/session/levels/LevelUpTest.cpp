@@ -9,10 +9,6 @@
 using namespace delvari;
 using LevelUp = delvari::testing::HudPlay;
 
-namespace {
-bool Shown(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
-} // namespace
-
 TEST_F(LevelUp, ExperienceFarAboveTheRequirementClimbsSeveralLevelsAndShowsOnePanelForTheLast) {
     levels->xpForNextLevel = 100;
     levels->gemFoundAnimationOver = true;
@@ -23,7 +19,7 @@ TEST_F(LevelUp, ExperienceFarAboveTheRequirementClimbsSeveralLevelsAndShowsOnePa
     for (int frame = 0; frame < 600 && (levels->shouldFillProgressBar || levels->waitingToShowLevelUpScreen);
          ++frame) {
         Ok("step 1");
-        const bool shown = Shown(levels->levelUp_Panel);
+        const bool shown = pf::Shown(levels->levelUp_Panel);
         panelsOpened += shown && !wasShown;
         wasShown = shown;
         if (shown) musicHeld = musicHeld && music.isPaused();
@@ -37,7 +33,7 @@ TEST_F(LevelUp, ExperienceFarAboveTheRequirementClimbsSeveralLevelsAndShowsOnePa
     EXPECT_EQ(levels->levelUp_Panel_levelAmount->text(), "4");
     EXPECT_EQ(levels->levelUp_Panel_levelDescr->text(), "Student");
     EXPECT_EQ(texts->levelsText->text(), "Level 4 | Student");
-    EXPECT_FALSE(Shown(levels->levelUp_Panel)) << "the panel closes when its trophy has shrunk";
+    EXPECT_FALSE(pf::Shown(levels->levelUp_Panel)) << "the panel closes when its trophy has shrunk";
     EXPECT_FLOAT_EQ(levels->trophy->localScale.x, 0.1f);
     EXPECT_NEAR(levels->progressBar->value(), 50.0f / 140, 1e-5);
 }
@@ -51,13 +47,13 @@ TEST_F(LevelUp, ThePanelWaitsForTheGemAnimationAndForOpenMenus) {
     ASSERT_TRUE(StepUntil([this] { return levels->playerLevel() == 2; }));
     Ok("step 30");
     EXPECT_TRUE(levels->waitingToShowLevelUpScreen);
-    EXPECT_FALSE(Shown(levels->levelUp_Panel)) << "before the gem-found animation is over";
+    EXPECT_FALSE(pf::Shown(levels->levelUp_Panel)) << "before the gem-found animation is over";
     levels->gemFoundAnimationOver = true;
     Ok("step 30");
-    EXPECT_FALSE(Shown(levels->levelUp_Panel)) << "while a menu is open";
+    EXPECT_FALSE(pf::Shown(levels->levelUp_Panel)) << "while a menu is open";
     settings.SetActive(false);
     Ok("step 1");
-    EXPECT_TRUE(Shown(levels->levelUp_Panel));
+    EXPECT_TRUE(pf::Shown(levels->levelUp_Panel));
 }
 
 TEST_F(LevelUp, TheLevelLineCheersPastTheLastTitle) {

@@ -45,10 +45,10 @@ TEST_F(PickaxeControl, TheIndicatorThreeHundredFiftyDegreesAheadTurnsThePickaxeB
 
 TEST_F(PickaxeControl, MiningModeWaitsForTutorialStepFour) {
     auto& toggle = Find<RotButtonManager>();
-    TutorialGate::tut_currentStep = 3;
+    TutorialHandler::tut_currentStep = 3;
     toggle.ToggleMiningMode();
     EXPECT_FALSE(mover->miningMode);
-    TutorialGate::tut_currentStep = 4;
+    TutorialHandler::tut_currentStep = 4;
     toggle.ToggleMiningMode();
     EXPECT_TRUE(mover->miningMode);
     EXPECT_TRUE(toggle.pickaxeTrail->enabled());

@@ -6,7 +6,7 @@
 #include "session/ground/BrkImpactSpawner.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
 
@@ -25,7 +25,7 @@ struct PickaxePlay : Play {
         ASSERT_NE(spawner, nullptr);
         ASSERT_NE(properties, nullptr);
     }
-    void TearDown() override { TutorialGate::tut_currentStep = TutorialGate::finishedStep; }
+    void TearDown() override { TutorialHandler::tut_currentStep = TutorialHandler::finishedStep; }
 
     /// A static block of rock in the session stage, on the ground's layer unless told another.
     pf::Collider& Rock(pf::Vec2 at, pf::Vec2 size, int layer = -1) {

@@ -6,10 +6,10 @@
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemValueContainer.h"
 #include "session/potions/PotionSpawner.h"
 #include "session/stats/StatisticsHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ struct Boosts : Dive {
 
     void SetUp() override {
         Dive::SetUp();
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         potions = &Find<PotionSpawner>();
         properties = &Find<PickaxePropertiesHandler>();
         menus = &Find<MenuScreenActivationDetector>();

@@ -10,6 +10,10 @@
 
 #include <fstream>
 
+using delvari::classic::AdHandler;
+using delvari::classic::AnalyticsManager;
+using delvari::classic::GameManager;
+
 namespace delvari::testing {
 namespace {
 

@@ -13,6 +13,8 @@
 #include <map>
 #include <thread>
 
+using delvari::classic::AnalyticsManager;
+
 namespace delvari::testing {
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/hud/MenuScreenActivationDetector.h"
-#include "session/pickaxe/TutorialGate.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 namespace delvari::testing {
 namespace {
@@ -19,7 +19,7 @@ struct Hunts : Dive {
 
     void SetUp() override {
         Dive::SetUp();
-        TutorialGate::tut_currentStep = TutorialGate::finishedStep;
+        TutorialHandler::tut_currentStep = TutorialHandler::finishedStep;
         hunt = &Find<TreasureHuntHandler>();
         caves = &Find<CaveHandler>();
     }
@@ -182,6 +182,10 @@ TEST_F(TreasureEnd, TheFoundChestPaysItsRewardIntoTheBankThroughItsPanel) {
     EXPECT_TRUE(hunt->collectedAllTweenedTreasureCoins);
     Ok("tap closeTreasureButton");
     EXPECT_TRUE(StepUntil([&] { return !Shown(hunt->panel_treasureFound); }, 60));
+    // The save that follows holds the menu a while; then it opens where the chest lay, far from the base.
+    EXPECT_TRUE(StepUntil([&] { return game->Run("tap shopButton")["ok"].get<bool>(); }, 30 * 60));
+    EXPECT_FALSE(session->PickaxeIsInHomeBase());
+    EXPECT_EQ(coins->coins(), bank + reward.coins);
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+#include "high/Meet.h"
+#include "low/Low.h"
