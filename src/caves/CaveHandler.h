@@ -29,6 +29,9 @@ class TNTHandler;
 /// frame behind the loading screen, and the new cave is loaded with its own ground, pickups and hazards.
 class CaveHandler : public pf::Component {
 public:
+    PF_NEEDS(fileAccess, groundComponent, gemComponent, pickaxeComponent, skinComponent, tntHandler,
+             caveEvents, rotButManager, session, tutHandler, savingImage, cavePanel, cavesCoinsText,
+             mainMenuCoinsText)
     /// Tags of what a cave change clears, in the order it clears them.
     static const std::vector<std::string>& ResetTags();
     /// The cave's last gem; the reset takes it too, with its party.
@@ -91,6 +94,7 @@ private:
 /// A button of the caves menu: it changes to its cave from the home base, and says why not elsewhere.
 class CaveSelectionButton : public pf::Component {
 public:
+    PF_NEEDS(caveComponent, sessionHandler)
     pf::Ref<CaveHandler> caveComponent;
     pf::Ref<NotificationManager> notifications;
     pf::Ref<SessionHandler> sessionHandler;

@@ -89,8 +89,8 @@ void ConfirmationHandler_caveUnlock::InitializeUnlockCaveScreen(int caveNumber) 
     caveToUnlock = caveNumber;
     priceToUnlock = PriceOf(caveNumber);
     const std::string name = caveHandler ? caveHandler->ReturnSkinShortNameFromCaveNumber(caveNumber) : "";
-    if (displayTitle_Text) displayTitle_Text->SetText("Unlock\n" + name + " Cave\nfor");
-    if (displayPrice_Text) displayPrice_Text->SetText(UITextUpdater::FormatCoinText(priceToUnlock) + " ?");
+    displayTitle_Text->SetText("Unlock\n" + name + " Cave\nfor");
+    displayPrice_Text->SetText(UITextUpdater::FormatCoinText(priceToUnlock) + " ?");
     pf::SetShown(confirmationScreen, true);
     pf::SetShown(cavesScrollView, false);
 }
@@ -100,7 +100,7 @@ void ConfirmationHandler_caveUnlock::PressedUnlockButton() {
         return Notify("Not enough coins", shortNotice);
     coinComponent->SetCoins(coinComponent->coins() - priceToUnlock);
     StatisticsHandler::stats_spentCoins_caves += priceToUnlock;
-    if (textUpdater) textUpdater->AnimateSpentCoins(priceToUnlock);
+    textUpdater->AnimateSpentCoins(priceToUnlock);
     UnlockCave(caveToUnlock);
     pf::SetShown(confirmationScreen, false);
     pf::SetShown(cavesScrollView, true);

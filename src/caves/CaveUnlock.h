@@ -29,6 +29,9 @@ public:
 /// open with its price and level, and a confirmation screen spends the coins.
 class ConfirmationHandler_caveUnlock : public pf::Component {
 public:
+    PF_NEEDS(coinComponent, textUpdater, levelHandler, caveHandler, tutHandler, pricing, displayPrice_Text,
+             displayTitle_Text, CavePriceText, CaveLevelRequirementText, confirmationScreen, cavesScrollView,
+             closeButton, LockedCaves, UnlockedCaves, caveNotificationOnMenuPanel)
     pf::Ref<CoinHandler> coinComponent;
     pf::Ref<NotificationManager> notifications;
     pf::Ref<UITextUpdater> textUpdater;

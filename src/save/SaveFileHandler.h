@@ -40,6 +40,9 @@ public:
 #define DELVARI_SAVE_HUB_PART_REF(Class, hubField, name) pf::Ref<Class> hubField;
     DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_REF)
 #undef DELVARI_SAVE_HUB_PART_REF
+#define DELVARI_SAVE_HUB_PART_NEED(Class, hubField, name) needs(#hubField, hubField);
+    void DeclareNeeds(pf::Needs& needs) const override { DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_NEED) }
+#undef DELVARI_SAVE_HUB_PART_NEED
     /// Takes every part and the loading screen at once from the scene that built them.
     void Wire(const SaveHubParts& parts, const LoadingScreenParts& loading);
 

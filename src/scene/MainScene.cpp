@@ -13,11 +13,16 @@
 #include "scene/panels/Panels.h"
 #include "scene/services/ServicePanels.h"
 #include "scene/session/SessionScene.h"
+#include "session/dive/HomeBaseHandler.h"
+#include "session/dive/SessionHandler.h"
 #include "session/hud/MenuButtonManager.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/NotificationManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/settings/SoundMusicHandler.h"
+#include "session/shop/ConfirmationHandler_buyTools.h"
+#include "session/shop/ToolsBrain.h"
+#include "session/tnt/TNTHandler.h"
 
 namespace delvari {
 namespace {
@@ -105,6 +110,14 @@ void BuildClassic(ClassicScene& classic, SessionScene& session) {
     BuildLoopSwitch(classic, session);
 }
 
+/// The pop-ups stand on the top canvas, built after the loops they serve.
+void WireNotifications(const SessionScene& session, NotificationManager& notifications) {
+    session.session->notifications = &notifications;
+    session.homeBase->notifications = &notifications;
+    session.tnt->notifications = &notifications;
+    session.tools->confirmationScreen->notifications = &notifications;
+}
+
 } // namespace
 
 void BuildMainScene(pf::World& world) {
@@ -133,6 +146,7 @@ void BuildMainScene(pf::World& world) {
     auto& notices = BuildNotifications(top);
     notices.keepClearOf.emplace_back(&session.pickaxe->object());
     notices.keepClearOf.emplace_back(&classic.pickaxe->object());
+    WireNotifications(session, notices);
     session.skins = &skins;
     session.sound = &BuildServices(world);
     hub.Wire(session, loading);

@@ -57,4 +57,41 @@ TEST(FrameLoop, HandlersRunInCreationOrderAcrossDestroyedNeighboursAndDataCompon
     EXPECT_EQ(world.FindComponent<Tally>()->value, 2) << "the first tally went, the second with its object";
 }
 
+std::vector<std::string> reported;
+
+/// Needs a tally and a list of tickers; its optional tally may stay empty.
+struct Wired : Component {
+    Ref<Tally> tally, optionalTally;
+    std::vector<Ref<Ticker>> tickers;
+    PF_NEEDS(tally, tickers)
+    void Awake() override { events.push_back("awake after " + std::to_string(reported.size())); }
+};
+
+TEST(FrameLoop, AReferenceANewSceneOrTemplateLeftEmptyIsReportedBeforeItWakes) {
+    events.clear();
+    reported.clear();
+    ManualClock clock{WallTime{}};
+    World world{clock, 1};
+    world.log.sink = [](const Log::Line& line) { reported.push_back(line.text); };
+    world.RegisterScene("scene", [](World& w) {
+        auto& root = w.Create("root");
+        auto& wired = w.Create("wired", &root).Add<Wired>();
+        wired.tally = &root.Add<Tally>();
+        wired.tickers = {&root.Add<Ticker>(), nullptr};
+    });
+    world.RegisterTemplate("made", [](World& w, Object* parent) -> Object& {
+        auto& o = w.Create("made", parent);
+        o.Add<Wired>().tickers = {&o.Add<Ticker>()};
+        return o;
+    });
+    world.LoadScene("scene");
+    world.Instantiate("made", {0, 0, 0});
+    EXPECT_EQ(events, (std::vector<std::string>{"awake after 1", "awake after 2"}))
+        << "each report comes before its component wakes";
+    EXPECT_EQ(reported,
+              (std::vector<std::string>{"Wired on root/wired has no tickers", "Wired on made has no tally"}));
+    EXPECT_EQ(world.CheckNeeds(world.roots()[0]), 1u) << "one empty ticker in the scene's list";
+    EXPECT_EQ(world.CheckNeeds(), 2u);
+}
+
 } // namespace

@@ -103,7 +103,7 @@ pf::Routine CaveEventManager::StartEvent_Cave(int kind) {
     }
     co_await pf::NextFrame();
     const int classicCave = kind + 1;
-    for (int i = 0; i < wave.count && gemSpawning && gemSpawning->currentCaveID == classicCave; ++i) {
+    for (int i = 0; i < wave.count && gemSpawning->currentCaveID == classicCave; ++i) {
         CreateHazard(kind);
         co_await pf::Seconds(wave.gap);
         // A run left for the mine after its game over goes on with its wave once it is back.

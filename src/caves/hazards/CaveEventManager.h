@@ -15,6 +15,7 @@ class GemSpawning;
 /// Hazard kind k (1 to 12) belongs to session cave k, which is classic cave k + 1.
 class CaveEventManager : public pf::Component {
 public:
+    PF_NEEDS(gemSpawning, eventEnemyParent)
     static constexpr int kinds = 12;
 
     pf::Ref<classic::GemSpawning> gemSpawning;

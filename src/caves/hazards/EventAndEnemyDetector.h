@@ -16,6 +16,7 @@ class NotificationManager;
 /// the pickaxe and leaves it immune for a moment. Touching a laser gem disarms it instead.
 class EventAndEnemyDetector : public pf::Component {
 public:
+    PF_NEEDS(notifications, pickaxe)
     pf::Ref<NotificationManager> notifications;
     pf::Ref<pf::Object> pickaxe;
     std::string explosionPrefab = "miniExplosion";

@@ -2,7 +2,20 @@
 
 #include "platform/core/World.h"
 
+#include <algorithm>
+
 namespace pf {
+
+std::string_view Needs::Name(std::string_view names, std::size_t index) {
+    for (; index > 0; --index)
+        names.remove_prefix(std::min(names.find(',') + 1, names.size()));
+    names = names.substr(0, names.find(','));
+    while (!names.empty() && names.front() == ' ')
+        names.remove_prefix(1);
+    while (!names.empty() && names.back() == ' ')
+        names.remove_suffix(1);
+    return names;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Needs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -38,6 +39,9 @@ public:
     const Time& time() const;
     Log& log() const;
     Random& random() const;
+
+    /// Lists the references this component needs (`PF_NEEDS`); none unless it says.
+    virtual void DeclareNeeds(Needs& /*needs*/) const {}
 
     // --- handlers
     virtual void Awake() {} ///< Once, when the object is first active (after its scene or template is built).

@@ -46,6 +46,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    /// The same, without needing `T` complete.
+    bool alive() const { return Tracked::Lookup(slot_, generation_) != nullptr; }
     bool operator==(const Ref& other) const {
         return slot_ == other.slot_ && generation_ == other.generation_;
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
 
 namespace pf {
@@ -149,6 +151,7 @@ Object* World::Instantiate(const std::string& name, Vec3 position, float rotatio
         created->name = name;
         created->SetPosition(position);
         created->SetRotation(rotation);
+        CheckNeeds(created);
     });
     return created;
 }
@@ -171,7 +174,53 @@ void World::LoadScene(const std::string& name) {
     }
     UnloadScene();
     sceneName_ = name;
-    Build([&] { it->second(*this); });
+    Build([&] {
+        it->second(*this);
+        CheckNeeds();
+    });
+}
+
+std::vector<std::string> World::TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : templates_)
+        names.push_back(name);
+    return names;
+}
+
+namespace {
+
+std::string TypeName(const Component& c) {
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                 std::free);
+    std::string name = status == 0 && plain ? plain.get() : mangled;
+    return name.substr(name.rfind("::") == std::string::npos ? 0 : name.rfind("::") + 2);
+}
+
+std::string PathOf(const Object& o) { return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name; }
+
+} // namespace
+
+std::size_t World::CheckNeeds(const Object* root) {
+    std::size_t missing = 0;
+    std::function<void(const Object&)> check = [&](const Object& o) {
+        for (const auto& c : o.components()) {
+            Needs needs;
+            c->DeclareNeeds(needs);
+            for (auto field : needs.missing)
+                log.Error("{} on {} has no {}", TypeName(*c), PathOf(o), field);
+            missing += needs.missing.size();
+        }
+        for (const auto* child : o.children())
+            check(*child);
+    };
+    if (root)
+        check(*root);
+    else
+        for (const auto* r : roots_)
+            check(*r);
+    return missing;
 }
 
 void World::UnloadScene() {

@@ -129,6 +129,13 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     void LoadScene(const std::string& name);
 
+    /// Every template's name, in order.
+    std::vector<std::string> TemplateNames() const;
+    /// Logs an error for each reference a component under `root` (or anywhere, when null) needs and lacks,
+    /// naming the component, its object and the field; answers how many. A scene load and an
+    /// instantiation check what they built before it wakes.
+    std::size_t CheckNeeds(const Object* root = nullptr);
+
     // --- stages
     Stage& sceneStage() { return *stages_.front(); }
     Stage& CreateStage(std::string name, Object& root);

@@ -29,7 +29,7 @@ int CoinHandler::CoinsOf(double value) {
                                                     : static_cast<int>(value);
 }
 
-bool CoinHandler::Loading() const { return fileAccess && fileAccess->loadingSaveFile; }
+bool CoinHandler::Loading() const { return fileAccess->loadingSaveFile; }
 
 void CoinHandler::SetCoins(int value) {
     const int old = _coins;

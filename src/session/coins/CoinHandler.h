@@ -20,6 +20,7 @@ class UITextUpdater;
 /// balance as it lands (`Land`), so that they are had exactly once, whenever the game ends.
 class CoinHandler : public pf::Component {
 public:
+    PF_NEEDS(fileAccess, textUpdater, caveHandler)
     enum class Balance { Bank, Pocket };
 
     pf::Ref<SaveFileHandler> fileAccess; ///< While it loads a save file, the setters write no text.

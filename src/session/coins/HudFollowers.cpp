@@ -43,7 +43,6 @@ void UIFollowsPickaxe::FixedUpdate() {
 // The view is orthographic, so every depth meets the screen's edges at the same heights.
 void StayWithinScreenBounds::Start() {
     auto* camera = pf::Camera::Main(world());
-    if (!camera) return;
     const pf::Screen& screen = world().screen;
     const float bottomY = static_cast<float>(screen.viewY + screen.viewHeight);
     screenBottomEdge = camera->ScreenToWorld({0, bottomY}).y;

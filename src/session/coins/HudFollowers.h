@@ -24,6 +24,7 @@ public:
 /// The element is anchored at its canvas's lower left.
 class UIFollowsPickaxe : public pf::Component {
 public:
+    PF_NEEDS(camera)
     pf::Ref<pf::Object> pickaxe; ///< The tagged pickaxe when left empty.
     pf::Ref<pf::Canvas> canvas;
     pf::Ref<pf::Camera> camera; ///< The main camera when left empty.

@@ -23,6 +23,9 @@ class TreasureHuntHandler;
 /// the shared number and time formats, and the gating of the bottom menu's buttons.
 class UITextUpdater : public pf::Component {
 public:
+    PF_NEEDS(_levelHandler, _gemDetector, _sessionHandler, _menuScreen, _treasureHunt, missionReward,
+             fileAccess, cavePanel, levelsText, coinText, pocketCoinText, addedCoinsText,
+             addedCoinsText_pocketCoin, spentCoinsText, spentCoinsText_caveMenu, classicButton)
     pf::Ref<LevelHandler> _levelHandler;
     pf::Ref<GemDetector> _gemDetector;
     pf::Ref<SessionHandler> _sessionHandler;

@@ -60,7 +60,7 @@ pf::Routine UITextUpdater::CountUp(const Counter& counter, int target) {
 }
 
 float UITextUpdater::SecuredProgress() {
-    if (_sessionHandler) _sessionHandler->collectingCoinsFromPocketToCoins = false;
+    _sessionHandler->collectingCoinsFromPocketToCoins = false;
     // With no flight there is nothing to wait for: the count-up ends at once.
     if (animationProgress_totalCoinsToSpawn <= 0) return 1;
     return animationProgress_coinsFinishedTweening / animationProgress_totalCoinsToSpawn;
@@ -75,14 +75,14 @@ void UITextUpdater::FinishSecured() {
     animatingTweenedSecuredCoins = false;
     animationProgress_totalCoinsToSpawn = 0;
     animationProgress_coinsFinishedTweening = 0;
-    if (_sessionHandler) _sessionHandler->collectingCoinsFromPocketToCoins = false;
+    _sessionHandler->collectingCoinsFromPocketToCoins = false;
 }
 
 void UITextUpdater::FinishPocket() {
     GemDetector::scaleIncrement = 0;
     GemDetector::coinsReachedTheirDestination = 0;
     GemDetector::totalNumberOfCoinsAcrossAllInstances = 0;
-    if (_gemDetector) _gemDetector->finishedAnimatingTweenedPocketCoins = true;
+    _gemDetector->finishedAnimatingTweenedPocketCoins = true;
 }
 
 } // namespace delvari

@@ -23,11 +23,11 @@ bool UITextUpdater::MenuBlocked() const {
     const bool pocketFlight = _gemDetector && !_gemDetector->finishedAnimatingTweenedPocketCoins;
     const bool bankingFlight = _sessionHandler && (_sessionHandler->spawningTweenedSecuredCoins ||
                                                    _sessionHandler->collectingCoinsFromPocketToCoins);
-    const bool banner = missionReward && missionReward->currentlyShowingMissionCompletePanel;
+    const bool banner = missionReward->currentlyShowingMissionCompletePanel;
     const bool treasureCoins = _treasureHunt && !_treasureHunt->collectedAllTweenedTreasureCoins;
     const bool panelOpen = _menuScreen && (pf::ShownSelf(_menuScreen->panel_dailyStreaks) ||
                                            pf::ShownSelf(_menuScreen->panel_Missions));
-    const bool saving = fileAccess && fileAccess->SaveInProgress();
+    const bool saving = fileAccess->SaveInProgress();
     return pocketFlight || banner || animatingTweenedSecuredCoins || bankingFlight || treasureCoins ||
            panelOpen || saving;
 }

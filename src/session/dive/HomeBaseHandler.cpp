@@ -27,23 +27,16 @@ constexpr float leftOfHomeSeconds = 3;
 
 } // namespace
 
-pf::Vec3 HomeBaseHandler::HomeBasePosition() const {
-    return homeBase_byCave ? homeBase_byCave->position() : pf::Vec3{0};
-}
+pf::Vec3 HomeBaseHandler::HomeBasePosition() const { return homeBase_byCave->position(); }
 
-bool HomeBaseHandler::MenuActive() const { return menuScreen && menuScreen->MenuActive(); }
-
-void HomeBaseHandler::Start() {
-    // The pop-ups stand outside the session's stage and are built after it.
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
-}
+bool HomeBaseHandler::MenuActive() const { return menuScreen->MenuActive(); }
 
 void HomeBaseHandler::Update() {
     pf::SetShown(checkpointDistanceIndicator,
                  TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep);
     FollowWithSunrays();
     if (placingHB && !cancelPointerDown) TakePlacingTap();
-    const bool reached = checkpoint && checkpoint->activeSelf() && checkpoint_colliderRadius &&
+    const bool reached = checkpoint->activeSelf() && checkpoint_colliderRadius &&
                          checkpoint_colliderRadius->Get<CheckForObjectsInRadius>()->IsPickaxeInRadius();
     if (reached && !MenuActive()) ReachCheckpoint();
 }
@@ -63,7 +56,7 @@ void HomeBaseHandler::PlaceAt(pf::Vec3 at) {
         log().Info("Hit an object in a forbidden layer, ignoring the tap.");
         if (notifications)
             notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
-    } else if (cameraMover && cameraMover->barrier && at.x < cameraMover->barrier->position().x) {
+    } else if (cameraMover->barrier && at.x < cameraMover->barrier->position().x) {
         log().Info("Hit outside of the barrier, ignoring the tap.");
         if (notifications)
             notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
@@ -81,22 +74,21 @@ void HomeBaseHandler::ReachCheckpoint() {
     const pf::Vec3 reached = checkpoint->position();
     checkpoint->SetActive(false);
     MoveHomeBase(reached);
-    if (checkpoint_audioSource) checkpoint_audioSource->PlayOneShot(checkpointReached_audioclip);
+    checkpoint_audioSource->PlayOneShot(checkpointReached_audioclip);
     const int cave = caveHandler ? caveHandler->currentCave : 0;
     checkpoint->SetPosition({reached.x + spawnHBEveryXMeters + static_cast<float>(cave), 0, 0});
     checkpoint->SetActive(true);
     ++checkpointsReached;
     StatisticsHandler::Add(StatisticsHandler::stats_checkpoints_amountCheckpointsReached, 1);
-    if (sessionHandler) sessionHandler->AutosaveAtCheckpoint();
+    sessionHandler->AutosaveAtCheckpoint();
 }
 
 void HomeBaseHandler::MoveHomeBase(pf::Vec3 to) {
-    if (!homeBase_byCave) return;
     homeBase_byCave->SetActive(false);
     homeBase_byCave->SetPosition({to.x, to.y, homeBase_byCave->position().z});
     homeBase_byCave->SetActive(true);
-    if (cameraMover) cameraMover->homeBasePosition = HomeBasePosition();
-    if (groundHandler) groundHandler->StampPocket(pf::Vec2(HomeBasePosition()));
+    cameraMover->homeBasePosition = HomeBasePosition();
+    groundHandler->StampPocket(pf::Vec2(HomeBasePosition()));
 }
 
 void HomeBaseHandler::PressedReplaceHB() {
@@ -104,14 +96,14 @@ void HomeBaseHandler::PressedReplaceHB() {
     placingHB = true;
     isPressing = false;
     pf::SetShown(gridLines, true);
-    if (pickaxeMover) pickaxeMover->HideMenuBar();
+    pickaxeMover->HideMenuBar();
     pf::SetShown(placeBaseText, true);
     pf::SetShown(cancelPlacingButton, true);
     pf::SetShown(shopScreen, false);
 }
 
 void HomeBaseHandler::SpawnHB(pf::Vec3 spawnPosition) {
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     ShowBars();
     pf::SetShown(gridLines, false);
     pf::SetShown(cancelPlacingButton, false);
@@ -123,7 +115,7 @@ void HomeBaseHandler::SpawnHB(pf::Vec3 spawnPosition) {
 void HomeBaseHandler::CancelPlacingHB() {
     pf::SetShown(gridLines, false);
     ShowBars();
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     MiningHaptic(world());
     pf::SetShown(placeBaseText, false);
     placingHB = false;

@@ -23,6 +23,10 @@ class SessionHandler;
 /// which then moves on.
 class HomeBaseHandler : public pf::Component {
 public:
+    PF_NEEDS(cameraMover, notifications, sessionHandler, menuScreen, caveHandler, pickaxeMover, groundHandler,
+             homeBase_byCave, hb_colliderRadius, placeBaseText, cancelPlacingButton, gridLines, levelBar,
+             oxygenSlider, shopScreen, checkpoint, checkpoint_colliderRadius, checkpoint_audioSource,
+             checkpointDistanceIndicator)
     pf::Ref<CameraMover> cameraMover; ///< Its barrier; it follows the base.
     pf::Ref<NotificationManager> notifications;
     pf::Ref<SessionHandler> sessionHandler;
@@ -44,8 +48,8 @@ public:
     pf::Ref<pf::AudioSource> checkpoint_audioSource;
     std::string checkpointReached_audioclip = "whoosh";
     pf::Ref<pf::Object> checkpointDistanceIndicator;
-    pf::Ref<pf::Object> sunrays;
-    int checkpointsReached = 0; ///< Lifetime count, until statistics keep it.
+    pf::Ref<pf::Object> sunrays; ///< Optional: rays that are not the base's own children follow it.
+    int checkpointsReached = 0;  ///< Lifetime count, until statistics keep it.
     bool cancelPointerDown = false;
 
     /// Where a cave's home base stands until it is first moved; it only moves on from there.
@@ -58,7 +62,6 @@ public:
     void OnPointerDownCancel() { cancelPointerDown = true; }
     void OnPointerUpCancel() { cancelPointerDown = false; }
 
-    void Start() override;
     void Update() override;
 
 private:

@@ -37,13 +37,12 @@ bool OxygenHandler::Paused() const {
         (menuScreen->MenuActive() || PanelOpen(menuScreen->panel_treasureStarted) ||
          PanelOpen(menuScreen->panel_dailyStreaks) || PanelOpen(menuScreen->panel_treasureFound));
     const bool revive = sessionHandler && PanelOpen(sessionHandler->panel_revive);
-    const bool placing = (hbHandler && hbHandler->placingHB) || (tntHandler && tntHandler->placingTNT);
-    return menus || revive || placing || (sessionHandler && sessionHandler->PickaxeIsInHomeBase());
+    const bool placing = (hbHandler->placingHB) || (tntHandler->placingTNT);
+    return menus || revive || placing || (sessionHandler->PickaxeIsInHomeBase());
 }
 
 void OxygenHandler::Update() {
-    if (oxygen_slider)
-        oxygen_slider->object().SetActive(TutorialHandler::tut_currentStep >= barShownFromStep);
+    oxygen_slider->object().SetActive(TutorialHandler::tut_currentStep >= barShownFromStep);
     const bool revivePanelOpen = sessionHandler && PanelOpen(sessionHandler->panel_revive);
     if (oxygen > full)
         oxygen = full;
@@ -53,13 +52,13 @@ void OxygenHandler::Update() {
     // The tank is full again as the offer opens, but the bar shows it empty until the player breathes.
     const float shown = sessionHandler && PanelOpen(sessionHandler->panel_revive) ? 0 : oxygen;
     const std::string text = PercentageText(shown);
-    if (oxygen_percentageText) oxygen_percentageText->SetText(text);
+    oxygen_percentageText->SetText(text);
     ShowOrHideNotice();
-    if (oxygen_slider) oxygen_slider->SetValueWithoutNotify(shown / full);
+    oxygen_slider->SetValueWithoutNotify(shown / full);
 }
 
 void OxygenHandler::Breathe(float dt) {
-    const bool atHome = sessionHandler && sessionHandler->PickaxeIsInHomeBase();
+    const bool atHome = sessionHandler->PickaxeIsInHomeBase();
     const bool paused = Paused();
     if (paused && atHome && oxygen < full) oxygen += oxygen_adder * dt; // may pass 100 for one frame
     if (!paused) oxygen -= oxygen_substractor * dt;
@@ -78,14 +77,13 @@ void OxygenHandler::RunOut() {
     oxygen = 0;
     // The emergency-oxygen tool would give a little back here; without tools the revive is offered.
     if (ToolsBrain::GiveEmergencyOxygen(world(), oxygen)) return;
-    if (sessionHandler) sessionHandler->ShowReviveOption();
+    sessionHandler->ShowReviveOption();
     oxygen = full;
 }
 
 void OxygenHandler::ShowOrHideNotice() {
-    if (!noti_OxygenLow) return;
     const bool menus = menuScreen && (menuScreen->MenuActive() || PanelOpen(menuScreen->panel_LevelUp));
-    const bool atHome = sessionHandler && sessionHandler->PickaxeIsInHomeBase();
+    const bool atHome = sessionHandler->PickaxeIsInHomeBase();
     if (oxygen < static_cast<float>(noti_threshold) && !menus) {
         if (noti_PercentageText && oxygen_percentageText)
             noti_PercentageText->SetText(oxygen_percentageText->text());

@@ -20,6 +20,8 @@ class TNTHandler;
 /// at the base, and at zero the revive offer shows. It drives the oxygen bar and the low-oxygen notice.
 class OxygenHandler : public pf::Component {
 public:
+    PF_NEEDS(sessionHandler, menuScreen, hbHandler, tntHandler, oxygen_percentageText, oxygen_slider,
+             oxygenParticles, noti_OxygenLow, noti_PercentageText)
     static constexpr float full = 100;
 
     pf::Ref<SessionHandler> sessionHandler;

@@ -41,9 +41,9 @@ pf::Routine SessionHandler::SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 start
         coinHandler->Owe(CoinHandler::Balance::Bank, snapshot);
         coinHandler->Owe(CoinHandler::Balance::Pocket, -snapshot);
     }
-    if (camMover) camMover->forbidMovingCamera_homeBaseSessionCoinCollection = true;
+    camMover->forbidMovingCamera_homeBaseSessionCoinCollection = true;
     const int count = std::clamp(snapshot / coinsPerFlyingCoin, 1, mostFlyingCoins);
-    if (textUpdater) textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(count);
+    textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         LaunchCoin(i, count, snapshot, startingPoint, endPoint);
         if (i + 1 < count) co_await pf::Seconds(delayBetweenCoins);
@@ -85,7 +85,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
     // The pocket gives up exactly the snapshot, a share a coin; coins that came in meanwhile stay.
     const int share = snapshot / count;
     const int take = index + 1 < count ? share : snapshot - share * (count - 1);
-    if (coinHandler) coinHandler->Land(CoinHandler::Balance::Pocket, -take);
+    coinHandler->Land(CoinHandler::Balance::Pocket, -take);
 
     auto& r = random();
     const pf::Vec3 at =
@@ -104,7 +104,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
 
 void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     --coinsInFlight;
-    if (textUpdater) textUpdater->animationProgress_coinsFinishedTweening += 1;
+    textUpdater->animationProgress_coinsFinishedTweening += 1;
     UiHaptic(world());
     if (auto* sound = object().Get<pf::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
     world().Destroy(&coin);

@@ -41,7 +41,7 @@ bool SessionHandler::PanelOpen(const pf::Ref<pf::Object>& panel) const {
     return panel && panel->activeInHierarchy();
 }
 
-bool SessionHandler::MenuActive() const { return menuScreen && menuScreen->MenuActive(); }
+bool SessionHandler::MenuActive() const { return menuScreen->MenuActive(); }
 
 bool SessionHandler::BlockingPanelOpen() const {
     return menuScreen &&
@@ -50,15 +50,10 @@ bool SessionHandler::BlockingPanelOpen() const {
 
 int SessionHandler::PocketCoins() const { return coinHandler ? coinHandler->pocketCoins() : 0; }
 
-bool SessionHandler::SaveInProgress() const { return fileAccess && fileAccess->SaveInProgress(); }
+bool SessionHandler::SaveInProgress() const { return fileAccess->SaveInProgress(); }
 
 bool SessionHandler::FlightsSettled() const {
     return !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;
-}
-
-void SessionHandler::Start() {
-    // The pop-ups stand outside the session's stage and are built after it.
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
 }
 
 void SessionHandler::Update() {
@@ -104,7 +99,6 @@ void SessionHandler::RunBankingTimer(float dt) {
 }
 
 void SessionHandler::ShowOrHideRing() {
-    if (!radialTransferNotifier) return;
     const bool panels =
         MenuActive() || (menuScreen && PanelOpen(menuScreen->panel_LevelUp)) || BlockingPanelOpen();
     const bool lowOxygen = oxygenHandler && PanelOpen(oxygenHandler->noti_OxygenLow);
@@ -121,9 +115,9 @@ void SessionHandler::FillRing() {
     if (timeInsideHomeBase <= timeReqToShowRadialNotification) return;
     const float fill = (timeInsideHomeBase - timeReqToShowRadialNotification) /
                        (timeReqToStayWithinHomeBase - timeReqToShowRadialNotification);
-    if (radialImage) radialImage->SetFillAmount(fill);
+    radialImage->SetFillAmount(fill);
     if (!radialTransferNotifier || !radialTransferNotifier->activeSelf()) return;
-    const pf::Color colour = radialImage && radialImage->fillAmount() == 1 ? ringFull : ringFilling;
+    const pf::Color colour = radialImage->fillAmount() == 1 ? ringFull : ringFilling;
     for (auto* image : {radialImage.get(), radialTitleImage.get()})
         if (image) image->color = colour;
 }
@@ -137,13 +131,10 @@ void SessionHandler::Away(float dt) {
 }
 
 void SessionHandler::SetRingShown(bool shown) {
-    if (radialTransferNotifier && radialTransferNotifier->activeSelf() != shown)
-        radialTransferNotifier->SetActive(shown);
+    if (radialTransferNotifier->activeSelf() != shown) radialTransferNotifier->SetActive(shown);
 }
 
-void SessionHandler::ReleaseCamera() {
-    if (camMover) camMover->forbidMovingCamera_homeBaseSessionCoinCollection = false;
-}
+void SessionHandler::ReleaseCamera() { camMover->forbidMovingCamera_homeBaseSessionCoinCollection = false; }
 
 void SessionHandler::SuccessfullyEndGameSession() {
     // A player who has mined a while and reached level 5 gets the video service started.

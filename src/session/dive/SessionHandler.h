@@ -29,6 +29,11 @@ class UITextUpdater;
 /// a free revive, once a launch, and otherwise fails the dive: the pocket is lost and the pickaxe goes home.
 class SessionHandler : public pf::Component {
 public:
+    PF_NEEDS(menuScreen, fileAccess, gemDetector, coinHandler, camMover, textUpdater, hbHandler,
+             notifications, oxygenHandler, pickaxe, settings, analytics, oxygenSlider, panel_SessionFailed,
+             coinsLostText, radialTransferNotifier, radialImage, radialTitleImage, SavingText, returnButton,
+             autosavingScreenPanel, autosavingScreenPanel_async, flightStart, flightEnd, panel_revive,
+             losePocketCoinsText, reviveObjectsToHideOnAdShow, reviveOfferText)
     /// An autosave is waiting to start, gathering or writing; raised here, lowered by the save hub. Ask the
     /// hub's `SaveInProgress`, which holds it together with the hub's own flag.
     static bool autosaving;
@@ -101,7 +106,6 @@ public:
     /// A checkpoint was reached: autosaves once its sound has played.
     void AutosaveAtCheckpoint();
 
-    void Start() override;
     void Update() override;
 
 private:

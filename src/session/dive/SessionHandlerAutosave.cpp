@@ -33,7 +33,7 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
 
     timePassedSinceLastAutosave = 0;
     // The hub runs its own preparation, so that a pause can finish or drop it.
-    if (fileAccess) fileAccess->StartPreparingSave(*this);
+    fileAccess->StartPreparingSave(*this);
     co_await pf::NextFrame();
 
     // The session's figures go out on every second autosave.
@@ -58,7 +58,7 @@ pf::Routine SessionHandler::ManualSaveProgress() {
         manualSaving = true;
         pf::SetShown(autosavingScreenPanel, true);
         co_await pf::NextFrame();
-        if (fileAccess) fileAccess->SaveStuff();
+        fileAccess->SaveStuff();
         co_await pf::NextFrame();
         timePassedSinceLastAutosave = 0;
         pf::SetShown(autosavingScreenPanel, false);

@@ -22,10 +22,10 @@ const bool classState = pf::ClassState::Register([] { DiveEvents::OnPocketLost.C
 } // namespace
 
 void SessionHandler::ShowReviveOption() {
-    if (losePocketCoinsText) losePocketCoinsText->SetText("-" + UITextUpdater::FormatCoinText(PocketCoins()));
+    losePocketCoinsText->SetText("-" + UITextUpdater::FormatCoinText(PocketCoins()));
     // A used revive is not offered again, and the words say so.
-    if (reviveOfferText) reviveOfferText->SetText(reviveOfferWords[reviving ? 1 : 0]);
-    if (notifications) notifications->KillActiveNotification();
+    reviveOfferText->SetText(reviveOfferWords[reviving ? 1 : 0]);
+    notifications->KillActiveNotification();
     pf::SetShown(panel_revive, true);
 }
 
@@ -47,14 +47,14 @@ void SessionHandler::DoNotRevive() { StartRoutine(SessionFailed_OutOfOxygen()); 
 
 pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
     pf::SetShown(panel_revive, false);
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     pf::SetShown(returnButton, false);
     pf::SetShown(SavingText, true);
     pf::SetShown(oxygenSlider, false);
-    if (coinsLostText) coinsLostText->SetText(UITextUpdater::FormatCoinText(PocketCoins()));
+    coinsLostText->SetText(UITextUpdater::FormatCoinText(PocketCoins()));
     pf::SetShown(panel_SessionFailed, true);
     // The camera comes along in the same frame: the screen's edges would push a pickaxe left behind them.
-    if (camMover) camMover->SendPickaxeHome();
+    camMover->SendPickaxeHome();
     co_await pf::NextFrame();
 
     (void)classState;
@@ -64,7 +64,7 @@ pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
         DiveEvents::OnPocketLost(lost);
     }
     co_await pf::WaitUntil([this] { return !SaveInProgress(); });
-    if (fileAccess) fileAccess->SaveStuff();
+    fileAccess->SaveStuff();
     co_await pf::NextFrame();
 
     pf::SetShown(returnButton, true);

@@ -10,8 +10,8 @@ namespace delvari {
 void checkpointIndicator_Distance::Update() {
     if (!pickaxe || !checkpoint) return;
     const long metres = std::lround(checkpoint->position().x - pickaxe->position().x);
-    if (distanceText) distanceText->SetText("in " + std::to_string(metres) + "m");
-    if (notify_checkpoint) notify_checkpoint->SetActive(static_cast<float>(metres) <= nearWithin);
+    distanceText->SetText("in " + std::to_string(metres) + "m");
+    notify_checkpoint->SetActive(static_cast<float>(metres) <= nearWithin);
 }
 
 } // namespace delvari

@@ -42,11 +42,11 @@ void DoubleXPComponent::GateButtons() {
     pf::SetShown(comeBackLater, !tutorialDone);
     if (!tutorialDone) {
         if (images) pf::SetShown(images->parent(), false);
-        if (doubleXpButton_store) doubleXpButton_store->interactable = false;
+        doubleXpButton_store->interactable = false;
         return;
     }
-    if (doubleXpButton_store) doubleXpButton_store->interactable = !doubleXP_activated;
-    if (doubleXpButton_ingame) doubleXpButton_ingame->interactable = !doubleXP_activated;
+    doubleXpButton_store->interactable = !doubleXP_activated;
+    doubleXpButton_ingame->interactable = !doubleXP_activated;
 }
 
 void DoubleXPComponent::ShowBonus(bool on) {
@@ -54,7 +54,7 @@ void DoubleXPComponent::ShowBonus(bool on) {
     pf::SetShown(doubleXPIndicator_levelsBar, on);
     if (timeText) pf::SetShown(&timeText->object(), on);
     pf::SetShown(activatedImage_background, on);
-    if (rectTransform_images) rectTransform_images->anchoredPosition = on ? imagesWhenOn : imagesWhenOff;
+    rectTransform_images->anchoredPosition = on ? imagesWhenOn : imagesWhenOff;
 }
 
 bool DoubleXPComponent::ShopShown() const { return menuScreen && pf::Shown(menuScreen->panel_Shop); }
@@ -71,7 +71,7 @@ void DoubleXPComponent::RunClock() {
         doubleXP_activated = false;
         doubleXP_time_passed = 0;
     }
-    if (timeText) timeText->SetText(SecondsText(doubleXP_time_length - doubleXP_time_passed));
+    timeText->SetText(SecondsText(doubleXP_time_length - doubleXP_time_passed));
 }
 
 void DoubleXP_Indicator_Distance::Start() { rect_ = object().Get<pf::RectTransform>(); }

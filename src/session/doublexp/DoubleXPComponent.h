@@ -15,9 +15,13 @@ class MenuScreenActivationDetector;
 /// the player digs: not in a menu, nor while the streak or a treasure panel is shown.
 class DoubleXPComponent : public pf::Component {
 public:
+    PF_NEEDS(menuScreen, timeText, doubleXPIndicator_levelsBar, activatedImage_background,
+             rectTransform_images, images, doubleXP_ShopUIText, doubleXpButton_store, doubleXpButton_ingame,
+             comeBackLater)
     pf::Ref<MenuScreenActivationDetector> menuScreen;
-    pf::Ref<pf::Label> timeText; ///< The countdown.
-    pf::Ref<pf::Object> doubleXp_spiral, doubleXPIndicator_levelsBar, activatedImage_background;
+    pf::Ref<pf::Label> timeText;         ///< The countdown.
+    pf::Ref<pf::Object> doubleXp_spiral; ///< Optional: the scene gives the bonus no spiral.
+    pf::Ref<pf::Object> doubleXPIndicator_levelsBar, activatedImage_background;
     pf::Ref<pf::RectTransform> rectTransform_images;
     pf::Ref<pf::Object> images; ///< Its parent holds the pictures of the running bonus.
     pf::Ref<pf::Label> doubleXP_ShopUIText;

@@ -50,7 +50,7 @@ int LevelHandler::HighestLevel(int firstRequirement) {
 
 void LevelHandler::SetPlayerLevel(int level) {
     _playerLevel = level;
-    if (textUpdater) textUpdater->UpdateLevelsText();
+    textUpdater->UpdateLevelsText();
 }
 
 void LevelHandler::AddXP(int xpToAdd) {
@@ -68,7 +68,6 @@ void LevelHandler::Update() {
 }
 
 void LevelHandler::FillProgressBar() {
-    if (!progressBar) return;
     const float target = static_cast<float>(xp) / static_cast<float>(xpForNextLevel);
     const float step = fillSpeed * time().deltaTime;
     const float value = progressBar->value();
@@ -91,8 +90,8 @@ void LevelHandler::LevelUp() {
         caves->CheckIfNewCaveCanBeBought();
     // Several level-ups in one gain show one panel, for the last level reached.
     if (xp >= xpForNextLevel) return;
-    if (levelUp_Panel_levelDescr) levelUp_Panel_levelDescr->SetText(LevelTitle(_playerLevel));
-    if (levelUp_Panel_levelAmount) levelUp_Panel_levelAmount->SetText(std::to_string(_playerLevel));
+    levelUp_Panel_levelDescr->SetText(LevelTitle(_playerLevel));
+    levelUp_Panel_levelAmount->SetText(std::to_string(_playerLevel));
     if (!waitingToShowLevelUpScreen) StartRoutine(ActivateLevelUpScreen());
 }
 
@@ -108,13 +107,13 @@ bool LevelHandler::QuietForLevelUpPanel() const {
 pf::Routine LevelHandler::ActivateLevelUpScreen() {
     waitingToShowLevelUpScreen = true;
     co_await pf::WaitUntil([this] { return QuietForLevelUpPanel(); });
-    if (pickMover && pickMover->UIPanel) pickMover->UIPanel->SetActive(false);
-    if (levelUp_Panel) levelUp_Panel->SetActive(true);
+    if (pickMover->UIPanel) pickMover->UIPanel->SetActive(false);
+    levelUp_Panel->SetActive(true);
     // The panel's animation ends by shrinking the trophy away.
     co_await pf::WaitUntil([this] { return !trophy || trophy->localScale.x == 0; });
-    if (levelUp_Panel) levelUp_Panel->SetActive(false);
-    if (trophy) trophy->localScale.x = trophy->localScale.y = trophyRestScale;
-    if (inGameMusic_audioSource) inGameMusic_audioSource->SetPaused(false);
+    levelUp_Panel->SetActive(false);
+    trophy->localScale.x = trophy->localScale.y = trophyRestScale;
+    inGameMusic_audioSource->SetPaused(false);
     waitingToShowLevelUpScreen = false;
 }
 
@@ -137,7 +136,7 @@ pf::Routine LevelHandler::DeactivateGemSummaryAfterShowing() {
         return !summary || (!detector->hasToShowGemSummary &&
                             summary->localPosition.x == detector->gem_summary_defaultXPos);
     });
-    if (gemDetector && gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(false);
+    if (gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(false);
 }
 
 } // namespace delvari

@@ -22,6 +22,8 @@ class UITextUpdater;
 /// Experience, its requirement and the level stop at the largest int and never wrap.
 class LevelHandler : public pf::Component {
 public:
+    PF_NEEDS(gemDetector, textUpdater, menuDetector, pickMover, progressBar, levelUp_Panel, trophy,
+             levelUp_Panel_levelDescr, levelUp_Panel_levelAmount, inGameMusic_audioSource)
     static constexpr int titledLevels = 60;
     static const std::array<std::string, titledLevels> levelNames; ///< Titles by level - 1.
     static constexpr const char* untitledLevelName = "WOWW!";      ///< The title above the last one.

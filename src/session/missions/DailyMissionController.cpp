@@ -60,10 +60,10 @@ void DailyMissionController::RefreshMissionAfterAd(int missionIndex) {
     canRefreshMission = false;
 }
 
-bool DailyMissionController::MenuOpen() const { return menuDetector && menuDetector->MenuActive(); }
+bool DailyMissionController::MenuOpen() const { return menuDetector->MenuActive(); }
 
 bool DailyMissionController::LoadingShown() const {
-    return menuDetector && menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
+    return menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
 }
 
 void DailyMissionController::RareGemCollected(int rarityPool) {
@@ -78,8 +78,7 @@ void DailyMissionController::GemCollected(long long value) {
     ++m.mission_gemsCollected_session;
     m.mission_coinsCollected_session =
         CoinHandler::Saturate(static_cast<long long>(m.mission_coinsCollected_session) + value);
-    if (caveHandler && caveHandler->currentCave == m.randomCaveIndex)
-        ++m.mission_gemsCollectedInSpecCave_session;
+    if (caveHandler->currentCave == m.randomCaveIndex) ++m.mission_gemsCollectedInSpecCave_session;
 }
 
 void DailyMissionController::TntUsed() {
@@ -108,7 +107,7 @@ void DailyMissionController::UpdateMissions() {
     const pf::WallTime now = world().clock().Now();
     if (!m.ResetDue(now)) return;
     m.ResetForNewDay(now);
-    if (notify_missions) notify_missions->SetActive(true);
+    notify_missions->SetActive(true);
 }
 
 void DailyMissionController::UpdateTexts() {

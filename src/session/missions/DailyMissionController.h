@@ -23,6 +23,7 @@ class StatisticsHandler;
 /// a new set at local midnight and keeps the missions panel's texts.
 class DailyMissionController : public pf::Component {
 public:
+    PF_NEEDS(missionTimeLeftTexts, menuDetector, caveHandler, levelHandler, missionComplete, notify_missions)
     static constexpr const char* tag = "missionController";
     /// The scene's controller, found by its tag; null when there is none.
     static DailyMissionController* Find(const pf::World& world);

@@ -44,7 +44,6 @@ void MissionCompleted_RewardCoins::Show(const std::string& description) {
     Write(missionCompletePanel_TitleText, "Mission Completed");
     Write(missionCompletePanel_RewardText, "+" + UITextUpdater::FormatCoinText(prevReward));
     // Hidden and shown again, so that its slide starts over.
-    if (!missionCompletePanel) return;
     missionCompletePanel->SetActive(false);
     missionCompletePanel->SetActive(true);
 }
@@ -58,8 +57,8 @@ void MissionCompleted_RewardCoins::Join(const std::string& description, int rewa
 }
 
 void MissionCompleted_RewardCoins::FinishShowingMissionCompletedScreen() {
-    if (missionCompletePanel) missionCompletePanel->SetActive(false);
-    if (missionComplete_animatingPanel) missionComplete_animatingPanel->localPosition.x = hiddenX;
+    missionCompletePanel->SetActive(false);
+    missionComplete_animatingPanel->localPosition.x = hiddenX;
     currentlyShowingMissionCompletePanel = false;
 }
 
@@ -89,7 +88,7 @@ CoinHandler* MissionCompleted_RewardCoins::Pocket() {
 void MissionCompleted_RewardCoins::LaunchPendingCoins() {
     const pf::Vec3 from = CoinStart();
     for (int reward : pending_)
-        if (gemDetector) gemDetector->StartRoutine(gemDetector->FlyOwedCoin(from, reward, false));
+        gemDetector->StartRoutine(gemDetector->FlyOwedCoin(from, reward, false));
     pending_.clear();
 }
 

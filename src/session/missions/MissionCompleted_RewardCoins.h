@@ -20,6 +20,7 @@ class GemDetector;
 /// Every reward flies in as a coin of its own, exactly once, whoever closes the banner.
 class MissionCompleted_RewardCoins : public pf::Component {
 public:
+    PF_NEEDS(gemDetector, missionCompletePanel, missionComplete_animatingPanel, whereToSpawnCoins, camera)
     pf::Ref<GemDetector> gemDetector;
     pf::Ref<pf::Object> missionCompletePanel;           ///< The banner.
     pf::Ref<pf::Object> missionComplete_animatingPanel; ///< Its sliding part.

@@ -21,7 +21,7 @@ void DailyMissionController::FollowSession() {
     if (MenuOpen() || LoadingShown()) return;
     auto& m = *manager_;
     if (stats) m.mission_totalTimeMining_session = std::max(0.0f, stats->stats_totalTimeMining_session);
-    if (caveHandler && caveHandler->currentCave == m.randomCaveIndex)
+    if (caveHandler->currentCave == m.randomCaveIndex)
         m.mission_timePlayedInSpecCave_session += world().time.deltaTime;
 }
 
@@ -35,7 +35,6 @@ void DailyMissionController::FollowHits(const StatisticsHandler* stats) {
 }
 
 void DailyMissionController::FollowLevel() {
-    if (!levelHandler) return;
     const int level = levelHandler->playerLevel();
     if (seenLevel_ >= 0 && level > seenLevel_ && !LoadingShown()) {
         const int counted = level - std::max(seenLevel_, firstCountedLevel - 1);

@@ -6,6 +6,7 @@ namespace delvari {
 /// The missions panel: opening it takes the new-missions marker away.
 class MissionsMenu : public CardMenu {
 public:
+    PF_NEEDS(notify_missions)
     pf::Ref<pf::Object> notify_missions; ///< Seen once the panel opens.
 
 protected:

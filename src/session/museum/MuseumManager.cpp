@@ -18,7 +18,7 @@ void MuseumManager::CountItem(const std::string& itemName) {
         return;
     }
     collectedItems.emplace(itemName, 1);
-    if (NewItemNotification) NewItemNotification->SetActive(true);
+    NewItemNotification->SetActive(true);
 }
 
 int MuseumManager::CountOf(const std::string& itemName) const {

@@ -13,6 +13,7 @@ namespace delvari {
 /// How many of each collectable item the player has found over the whole game, by the item's name.
 class MuseumManager : public pf::Component {
 public:
+    PF_NEEDS(NewItemNotification)
     static constexpr const char* tag = "Museum";
     /// The scene's museum, found by its tag; null when there is none.
     static MuseumManager* Find(const pf::World& world);

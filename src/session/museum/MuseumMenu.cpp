@@ -6,8 +6,8 @@
 namespace delvari {
 
 void MuseumMenu::Opened() {
-    if (tiles) tiles->ScrollToStart();
-    if (museum && museum->NewItemNotification) museum->NewItemNotification->SetActive(false);
+    tiles->ScrollToStart();
+    if (museum->NewItemNotification) museum->NewItemNotification->SetActive(false);
 }
 
 } // namespace delvari

@@ -37,8 +37,7 @@ void PotionSpawner::Update() {
         SpawnPotion();
     }
     const bool counted = RunCountdown();
-    if (!counted && superModeTimer <= 0 && superMode && !(menuDetector && menuDetector->MenuActive()))
-        EndSuperMode();
+    if (!counted && superModeTimer <= 0 && superMode && !(menuDetector->MenuActive())) EndSuperMode();
     pf::SetShown(potionIndicator_distance, tutorialDone && !AllLevelsAtMaximum());
     if (superMode) ShowLook();
     if (timeTillPotion < spiralLead) pf::SetShown(potionIndicator_Distance_spiral, true);
@@ -60,14 +59,13 @@ bool PotionSpawner::CountdownPaused() const {
 bool PotionSpawner::RunCountdown() {
     if (superModeTimer <= 0 || !superMode || CountdownPaused()) return false;
     superModeTimer -= time().deltaTime;
-    if (superModeCountdownText) superModeCountdownText->SetText(SecondsText(superModeTimer));
+    superModeCountdownText->SetText(SecondsText(superModeTimer));
     return true;
 }
 
 void PotionSpawner::ShowLook() {
     const bool levelUp = menuDetector && pf::Shown(menuDetector->panel_LevelUp);
     pf::SetShown(superModeLook, !levelUp);
-    if (!pickMover) return;
     pf::SetShown(pickMover->dynamicHealthBar_fillArea, false);
     pf::SetShown(pickMover->dynamicHealthBar_heart, false);
 }
@@ -95,7 +93,6 @@ void PotionSpawner::StartSuperMode() {
     ShowSuperLook(true);
     superMode = true;
     superModeTimer = superModeLength;
-    if (!pickaxeProperties) return;
     auto levels = Levels(*pickaxeProperties);
     const std::array<float*, 5> kept = {&temp_luckLevel, &temp_speedLevel, &temp_strengthLevel,
                                         &temp_durabilityLevel, &temp_flashlightLevel};

@@ -22,6 +22,9 @@ std::string SecondsText(float seconds);
 /// starts: for a while every property of the pickaxe stands at its maximum.
 class PotionSpawner : public pf::Component {
 public:
+    PF_NEEDS(menuDetector, gemSpawner, pickaxeProperties, pickMover, potionIndicator_distance,
+             potionIndicator_Distance_spiral, superModeLook, superParticles, superModeCountdownText,
+             superModeUIIndicators, countdownPausingPanels)
     pf::Ref<MenuScreenActivationDetector> menuDetector;
     pf::Ref<GemSpawner> gemSpawner;
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;

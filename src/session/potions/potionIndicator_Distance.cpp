@@ -12,7 +12,7 @@ void potionIndicator_Distance::Update() {
     if (potionHandler && !potionHandler->superMode && timeText)
         timeText->SetText("in " + SecondsText(potionHandler->timeTillPotion));
     if (!rect_ || !object().activeInHierarchy()) return;
-    const bool besideOther = doubleXPIndicator && doubleXPIndicator->activeInHierarchy();
+    const bool besideOther = doubleXPIndicator->activeInHierarchy();
     rect_->anchoredPosition = besideOther ? besideDoubleXP : alone;
 }
 

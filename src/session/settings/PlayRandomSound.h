@@ -13,6 +13,7 @@ class SettingsHandler;
 /// itself does not play on waking: it has no clip until this one gives it one.
 class PlayRandomSound : public pf::Component {
 public:
+    PF_NEEDS(settings)
     static constexpr float hapticDelay = 0.06f;
     std::vector<std::string> audioClips;
     /// Whose mining switch the tap follows.

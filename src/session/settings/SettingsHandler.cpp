@@ -30,9 +30,7 @@ void SettingsHandler::ShowSwitch(const pf::Ref<pf::Object>& on, const pf::Ref<pf
     if (off) off->SetActive(!value);
 }
 
-void SettingsHandler::ApplyCameraShake() {
-    if (cameraShaker) cameraShaker->SetEnabled(setting_cameraShake);
-}
+void SettingsHandler::ApplyCameraShake() { cameraShaker->SetEnabled(setting_cameraShake); }
 
 void SettingsHandler::ShowAll() {
     ShowSwitch(checkbox_on_cameraShake, checkbox_off_cameraShake, setting_cameraShake);
@@ -81,13 +79,13 @@ void SettingsHandler::PressedDebugInfoButton() {
     if (++pressedDebugInfoTimes < debugCopyPresses) return;
     pressedDebugInfoTimes = 0;
     auto* services = pf::ServiceHub::Of(world());
-    if (services && services->clipboard && stats && stats->debugStatsText)
+    if (services && services->clipboard && stats->debugStatsText)
         services->clipboard->SetText(stats->debugStatsText->text());
 }
 
 void SettingsHandler::Update() {
-    const bool active = tntComponent && tntComponent->tntIsActive;
-    if (removeTNT_Button) removeTNT_Button->interactable = active;
+    const bool active = tntComponent->tntIsActive;
+    removeTNT_Button->interactable = active;
     if (removeTNT_text)
         removeTNT_text->SetText(active ? "Remove active TNT (full refund)" : "No active TNT found");
 }

@@ -19,6 +19,10 @@ class ToolsBrain;
 /// "on" one exactly while it is on.
 class SettingsHandler : public pf::Component {
 public:
+    PF_NEEDS(cameraShaker, tntComponent, toolsComponent, sessionHandler, stats, checkbox_on_cameraShake,
+             checkbox_off_cameraShake, checkbox_on_vibrations_Mining, checkbox_off_vibrations_Mining,
+             checkbox_on_vibrations_UI, checkbox_off_vibrations_UI, removeTNT_Button, removeTNT_text,
+             checkbox_on_showTools, checkbox_off_showTools, checkbox_on_autosave, checkbox_off_autosave)
     static constexpr int debugCopyPresses = 10;
 
     pf::Ref<BrkCameraShake> cameraShaker;

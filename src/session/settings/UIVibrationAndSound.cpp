@@ -9,9 +9,9 @@
 namespace delvari {
 
 void UIVibrationAndSound::VibratePhone() {
-    if (menuScreen && menuScreen->panel_Loading && menuScreen->panel_Loading->activeInHierarchy()) return;
-    if (settings && settings->setting_vibrations_UI) LightHaptic(world());
-    if (buttonSounds_source) buttonSounds_source->PlayOneShot(clip_buttonPress);
+    if (menuScreen->panel_Loading && menuScreen->panel_Loading->activeInHierarchy()) return;
+    if (settings->setting_vibrations_UI) LightHaptic(world());
+    buttonSounds_source->PlayOneShot(clip_buttonPress);
 }
 
 void UIVibrationAndSound::OnEnable() {

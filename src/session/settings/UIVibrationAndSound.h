@@ -16,6 +16,7 @@ class SettingsHandler;
 /// Silent while the loading screen shows.
 class UIVibrationAndSound : public pf::Component {
 public:
+    PF_NEEDS(settings, buttonSounds_source, menuScreen)
     pf::Ref<SettingsHandler> settings;
     pf::Ref<pf::AudioSource> buttonSounds_source;
     std::string clip_buttonPress = "click";

@@ -16,10 +16,10 @@ float music_mainMusicHandler::MusicVolume() const {
     return soundMusicHandler ? soundMusicHandler->volume_Music : 0;
 }
 
-bool music_mainMusicHandler::MenuOpen() const { return menuScreen && menuScreen->MenuActive(); }
+bool music_mainMusicHandler::MenuOpen() const { return menuScreen->MenuActive(); }
 
 bool music_mainMusicHandler::LoadingShows() const {
-    return menuScreen && menuScreen->panel_Loading && menuScreen->panel_Loading->activeSelf();
+    return menuScreen->panel_Loading && menuScreen->panel_Loading->activeSelf();
 }
 
 // The engine's music group already carries the music volume, so a source keeps only its share of it.
@@ -37,7 +37,7 @@ void music_mainMusicHandler::Start() {
         soundMusicHandler = holder->Get<SoundMusicHandler>();
     for (auto* source : {mainMusicSource.get(), menuMusicSource.get()})
         if (source) source->SetVolume(0);
-    if (menuMusicSource) menuMusicSource->clip = menuMusicClip;
+    menuMusicSource->clip = menuMusicClip;
     // Drawn from a copy of the game's generator, so that the music leaves the game's own draws as they were.
     pf::Random draws = random();
     for (int n = static_cast<int>(musicTracks.size()); n >= 2; --n)

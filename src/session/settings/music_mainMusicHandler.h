@@ -17,6 +17,7 @@ class SoundMusicHandler;
 /// over, cross-faded, whenever a menu is open. A track's time runs only while no menu is open.
 class music_mainMusicHandler : public pf::Component {
 public:
+    PF_NEEDS(menuScreen, mainMusicSource, menuMusicSource)
     static constexpr float fadeSeconds = 0.5f;
     static constexpr float trackGapSeconds = 1;
 

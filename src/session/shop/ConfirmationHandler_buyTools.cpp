@@ -9,13 +9,7 @@
 
 namespace delvari {
 
-void ConfirmationHandler_buyTools::Start() {
-    // The pop-ups stand outside the session's stage and are built after it.
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
-}
-
 void ConfirmationHandler_buyTools::InitializeConfirmationScreen(const std::string& toolName) {
-    if (!toolComponent) return;
     const int price = toolComponent->GetToolPrice(toolName);
     if (!coinComponent || coinComponent->coins() < price) {
         if (notifications)
@@ -24,15 +18,15 @@ void ConfirmationHandler_buyTools::InitializeConfirmationScreen(const std::strin
     }
     toolToBuy = toolName;
     priceToPay = price;
-    if (displayTitle_Text) displayTitle_Text->SetText("Buy\n" + toolName + "\nfor");
-    if (displayPrice_Text) displayPrice_Text->SetText(UITextUpdater::FormatCoinText(price) + " ?");
-    if (closeButton) closeButton->SetActive(false);
-    if (confirmationScreen) confirmationScreen->SetActive(true);
+    displayTitle_Text->SetText("Buy\n" + toolName + "\nfor");
+    displayPrice_Text->SetText(UITextUpdater::FormatCoinText(price) + " ?");
+    closeButton->SetActive(false);
+    confirmationScreen->SetActive(true);
 }
 
 void ConfirmationHandler_buyTools::PressedBuyButton() {
-    if (toolComponent) toolComponent->BuyTool(toolToBuy);
-    if (closeButton) closeButton->SetActive(true);
+    toolComponent->BuyTool(toolToBuy);
+    closeButton->SetActive(true);
 }
 
 } // namespace delvari

@@ -16,6 +16,8 @@ class ToolsBrain;
 /// Asks before a tool is bought: its name and price, and a buy button.
 class ConfirmationHandler_buyTools : public pf::Component {
 public:
+    PF_NEEDS(notifications, toolComponent, coinComponent, displayPrice_Text, displayTitle_Text,
+             confirmationScreen, closeButton)
     static constexpr float notEnoughSeconds = 2;
 
     pf::Ref<NotificationManager> notifications;
@@ -28,8 +30,6 @@ public:
 
     void InitializeConfirmationScreen(const std::string& toolName);
     void PressedBuyButton();
-
-    void Start() override;
 };
 
 } // namespace delvari

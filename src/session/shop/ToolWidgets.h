@@ -13,6 +13,7 @@ class StatisticsHandler;
 /// The depth meter's text: how far right of the start the pickaxe is, in metres.
 class tools_depthUpdater : public pf::Component {
 public:
+    PF_NEEDS(pickaxe, text)
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<pf::Label> text;
 
@@ -22,6 +23,7 @@ public:
 /// The hit counter's text: every counted pickaxe hit of the game.
 class tools_hitsUpdater : public pf::Component {
 public:
+    PF_NEEDS(statistics, text)
     pf::Ref<StatisticsHandler> statistics;
     pf::Ref<pf::Label> text;
 
@@ -32,6 +34,7 @@ public:
 /// the edge where the slot would be.
 class ToolWidgetPos : public pf::Component {
 public:
+    PF_NEEDS(toolsUI)
     pf::Ref<pf::Object> toolsUI;
     pf::Vec2 besideSlot{0}, atEdge{0}; ///< Anchored positions of the widget.
 
@@ -44,6 +47,7 @@ protected:
 /// The depth meter shares its row with the luck bringer's slot.
 class tool_depthmeter_pos : public ToolWidgetPos {
 public:
+    PF_NEEDS(toolsSlot_UI_luckbringer)
     pf::Ref<pf::Object> toolsSlot_UI_luckbringer;
 
 protected:
@@ -53,6 +57,7 @@ protected:
 /// The hit counter shares its row with the lantern's slot.
 class tool_hitcounter_pos : public ToolWidgetPos {
 public:
+    PF_NEEDS(toolsSlot_UI_lantern)
     pf::Ref<pf::Object> toolsSlot_UI_lantern;
 
 protected:

@@ -56,7 +56,7 @@ void ToolsBrain::BuyTool(const std::string& toolName) {
     if (!tool || tool->isBought || !coinManager || coinManager->coins() < tool->price) return;
     coinManager->AddCoins(-tool->price);
     StatisticsHandler::Add(StatisticsHandler::stats_spentCoins_tools, tool->price);
-    if (textUpdater) textUpdater->AnimateSpentCoins(tool->price);
+    textUpdater->AnimateSpentCoins(tool->price);
     tool->isBought = true;
     Equiptool(toolName);
     UpdateToolUI();

@@ -20,6 +20,10 @@ class UITextUpdater;
 /// player, consumable ones are used up by the game when they act. Tools are known by name everywhere.
 class ToolsBrain : public pf::Component {
 public:
+    PF_NEEDS(coinManager, confirmationScreen, textUpdater, pickMover, gemSpawner, depthMeter, hitCounter,
+             onPick_luckBringer, onPick_teddy, onPick_lantern, toolUIMenu, toolsSlot_UI_luckbringer,
+             toolsSlot_UI_teddy, toolsSlot_UI_lantern, usingTool_8Ball, usingTool_8Ball_image,
+             usingTool_SOSO2, usingTool_SOSO2_image)
     struct Tool {
         std::string name;
         bool isBought = false;

@@ -28,7 +28,6 @@ void ToolsBrain::ShowWornTools() {
     pf::SetShown(toolsSlot_UI_luckbringer, IsEquipped("Luck Bringer"));
     pf::SetShown(toolsSlot_UI_teddy, IsEquipped("Teddy"));
     pf::SetShown(toolsSlot_UI_lantern, IsEquipped("Lantern"));
-    if (!gemSpawner) return;
     gemSpawner->luckBringerEquipped = IsEquipped("Luck Bringer");
     gemSpawner->teddyEquipped = IsEquipped("Teddy");
     gemSpawner->magic8BallEquipped = IsEquipped("Magic 8 Ball");

@@ -138,9 +138,9 @@ std::string StatisticsHandler::DebugText() const {
     t += "\n#_g1#_: " + std::to_string(TutorialHandler::tut_currentStep);
     t += "\n\n#_g2#_: " + Number(stats_sessionsAmount);
 
-    t += "\n\n#_g3#_: " + Flag(gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins);
-    t += "\n#_g4#_: " + Flag(textUpdater && textUpdater->animatingTweenedSecuredCoins);
-    t += "\n#_g5#_: " + Flag(sessionHandler && sessionHandler->spawningTweenedSecuredCoins);
+    t += "\n\n#_g3#_: " + Flag(gemDetector->finishedAnimatingTweenedPocketCoins);
+    t += "\n#_g4#_: " + Flag(textUpdater->animatingTweenedSecuredCoins);
+    t += "\n#_g5#_: " + Flag(sessionHandler->spawningTweenedSecuredCoins);
     if (treasureHuntHandler) t += "\n#_g6#_: " + Flag(treasureHuntHandler->collectedAllTweenedTreasureCoins);
     Lines(t, {{"\n\n#_h1#_: ", stats_upgrades_luckLevel},
               {"\n#_h2#_: ", stats_upgrades_strengthLevel},

@@ -91,10 +91,10 @@ void StatisticsHandler::PocketCoinsRose(int by) {
         Add(stats_pocketCoinsCollectedPerCave[static_cast<std::size_t>(cave)], by);
 }
 
-bool StatisticsHandler::MenuOpen() const { return menuDetector && menuDetector->MenuActive(); }
+bool StatisticsHandler::MenuOpen() const { return menuDetector->MenuActive(); }
 
 bool StatisticsHandler::LoadingShown() const {
-    return menuDetector && menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
+    return menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
 }
 
 int StatisticsHandler::CurrentCave() const { return caveHandler ? caveHandler->currentCave : 0; }
@@ -152,7 +152,6 @@ void StatisticsHandler::UpdateAverages() {
 }
 
 void StatisticsHandler::CopyLevel() {
-    if (!levelHandler) return;
     stats_xpForNextLevelUp = levelHandler->xpForNextLevel;
     stats_playerLevel = levelHandler->playerLevel();
 }

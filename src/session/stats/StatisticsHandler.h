@@ -28,6 +28,8 @@ class UITextUpdater;
 /// writes the debug report that the settings screen shows and copies.
 class StatisticsHandler : public pf::Component {
 public:
+    PF_NEEDS(menuDetector, textUpdater, levelHandler, potionComponent, impactSpawner, sessionHandler,
+             treasureHuntHandler, gemDetector, coinHandler, caveHandler, debugStatsText)
     static constexpr const char* tag = "statistics";
     /// The scene's statistics, found by their tag; null when there are none.
     static StatisticsHandler* Find(const pf::World& world);
@@ -43,7 +45,7 @@ public:
     pf::Ref<CoinHandler> coinHandler;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<pf::Label> debugStatsText;   ///< Shows the debug report.
-    pf::Ref<pf::Label> validVersionText; ///< Its text ends the report.
+    pf::Ref<pf::Label> validVersionText; ///< Optional: its text ends the report when there is one.
 
     pf::DeviceFacts device; ///< The machine, as the device told it at start.
 

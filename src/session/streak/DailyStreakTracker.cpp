@@ -45,24 +45,23 @@ void DailyStreakTracker::UpdateStreak(bool activateStreakPanel) {
 
 void DailyStreakTracker::WriteTexts() {
     const std::string days = std::to_string(currentStreak);
-    if (dailyStreakText) dailyStreakText->SetText(days);
-    if (dailyStreakText_panel) dailyStreakText_panel->SetText(days);
+    dailyStreakText->SetText(days);
+    dailyStreakText_panel->SetText(days);
     if (dailyStreakText_missionsPanel)
         dailyStreakText_missionsPanel->SetText(days + (currentStreak == 1 ? " day" : " days"));
 }
 
 bool DailyStreakTracker::QuietForPanel() const {
-    const bool menuOpen = menuScreen && menuScreen->MenuActive();
+    const bool menuOpen = menuScreen->MenuActive();
     const bool treasureStarting = menuScreen && pf::ShownSelf(menuScreen->panel_treasureStarted);
     const bool tutorialDone = TutorialHandler::Finished();
-    const bool pastFirstLevel = lvlHandler && lvlHandler->playerLevel() > 1;
+    const bool pastFirstLevel = lvlHandler->playerLevel() > 1;
     // A level-up that is due celebrates first; its panel would otherwise wait for this one.
-    const bool levelUpDue = lvlHandler && lvlHandler->waitingToShowLevelUpScreen;
+    const bool levelUpDue = lvlHandler->waitingToShowLevelUpScreen;
     return !menuOpen && !treasureStarting && tutorialDone && pastFirstLevel && !levelUpDue;
 }
 
 void DailyStreakTracker::ShowHealthBar(bool shown) {
-    if (!pickaxeMover) return;
     pf::SetShown(pickaxeMover->dynamicHealthBar_fillArea, shown);
     pf::SetShown(pickaxeMover->dynamicHealthBar_heart, shown);
 }

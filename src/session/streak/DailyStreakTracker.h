@@ -16,6 +16,8 @@ class PickaxeMover;
 /// statistics, and plays the streak panel once a launch and whenever the run grows while the game runs.
 class DailyStreakTracker : public pf::Component {
 public:
+    PF_NEEDS(menuScreen, pickaxeMover, lvlHandler, dailyStreakText, dailyStreakText_panel,
+             dailyStreakText_missionsPanel, dailyStreak_indicator, flame, scroll, dailyStreak_UIPanel)
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<PickaxeMover> pickaxeMover; ///< Its small health bar steps aside for the panel.
     pf::Ref<LevelHandler> lvlHandler;

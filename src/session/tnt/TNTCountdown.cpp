@@ -34,12 +34,12 @@ void TNTHandler::DetonateTNT() {
 pf::Routine TNTHandler::Countdown() {
     if (fuse_TNT)
         if (auto* sparks = fuse_TNT->Get<pf::ParticleSystem>()) sparks->Play();
-    if (tntFlare_audioSource) tntFlare_audioSource->PlayOneShot(flareAudio);
+    tntFlare_audioSource->PlayOneShot(flareAudio);
     pf::SetShown(countDownIndicator, true);
     const pf::Ref<pf::Object> tnt = active_TNT;
     const std::string name = tnt ? tnt->name : std::string{};
     for (float remaining = detonationTime; remaining > 0; remaining -= 1) {
-        if (countdownText) countdownText->SetText(fmt::format("{:.0f}s", remaining));
+        countdownText->SetText(fmt::format("{:.0f}s", remaining));
         co_await pf::Seconds(1);
     }
     if (!tnt) {
@@ -69,7 +69,7 @@ void TNTHandler::HurtPickaxe() {
         else if (levels && levels->playerLevel() >= firstHurtLevel)
             health -= blastDamage;
     }
-    if (UISounds_source) UISounds_source->PlayOneShot(damageAudio);
+    UISounds_source->PlayOneShot(damageAudio);
     if (notifications && pickaxe)
         notifications->ShowNotification("Minus20Health", std::nullopt, pickaxe->position(),
                                         damagePopupSeconds);

@@ -23,20 +23,15 @@ constexpr float caveMessageSeconds = 4;
 
 bool TNTHandler::countingDown() const { return world().RoutineRunning(countdown); }
 
-void TNTHandler::Start() {
-    // The pop-ups stand outside the session's stage and are built after it.
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
-}
-
 void TNTHandler::Update() {
     if (placingTNT && !cancelPointerDown) TakePlacingTap();
 }
 
 void TNTHandler::SetBuyUI(bool enabled) {
-    if (buyTNTImage) buyTNTImage->SetEnabled(enabled);
+    buyTNTImage->SetEnabled(enabled);
     pf::SetShown(buyTNTText, enabled);
     pf::SetShown(buyTNTCoins, enabled);
-    if (buyTNTButton) buyTNTButton->interactable = enabled;
+    buyTNTButton->interactable = enabled;
 }
 
 void TNTHandler::PressedBuyTNT() {
@@ -45,7 +40,7 @@ void TNTHandler::PressedBuyTNT() {
     pf::SetShown(gridLines, true);
     pf::SetShown(placeTNTText, true);
     pf::SetShown(cancelPlacingButton, true);
-    if (pickaxeComponent) pickaxeComponent->HideMenuBar();
+    pickaxeComponent->HideMenuBar();
     SetBuyUI(false);
     pf::SetShown(ShopScreen, false);
 }
@@ -67,7 +62,7 @@ void TNTHandler::PlaceAt(pf::Vec3 at) {
 }
 
 void TNTHandler::SpawnTNT(float x, float y, float) {
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     pf::SetShown(levelBar, true);
     pf::SetShown(oxygenSlider, true);
     pf::SetShown(detonateButton, true);
@@ -86,7 +81,7 @@ void TNTHandler::SpawnTNT(float x, float y, float) {
 void TNTHandler::CancelSpawningTNT() {
     pf::SetShown(gridLines, false);
     pf::SetShown(placeTNTText, false);
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     MiningHaptic(world());
     SetBuyUI(true);
     placingTNT = false;
@@ -105,7 +100,7 @@ void TNTHandler::RemoveTNTAndResetUI() {
 
 void TNTHandler::CaveMenuButtonPressed() {
     const bool collectingCoins =
-        world().FindWithTag("tweenedCoin") && gemDetector && gemDetector->finishedAnimatingTweenedPocketCoins;
+        world().FindWithTag("tweenedCoin") && gemDetector->finishedAnimatingTweenedPocketCoins;
     const char* refusal = active_TNT ? "Active TNT detected."
                           : TutorialHandler::tut_currentStep < TutorialHandler::finishedStep
                               ? "Play more to unlock."
@@ -121,7 +116,7 @@ void TNTHandler::CaveMenuButtonPressed() {
     pf::SetShown(cavesPanel, true);
     pf::SetShown(levelBar, false);
     pf::SetShown(oxygenSlider, false);
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     pf::SetShown(caveNotificationOnMenuPanel, false);
 }
 

@@ -24,6 +24,10 @@ class PickaxePropertiesHandler;
 /// which costs the pickaxe 20 health inside the TNT's radius. It also guards the caves menu button.
 class TNTHandler : public pf::Component {
 public:
+    PF_NEEDS(pickaxeComponent, pickaxeProperties, levelHandler, notifications, gemDetector, pickaxe,
+             placeTNTText, ShopScreen, detonateButton, countDownIndicator, buyTNTImage, buyTNTText,
+             buyTNTCoins, buyTNTButton, cancelPlacingButton, gridLines, cavesPanel, levelBar, oxygenSlider,
+             tntFlare_audioSource, UISounds_source, countdownText, caveNotificationOnMenuPanel)
     static constexpr int blastDamage = 20;
     static constexpr int firstHurtLevel = 5; ///< Below this player level a blast takes no health.
 
@@ -34,7 +38,7 @@ public:
     pf::Ref<GemDetector> gemDetector;
     std::string explosionPrefab = "explosion", TNTPrefab = "TNT";
     pf::Ref<pf::Object> pickaxe;
-    pf::Ref<pf::Object> active_TNT, fuse_TNT;
+    pf::Ref<pf::Object> active_TNT, fuse_TNT; ///< The TNT placed, if any.
     bool placingTNT = false;
     pf::Ref<pf::Object> placeTNTText;
     bool tntIsActive = false;
@@ -66,7 +70,6 @@ public:
     void OnPointerDownDetonate() { detonatePointerDown = true; }
     void OnPointerUpDetonate() { detonatePointerDown = false; }
 
-    void Start() override;
     void Update() override;
 
 private:

@@ -57,7 +57,6 @@ void TreasureHuntHandler::MirrorBank() {
 }
 
 void TreasureHuntHandler::HideHealthBar() {
-    if (!pickaxeMover) return;
     pf::SetShown(pickaxeMover->dynamicHealthBar_fillArea, false);
     pf::SetShown(pickaxeMover->dynamicHealthBar_heart, false);
 }
@@ -96,7 +95,7 @@ void TreasureHuntHandler::RunWaitClock() {
 
 bool TreasureHuntHandler::MayStart() const {
     if (searchingForTreasures_byCave || !WaitOver() || !TutorialDone() || StreakShown()) return false;
-    if (menuScreen && menuScreen->MenuActive()) return false;
+    if (menuScreen->MenuActive()) return false;
     if (!sessionHandler) return true;
     return sessionHandler->timePassedSinceLastAutosave >= autosaveQuiet &&
            !sessionHandler->PickaxeIsInHomeBase();
@@ -150,7 +149,6 @@ void TreasureHuntHandler::DiscardBehindBase() {
 }
 
 void TreasureHuntHandler::MarkRecordCollected(const pf::Object& chest) {
-    if (!caveHandler) return;
     for (auto& record : caveHandler->activeGemData_byCave)
         if (record._object == &chest) record._calculatedValue = ActiveGemData::collectedValue;
 }

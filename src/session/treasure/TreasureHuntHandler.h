@@ -27,6 +27,14 @@ class UITextUpdater;
 /// touching it opens the treasure-found panel, whose coins go straight into the bank.
 class TreasureHuntHandler : public pf::Component {
 public:
+    PF_NEEDS(gemSpawner, caveHandler, textUpdater, menuScreen, pickaxeMover, sessionHandler, coinComponent,
+             gemDetector, hb_Handler, camMover, pickaxe, shopPanel, huntAvailable, huntActive, huntWaiting,
+             timeUntilNextHunt_text, findTreasureAt_text, ingameHuntDepthIndicator,
+             ingameHuntDepthIndicator_text, treasureHuntActivatedScreen, treasureHuntScreen_chest,
+             panel_treasureFound, closeButton, openedTreasureScreen, currentCoinsText, addedCoinsText,
+             treasureNameText, globalCoinsText, usedChestImage, usedChestImage2, usedOpenChestImage,
+             whereToSpawnCoins, whereToTravel, uiSounds_audioSource, coinReachedDestination_AudioSource,
+             notify_treasure, treasures_UI_Indicator, treasures_UI_ActivatedIndicator)
     /// A chest type's reward and how many coins show it.
     struct Reward {
         int coins;
@@ -70,7 +78,7 @@ public:
     float timePassedSinceLastHunt_byCave = 8;
     bool collectedAllTweenedTreasureCoins = true;
     int randomTreasureIndex_byCave = 0;
-    pf::Ref<pf::Object> active_treasure;
+    pf::Ref<pf::Object> active_treasure; ///< The chest placed for the hunt, if any.
 
     static constexpr float discardShare = 0.8f; ///< Of the camera's reach behind the base.
     /// How far beyond the last gem a chest is placed: from the nearest plus the cave number to the farthest.

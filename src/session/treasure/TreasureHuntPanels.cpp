@@ -38,12 +38,12 @@ void SetSprite(const pf::Ref<pf::Image>& image, const std::vector<std::string>& 
 
 pf::Routine TreasureHuntHandler::ActivateTreasureHuntScreen() {
     co_await pf::WaitUntil([this] { return !(menuScreen && pf::Shown(menuScreen->panel_LevelUp)); });
-    if (treasureHuntActivatedScreen) treasureHuntActivatedScreen->SetActive(true);
-    if (pickaxeMover && pickaxeMover->UIPanel) pickaxeMover->UIPanel->SetActive(false);
+    treasureHuntActivatedScreen->SetActive(true);
+    if (pickaxeMover->UIPanel) pickaxeMover->UIPanel->SetActive(false);
     co_await pf::WaitUntil(
         [this] { return !treasureHuntScreen_chest || treasureHuntScreen_chest->localScale.x == 0; });
-    if (treasureHuntActivatedScreen) treasureHuntActivatedScreen->SetActive(false);
-    if (treasureHuntScreen_chest) treasureHuntScreen_chest->localScale = pf::Vec3(startScreenChestScale);
+    treasureHuntActivatedScreen->SetActive(false);
+    treasureHuntScreen_chest->localScale = pf::Vec3(startScreenChestScale);
 }
 
 pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> collectedTreasureInGame,
@@ -52,23 +52,23 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     // The hunt is over and the chest taken: its reward is the player's from now on.
     const Reward reward = RewardOf(randomTreasureIndex_byCave);
     rewardPaid_ = false;
-    if (coinComponent) coinComponent->Owe(CoinHandler::Balance::Bank, reward.coins);
+    coinComponent->Owe(CoinHandler::Balance::Bank, reward.coins);
     co_await pf::WaitUntil([chest = collectedTreasureInGame] { return !chest; });
     StatisticsHandler::stats_treasures_amountReached += 1;
     ShowChestOnPanel(randomTreasureIndex_byCave, treasureName, reward);
     pf::Object* bank = currentCoinsText ? &currentCoinsText->object() : nullptr;
     co_await pf::WaitUntil(
         [this, bank] { return pf::Shown(openedTreasureScreen) && (!bank || bank->localScale.x >= 0.01f); });
-    if (uiSounds_audioSource) uiSounds_audioSource->PlayOneShot(openChest_audioClip);
+    uiSounds_audioSource->PlayOneShot(openChest_audioClip);
     co_await pf::WaitUntil([bank] { return !bank || bank->localScale.x == 1; });
     co_await CoinShower(reward);
     co_await pf::WaitUntil([this] { return !world().FindWithTag("tweenedCoin"); });
     if (!rewardPaid_) PayReward(reward); // no coin of the shower could be made
-    if (closeButton) closeButton->SetActive(true);
+    closeButton->SetActive(true);
     collectedAllTweenedTreasureCoins = true;
     co_await pf::WaitUntil([this] { return !pf::Shown(panel_treasureFound); });
-    if (closeButton) closeButton->SetActive(false);
-    if (sessionHandler) sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
+    closeButton->SetActive(false);
+    sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
     if (bank) bank->localScale = pf::Vec3(0);
     if (auto* missions = DailyMissionController::Find(world()))
         if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
@@ -78,9 +78,9 @@ void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, co
     SetSprite(usedChestImage, chestImages, type);
     SetSprite(usedChestImage2, chestImages, type);
     SetSprite(usedOpenChestImage, openChestImages, type);
-    if (treasureNameText) treasureNameText->SetText(name);
-    if (panel_treasureFound) panel_treasureFound->SetActive(true);
-    if (addedCoinsText) addedCoinsText->SetText("+" + UITextUpdater::FormatCoinText(reward.coins));
+    treasureNameText->SetText(name);
+    panel_treasureFound->SetActive(true);
+    addedCoinsText->SetText("+" + UITextUpdater::FormatCoinText(reward.coins));
 }
 
 pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
@@ -117,12 +117,12 @@ void TreasureHuntHandler::LaunchCoin(const Reward& reward) {
 
 void TreasureHuntHandler::PayReward(const Reward& reward) {
     rewardPaid_ = true;
-    if (coinComponent) coinComponent->Land(CoinHandler::Balance::Bank, reward.coins);
+    coinComponent->Land(CoinHandler::Balance::Bank, reward.coins);
     StatisticsHandler::Add(StatisticsHandler::stats_treasures_rewardCollected, reward.coins);
 }
 
 void TreasureHuntHandler::ShowerCoinArrived(pf::Object& coin, const Reward& reward) {
-    if (textUpdater) textUpdater->animationProgress_coinsFinishedTweening += 1;
+    textUpdater->animationProgress_coinsFinishedTweening += 1;
     UiHaptic(world());
     if (!rewardPaid_) PayReward(reward);
     if (coinReachedDestination_AudioSource && !coinReachedDestination_AudioSource->isPlaying())

@@ -161,7 +161,7 @@ void TutorialHandler::ReachTargets() {
         if (Reached(tutStep4_target)) NextTutorialStep();
         break;
     case backHome:
-        if (sessionHandler && sessionHandler->PickaxeIsInHomeBase()) NextTutorialStep();
+        if (sessionHandler->PickaxeIsInHomeBase()) NextTutorialStep();
         break;
     default:
         break;
@@ -198,8 +198,6 @@ void TutorialHandler::StartSuperMode() {
     if (potionSpawner && !potionSpawner->superMode) potionSpawner->StartSuperMode();
 }
 
-void TutorialHandler::SpawnTutorialClusterCoins() {
-    if (gemSpawner) gemSpawner->SpawnClusterCoins(0, true);
-}
+void TutorialHandler::SpawnTutorialClusterCoins() { gemSpawner->SpawnClusterCoins(0, true); }
 
 } // namespace delvari

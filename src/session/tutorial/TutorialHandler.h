@@ -28,6 +28,12 @@ class SessionHandler;
 
 class TutorialHandler : public pf::Component {
 public:
+    PF_NEEDS(pickMover, potionSpawner, gemDetector, menuScreen, gemSpawner, sessionHandler, pickaxe,
+             allTutorialPanels, tutStep3_target, tutStep4_target, uiObjectsToHideDuringTutorial,
+             upgrades_tutText, shadowEnterUpgrades, shadowEnterUpgrades_2, tapIndicatorInUpgrades,
+             tapIndicatorInHealth, tapIndicatorCloseUpgrades, shadowCheckShop, shadowCheckShop_2,
+             tut_checkShop_panel, gemsLeftText, tut_newCaveUnlocked_panel, shadowNewCave, shadowNewCave_2,
+             newCave_tutGameObjects, levelHandler, fileAccess, coins, homeBase, ground)
     /// The tutorial's steps, by what the player does in them.
     enum TutorialStep {
         welcome = 0,

@@ -23,12 +23,12 @@ constexpr float besideTheBase = 1; ///< Where the pickaxe waits, right of the ba
 bool TutorialHandler::QuietForNewCavePrompt() const {
     const bool gemShown = !levelHandler || levelHandler->gemFoundAnimationOver;
     const bool coinsLanded = !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;
-    const bool menus = menuScreen && menuScreen->MenuActive();
+    const bool menus = menuScreen->MenuActive();
     // Not over the level-up panel, nor just before it comes.
     const bool levelUp =
         levelHandler && (pf::ShownSelf(levelHandler->levelUp_Panel) || levelHandler->shouldFillProgressBar ||
                          levelHandler->waitingToShowLevelUpScreen);
-    const bool saving = fileAccess && fileAccess->SaveInProgress();
+    const bool saving = fileAccess->SaveInProgress();
     // Nor over the other panels that come on their own: the day's streak and a treasure's.
     const bool hunt = menuScreen && (pf::ShownSelf(menuScreen->panel_treasureStarted) ||
                                      pf::ShownSelf(menuScreen->panel_dailyStreaks) ||
@@ -58,14 +58,14 @@ void TutorialHandler::TappedOpenCaves() {
         pickaxe->SetPosition({base.x + besideTheBase, base.y, base.z});
         pickaxe->Teleported();
         // Beside the base may be rock: the base was set down where its own pocket was freed.
-        if (ground) ground->StampPocket(pf::Vec2(pickaxe->position()));
+        ground->StampPocket(pf::Vec2(pickaxe->position()));
     }
     if (auto* camera = pf::Camera::Main(world()); camera && camera->object().parent() && pickaxe) {
         pf::Object& rig = *camera->object().parent();
         rig.SetPosition({pickaxe->position().x, rig.position().y, rig.position().z});
         rig.Teleported();
     }
-    if (coins) coins->AddCoins(1);
+    coins->AddCoins(1);
     for (auto* o : {&shadowNewCave, &shadowNewCave_2, &tut_newCaveUnlocked_panel})
         pf::SetShown(*o, false);
     for (auto& o : newCave_tutGameObjects)

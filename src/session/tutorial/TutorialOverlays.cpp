@@ -10,7 +10,6 @@ void TutorialHandler::TappedOpenShop() {
     for (auto* o : {&shadowCheckShop, &shadowCheckShop_2, &tut_checkShop_panel})
         pf::SetShown(*o, false);
     tut_blockMoving = false;
-    if (!potionSpawner) return;
     potionSpawner->StartSuperMode();
     potionSpawner->superModeTimer += shopSuperModeBonus;
 }

@@ -14,6 +14,7 @@ namespace delvari {
 /// move and grow. It sits over the whole canvas; its pieces are its children.
 class TutorialShade : public pf::Component {
 public:
+    PF_NEEDS(targets, pieces)
     enum class Kind { Cover, Focus, Point };
     Kind kind = Kind::Cover;
     std::vector<pf::Ref<pf::Object>> targets;

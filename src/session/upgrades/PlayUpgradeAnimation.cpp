@@ -50,7 +50,7 @@ void PlayUpgradeAnimation::UIReopened() {
     if (animator_) animator_->Stop(); // else the clip would bring the hammer back over a fresh screen
     Hide(hammerImage);
     Hide(hammerHitImage);
-    if (pickaxeProperties) pickaxeProperties->UpdateOnDemandUIElements();
+    pickaxeProperties->UpdateOnDemandUIElements();
 }
 
 void PlayUpgradeAnimation::WaitForAnimation() { StartRoutine(Strike()); }
@@ -58,21 +58,20 @@ void PlayUpgradeAnimation::WaitForAnimation() { StartRoutine(Strike()); }
 pf::Routine PlayUpgradeAnimation::Strike() {
     upgradeAnimationIsPlaying = true;
     co_await pf::Seconds(animationDuration - refreshLead);
-    if (pickaxeProperties) pickaxeProperties->UpdateOnDemandUIElements();
+    pickaxeProperties->UpdateOnDemandUIElements();
     co_await pf::Seconds(refreshLead);
     upgradeAnimationIsPlaying = false;
     ClearMarks();
 }
 
 void PlayUpgradeAnimation::ClearMarks() {
-    if (!pickaxeProperties) return;
     auto& p = *pickaxeProperties;
     p.upgradingLuck = p.upgradingStrength = p.upgradingSpeed = false;
     p.upgradingDurability = p.upgradingFlashlight = p.upgradingHealth = false;
 }
 
 void PlayUpgradeAnimation::MoveAnimatorAndPlayAnimation(pf::Vec3 newPosition) {
-    if (pickaxeProperties) pickaxeProperties->upgradingHealth = false;
+    pickaxeProperties->upgradingHealth = false;
     object().localPosition = newPosition;
     if (animator_) animator_->Play(hammerClip);
 }

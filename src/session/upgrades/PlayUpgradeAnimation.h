@@ -17,6 +17,7 @@ class PickaxePropertiesHandler;
 /// strikes it, and the texts are refreshed just before the strike's clip ends. It changes no level.
 class PlayUpgradeAnimation : public pf::Component {
 public:
+    PF_NEEDS(pickaxeProperties, hammerImage, hammerHitImage)
     static constexpr std::string_view hammerClip = "UpgradeAnimationWithHammer";
     /// How long before the clip's end the texts are refreshed, so they change under the hammer.
     static constexpr float refreshLead = 0.2f;

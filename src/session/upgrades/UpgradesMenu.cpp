@@ -4,8 +4,6 @@
 
 namespace delvari {
 
-void UpgradesMenu::Opened() {
-    if (hammer) hammer->UIReopened();
-}
+void UpgradesMenu::Opened() { hammer->UIReopened(); }
 
 } // namespace delvari
