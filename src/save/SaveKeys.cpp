@@ -54,8 +54,6 @@ bool CaveOpen(const pf::SaveFile& file, const Snapshot& s, const SaveLimits& lim
     return cave == 0 || !file.Has("cavesUnlocked") || flag(limits.openCaves) || flag(s.cavesUnlocked);
 }
 
-float TurnedIntoOneTurn(const float& degrees, const SaveLimits&) { return pf::OneTurnDegrees(degrees); }
-
 SaveKey SaveTime() {
     SaveKey key{"PauseTime", "date-time", G, nullptr, nullptr, nullptr};
     key.write = [](const Snapshot& s, pf::SaveFile& f) { f.Set("PauseTime", s.savedAt); };
@@ -160,11 +158,13 @@ std::vector<SaveKey> BuildTable() {
     Append(table, rows::CaveRows());
     Append(table, rows::HazardRows());
     Append(table, rows::PairRows());
-    Append(table, {
-                      PickaxePosition(),
-                      Field<float>("lastPickaxeRot_byCave", "float", C, &Snapshot::lastPickaxeRot_byCave, 0.f,
-                                   nullptr, TurnedIntoOneTurn),
-                  });
+    Append(
+        table,
+        {
+            PickaxePosition(),
+            Field<float>("lastPickaxeRot_byCave", "float", C, &Snapshot::lastPickaxeRot_byCave, 0.f, nullptr,
+                         [](const float& degrees, const SaveLimits&) { return pf::OneTurnDegrees(degrees); }),
+        });
     return table;
 }
 
