@@ -68,8 +68,9 @@ GroundDestructionInformation GatheredMask::Finish() {
     return std::move(record_);
 }
 
-void SaveFileHandler::AutosaveJob::Start() {
-    worker_ = std::thread([this] { SaveStuff_async(); });
+void SaveFileHandler::AutosaveJob::Start(const std::shared_ptr<AutosaveJob>& job, pf::Worker& worker) {
+    job->started_ = true;
+    worker.Run([job] { job->SaveStuff_async(); });
 }
 
 void SaveFileHandler::AutosaveJob::SaveStuff_async() {
@@ -80,6 +81,7 @@ void SaveFileHandler::AutosaveJob::SaveStuff_async() {
         escaped = std::current_exception();
     }
     finished_.store(true, std::memory_order_release);
+    finished_.notify_all();
 }
 
 } // namespace delvari

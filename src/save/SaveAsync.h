@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Event.h"
+#include "platform/core/Worker.h"
 #include "platform/storage/Storage.h"
 #include "save/SaveFileHandler.h"
 #include "save/SessionSnapshot.h"
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <exception>
 #include <memory>
-#include <thread>
 
 namespace delvari {
 
@@ -52,11 +52,12 @@ struct SaveFileHandler::AutosaveJob {
         : storage(storage), files(std::move(files)), snapshot(std::move(snapshot)) {}
     ~AutosaveJob() { Join(); }
 
-    /// Runs the write and rotation on a thread of its own.
-    void Start();
+    /// Hands the write and rotation to `worker`; the job lives until the worker is done with it.
+    static void Start(const std::shared_ptr<AutosaveJob>& job, pf::Worker& worker);
     bool finished() const { return finished_.load(std::memory_order_acquire); }
+    /// Waits for the worker to finish this job, if it was handed one.
     void Join() {
-        if (worker_.joinable()) worker_.join();
+        if (started_) finished_.wait(false, std::memory_order_acquire);
     }
 
     pf::Storage storage;
@@ -68,7 +69,7 @@ struct SaveFileHandler::AutosaveJob {
 private:
     void SaveStuff_async();
     std::atomic<bool> finished_ = false;
-    std::thread worker_;
+    bool started_ = false;
 };
 
 } // namespace delvari

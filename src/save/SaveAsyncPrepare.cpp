@@ -110,7 +110,7 @@ pf::Routine SaveFileHandler::PrepareSaveData() {
     gemCutoffPosX = cutoff;
     log().Info("[SAVING COMPONENT] Successfully prepared save data. Saving now async...");
     autosave_ = std::make_shared<AutosaveJob>(storage(), CurrentFiles(), std::move(snapshot));
-    autosave_->Start();
+    AutosaveJob::Start(autosave_, saveWorker_);
     co_await pf::NextFrame();
 
     // The worker tells only its own job that it is done; the flags are the main thread's, lowered at the

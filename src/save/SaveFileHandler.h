@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Worker.h"
 #include "save/LoadingState.h"
 #include "save/SaveHubParts.h"
 #include "save/SavePairs.h"
@@ -125,6 +126,7 @@ private:
     void TakePauseBack();
 
     std::shared_ptr<AutosaveJob> autosave_; ///< The worker's part, from the frame that starts it.
+    pf::Worker saveWorker_;                 ///< Writes the autosaves, one after another.
     pf::RoutineHandle preparing_;
     pf::Ref<SessionHandler> autosaveCaller_;
     bool savedForPause_ = false; ///< The pause has saved; the quit after it need not.
