@@ -21,6 +21,7 @@ class GemValueContainer;
 
 namespace delvari::classic {
 
+class GemCollectionTracker;
 class GemSpawning;
 class TreasureSpawning;
 
@@ -29,6 +30,9 @@ class TreasureSpawning;
 /// opens the treasure panel, whose open action sends a shower of its own.
 class GemDetecting : public pf::Component {
 public:
+    PF_NEEDS(gemTracker, gemSpawning, coinTarget, coinsParent, gemSummaryRoot, gemSummaryName,
+             gemSummaryRarity, gemSummarySize, gemSummaryValue, treasureSpawning, treasurePanelRoot)
+    pf::Ref<GemCollectionTracker> gemTracker;
     pf::Ref<GemSpawning> gemSpawning;
     std::string coinPrefab;         ///< The flying coin.
     pf::Ref<pf::Object> coinTarget; ///< The interface element the coins fly to.

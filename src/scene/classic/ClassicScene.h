@@ -6,8 +6,9 @@
 #include <string>
 
 namespace pf {
+class Button;
 class Label;
-}
+} // namespace pf
 
 namespace delvari {
 
@@ -19,6 +20,7 @@ namespace classic {
 class CaveUnlocking;
 class FileAccess;
 class GameManager;
+class GemCollectionTracker;
 class GemDetecting;
 class GemSpawning;
 class PickaxeMoving;
@@ -34,6 +36,7 @@ struct ClassicScene : LoopScene {
     classic::GameManager* game = nullptr;
     classic::PickaxeSkinManager* skinShop = nullptr;
     classic::FileAccess* fileAccess = nullptr;
+    classic::GemCollectionTracker* gemTracker = nullptr; ///< The run's gem bag.
 
     classic::PickaxeMoving* pickaxe = nullptr;
     classic::GemSpawning* gems = nullptr;
@@ -44,6 +47,8 @@ struct ClassicScene : LoopScene {
     pf::Object* upgradesPanel = nullptr; ///< The upgrade shop.
     pf::Object* skinsPanel = nullptr;    ///< The skin shop.
     pf::Object* cavesPanel = nullptr;    ///< The cave list.
+    pf::Object* skinQuestion = nullptr;  ///< The question before a skin's purchase.
+    pf::Button* playButton = nullptr;    ///< The menu's, which starts a run.
 };
 
 /// A framed card over a shade, with its title on a ribbon and a "close" button at the bottom when
