@@ -25,8 +25,6 @@ using delvari::classic::GroundManager;
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 650};
-constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 rowSize{300, 64};
 constexpr pf::Vec2 buttonSize{110, 48};
 /// Coins for caves 2 to 14: the second comes within two runs, each after costs about twice the last.
@@ -94,8 +92,8 @@ void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpaw
 } // namespace
 
 void BuildClassicCaves(ClassicScene& scene) {
-    auto& card = ClassicCard(*scene.canvas, "ClassicCaves", "CAVES", cardSize);
-    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
+    auto& card = ClassicCard(*scene.canvas, "ClassicCaves", "CAVES", listCardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = listCardY;
     // On an object that is always active, so that the flags are read as the scene is built.
     auto& shop = scene.world->Create("CaveShop", scene.root).Add<CaveUnlocking>();
     shop.fileAccess = scene.fileAccess;

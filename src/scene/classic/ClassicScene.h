@@ -51,6 +51,11 @@ struct ClassicScene : LoopScene {
     pf::Button* playButton = nullptr;    ///< The menu's, which starts a run.
 };
 
+/// The skin shop's and the cave list's cards, each a long list; they stand low enough that their ribbons
+/// clear the depth and the chest's distance.
+constexpr pf::Vec2 listCardSize{340, 650};
+constexpr float listCardY = -36;
+
 /// A framed card over a shade, with its title on a ribbon and a "close" button at the bottom when
 /// `closable`; eases in when shown. Answers the card; the panel is its parent.
 pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::string& title, pf::Vec2 size,

@@ -19,8 +19,6 @@ using delvari::classic::PickaxeSkinManager;
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 650};
-constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 cellSize{100, 124};
 /// Rows stand apart by enough for a kind's badge, which sits on its tile's top edge.
 constexpr pf::Vec2 cellSpacing{6, 12};
@@ -122,8 +120,8 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
 
 void BuildClassicSkins(ClassicScene& scene) {
     PickaxeSkinManager& shop = *scene.skinShop;
-    auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", cardSize);
-    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
+    auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", listCardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = listCardY;
     // The tiles begin under the ribbon's tails and end over the close button.
     auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 9}, {-16, -118}});
     auto& layout = grid.Add<pf::GridLayout>();
