@@ -87,7 +87,7 @@ void GemDetecting::OnTriggerEnter(pf::Collider& other) {
     if (!p->CompareTag("Gem") || !worth || worth->_value <= 0) return;
     if (auto* animator = p->Get<pf::Animator>()) animator->Play("GemFound");
     if (IsClusterCoin(*p)) {
-        if (auto* sound = object().Get<pf::AudioSource>()) sound->PlayOneShot(coinCollectClip);
+        coinSound->PlayOneShot(coinCollectClip);
     } else {
         PlayGemPopAnimation(*p);
         if (auto* sound = p->GetInChildren<pf::AudioSource>()) sound->Play();

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace pf {
+class AudioSource;
 class Collider;
 class Label;
 } // namespace pf
@@ -30,7 +31,7 @@ class TreasureSpawning;
 /// opens the treasure panel, whose open action sends a shower of its own.
 class GemDetecting : public pf::Component {
 public:
-    PF_NEEDS(gemTracker, gemSpawning, coinTarget, coinsParent, gemSummaryRoot, gemSummaryName,
+    PF_NEEDS(gemTracker, gemSpawning, coinSound, coinTarget, coinsParent, gemSummaryRoot, gemSummaryName,
              gemSummaryRarity, gemSummarySize, gemSummaryValue, treasureSpawning, treasurePanelRoot)
     pf::Ref<GemCollectionTracker> gemTracker;
     pf::Ref<GemSpawning> gemSpawning;
@@ -53,6 +54,7 @@ public:
     float treasurePopDuration = 0.45f;
     pf::Vec3 treasurePopScale{1.6f};
     std::string coinCollectClip = "coin";
+    pf::Ref<pf::AudioSource> coinSound; ///< Plays `coinCollectClip` as a cluster coin is taken.
     int treasureCoinCount = 30;
     int treasureCoinValue = 200;
     /// Whether a shower gem is one of the bad ones, which hurt; wired where the shower is built.

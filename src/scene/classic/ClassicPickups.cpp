@@ -93,7 +93,8 @@ void BuildClassicPickups(ClassicScene& scene) {
     detector.gemSpawning = &spawner;
     detector.treasureSpawning = &hunt;
     detector.coinsParent = &scene.camera->object();
-    pickaxe.Add<pf::AudioSource>().clip = "coin";
+    detector.coinSound = &pickaxe.Add<pf::AudioSource>();
+    detector.coinSound->clip = "coin";
     spawner.gemDetecting = &detector;
     RegisterTemplates(world, spawner, detector, hunt);
 
