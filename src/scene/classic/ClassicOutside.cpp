@@ -58,10 +58,9 @@ void GiveWayToForms(ClassicScene& classic, AdForms& forms) {
         way.cards.push_back({panel->Find("Card"), questions});
 }
 
-void WireHazards(ClassicScene& classic, CaveEventManager& events) {
+void WireHazards(ClassicScene& classic, CaveEventManager& events, NotificationManager& notifications) {
     GameManager& game = *classic.game;
-    BuildHazards(events, *classic.gems, classic.pickaxe->object(),
-                 classic.world->FindComponent<NotificationManager>());
+    BuildHazards(events, *classic.gems, classic.pickaxe->object(), &notifications);
     const pf::Ref<CaveEventManager> ref(&events);
     game.caveEventManager.DestroyAllEventObjects = [ref] { ref->DestroyAllEventObjects(); };
     game.caveEventManager.ResetSchedule = [ref] {
@@ -105,8 +104,8 @@ void WireAds(ClassicScene& classic, CaveEventManager& events) {
 
 } // namespace
 
-void WireClassicOutside(ClassicScene& classic, CaveEventManager& events) {
-    WireHazards(classic, events);
+void WireClassicOutside(ClassicScene& classic, CaveEventManager& events, NotificationManager& notifications) {
+    WireHazards(classic, events, notifications);
     WireAds(classic, events);
 }
 

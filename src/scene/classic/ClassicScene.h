@@ -13,6 +13,7 @@ class Label;
 namespace delvari {
 
 class CaveEventManager;
+class NotificationManager;
 class SettingsHandler;
 class SkinHandler;
 struct SessionScene;
@@ -80,7 +81,8 @@ void BuildClassicCaves(ClassicScene& scene);
 void BuildClassicHints(ClassicScene& scene); ///< Last: the first-time hints lie over everything.
 /// The way between the loops: the session's classic and skins buttons, and the menu's way back.
 void BuildLoopSwitch(ClassicScene& classic, SessionScene& session);
-/// Once the services stand: the hazards of the run's cave, and the rewarded revive with its consent screen.
-void WireClassicOutside(ClassicScene& classic, CaveEventManager& events);
+/// Once the services stand: the hazards of the run's cave, which tell of themselves in `notifications`, and
+/// the rewarded revive with its consent screen.
+void WireClassicOutside(ClassicScene& classic, CaveEventManager& events, NotificationManager& notifications);
 
 } // namespace delvari
