@@ -18,6 +18,7 @@ const bool classState = pf::ClassState::Register([] {
     AdHandler::revivedAmount = 0;
 });
 
+/// The platform's video service; a world without services, as a test may build, has none.
 pf::AdService* AdsOf(pf::World& world) {
     auto* services = pf::ServiceHub::Of(world);
     return services ? services->ads.get() : nullptr;
@@ -81,11 +82,10 @@ void AdHandler::StartInitializingAds() {
                     auto* ads = AdsOf(self.world());
                     if (!ads || !ads->CanRequestAds()) return;
                     self.log().Info("[AD HANDLER] Initializing ads");
-                    ads->Initialize([ref = pf::Ref<AdHandler>(&self)] {
-                        if (!ref) return;
-                        ref->LoadRewardedAd();
-                        ref->log().Info("[AD HANDLER] Ads Initialized");
-                    });
+                    ads->Initialize(Guarded<>(&self, [](AdHandler& self) {
+                        self.LoadRewardedAd();
+                        self.log().Info("[AD HANDLER] Ads Initialized");
+                    }));
                 }));
         }));
 }
@@ -134,23 +134,23 @@ float AdHandler::GetBackoffDelay(int attempt) {
 }
 
 void AdHandler::RegisterEventHandlers(pf::RewardedAd& ad) {
-    ad.onPaidRevenue = [ref = pf::Ref<AdHandler>(this)](std::int64_t micros, const std::string& currency) {
-        if (ref && (static_cast<double>(micros) / 1000000 <= 0 || currency.empty()))
-            ref->log().Error("[AdManager] Invalid ad revenue data");
-    };
+    ad.onPaidRevenue = Guarded<std::int64_t, const std::string&>(
+        this, [](AdHandler& self, std::int64_t micros, const std::string& currency) {
+            if (static_cast<double>(micros) / 1000000 <= 0 || currency.empty())
+                self.log().Error("[AdManager] Invalid ad revenue data");
+        });
 }
 
 void AdHandler::RegisterReloadHandler(pf::RewardedAd& ad) {
-    ad.onClosed = [ref = pf::Ref<AdHandler>(this)] {
-        if (!ref) return;
-        ref->log().Info("Rewarded Ad full screen content closed.");
-        ref->LoadRewardedAd();
-    };
-    ad.onFailedToOpen = [ref = pf::Ref<AdHandler>(this)](const pf::ServiceError& error) {
-        if (!ref) return;
-        ref->log().Warning("Rewarded ad failed to open full screen content with error : " + error);
-        ref->LoadRewardedAd();
-    };
+    ad.onClosed = Guarded<>(this, [](AdHandler& self) {
+        self.log().Info("Rewarded Ad full screen content closed.");
+        self.LoadRewardedAd();
+    });
+    ad.onFailedToOpen =
+        Guarded<const pf::ServiceError&>(this, [](AdHandler& self, const pf::ServiceError& error) {
+            self.log().Warning("Rewarded ad failed to open full screen content with error : " + error);
+            self.LoadRewardedAd();
+        });
 }
 
 bool AdHandler::CanShowAd() const { return _rewardedAd && _rewardedAd->CanShowAd(); }
@@ -158,22 +158,22 @@ bool AdHandler::CanShowAd() const { return _rewardedAd && _rewardedAd->CanShowAd
 void AdHandler::ShowRewardedAd(const std::string& reason) {
     if (!CanShowAd()) return;
     RegisterReloadHandler(*_rewardedAd);
-    _rewardedAd->Show([ref = pf::Ref<AdHandler>(this), reason] {
-        if (ref && reason == "revive") ref->RewardRevive();
-    });
+    _rewardedAd->Show(Guarded<>(this, [reason](AdHandler& self) {
+        if (reason == "revive") self.RewardRevive();
+    }));
 }
 
 void AdHandler::TryActivatingReviveButton() {
-    if (reviveButton) reviveButton->SetActive(CanShowAd() && revivedAmount < maxRevives);
+    reviveButton->SetActive(CanShowAd() && revivedAmount < maxRevives);
 }
 
 void AdHandler::OnPressedReviveButton() {
     if (CanShowAd()) ShowRewardedAd("revive");
-    if (reviveButton) reviveButton->SetActive(false);
+    reviveButton->SetActive(false);
 }
 
 void AdHandler::RewardRevive() {
-    if (hitCounter) hitCounter->hitsCount = 0;
+    hitCounter->hitsCount = 0;
     GameManager::health = 100;
     GameManager::ingame = true;
     if (hideGameOverPanel) hideGameOverPanel();

@@ -27,6 +27,7 @@ public:
     static AdHandler* Instance;
     static int revivedAmount;
 
+    PF_NEEDS(hitCounter, reviveButton)
     /// The run's hit counter, emptied by a revive.
     pf::Ref<BrkImpactSpawner> hitCounter;
     // What a revive does to the run beyond its health: hide the game over, go on with the run's music and

@@ -3,7 +3,6 @@
 namespace delvari::classic {
 
 void CameraMoving::FixedUpdate() {
-    if (!pickaxe) return;
     pf::Object& camera = object();
     const double d = static_cast<double>(pickaxe->position().x) - static_cast<double>(camera.position().x);
     movingCameraRight = false;

@@ -11,17 +11,13 @@ namespace delvari::classic {
 
 void CaveUnlocking::Awake() {
     LoadFlags();
-    for (std::size_t i = 0; i < caves.size(); ++i) {
-        if (!caves[i].lockedButton) continue;
-        caves[i].lockedButton->onClick.Add([ref = pf::Ref<CaveUnlocking>(this), i] {
-            if (ref) ref->TryUnlockingCave(static_cast<int>(i));
-        });
-    }
+    for (std::size_t i = 0; i < caves.size(); ++i)
+        caves[i].lockedButton->onClick.Add(
+            [ref = pf::Ref<CaveUnlocking>(this), i] { ref->TryUnlockingCave(static_cast<int>(i)); });
     RefreshCaveUI();
 }
 
 void CaveUnlocking::LoadFlags() {
-    if (!fileAccess) return;
     const pf::Storage& storage = fileAccess->storage();
     for (Cave& cave : caves) {
         FileAccess::ReadWithBackup(
@@ -38,20 +34,18 @@ void CaveUnlocking::LoadFlags() {
 }
 
 void CaveUnlocking::KeepCurrentCaveOpen() {
-    GemSpawning* gems = fileAccess ? fileAccess->gemSpawning.get() : nullptr;
-    if (!gems) return;
-    const auto at = static_cast<std::size_t>(gems->currentCaveID - 1);
+    GemSpawning& gems = *fileAccess->gemSpawning;
+    const auto at = static_cast<std::size_t>(gems.currentCaveID - 1);
     const std::string_view name = at < caveShortNames.size() ? caveShortNames[at] : std::string_view{};
     for (const Cave& cave : caves)
-        if (cave.caveName == name && !cave.isUnlocked) gems->currentCaveID = 1; // the first is always open
+        if (cave.caveName == name && !cave.isUnlocked) gems.currentCaveID = 1; // the first is always open
 }
 
 void CaveUnlocking::RefreshCaveUI() {
     for (const Cave& cave : caves) {
-        if (cave.lockedButton) cave.lockedButton->object().SetActive(!cave.isUnlocked);
-        if (cave.unlockedButton) cave.unlockedButton->object().SetActive(cave.isUnlocked);
-        if (!cave.isUnlocked && cave.priceLabel)
-            cave.priceLabel->SetText(GameManager::FormatCoinText(cave.price));
+        cave.lockedButton->object().SetActive(!cave.isUnlocked);
+        cave.unlockedButton->object().SetActive(cave.isUnlocked);
+        if (!cave.isUnlocked) cave.priceLabel->SetText(GameManager::FormatCoinText(cave.price));
     }
 }
 
@@ -62,19 +56,19 @@ void CaveUnlocking::TryUnlockingCave(int caveIndex) {
     if (GameManager::coins < cave.price) return Refuse(shortOfCoins);
     GameManager::coins -= cave.price;
     cave.isUnlocked = true;
-    if (fileAccess && !Keep(cave)) {
+    if (!Keep(cave)) {
         // Nothing was written: the purchase did not happen.
         GameManager::coins += cave.price;
         cave.isUnlocked = false;
         return Refuse(notSaved);
     }
     RefreshCaveUI();
-    if (panel_successScreen) panel_successScreen->SetActive(true);
+    panel_successScreen->SetActive(true);
 }
 
 void CaveUnlocking::Refuse(const char* why) {
-    if (failText) failText->SetText(why);
-    if (panel_failScreen) panel_failScreen->SetActive(true);
+    failText->SetText(why);
+    panel_failScreen->SetActive(true);
 }
 
 bool CaveUnlocking::Keep(const Cave& cave) {

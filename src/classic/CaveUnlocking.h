@@ -35,6 +35,14 @@ public:
     static constexpr const char* notSaved = "Could not save.\nPlease try again.";
     pf::Ref<FileAccess> fileAccess; ///< Its access to the data folder holds the default file too.
 
+    void DeclareNeeds(pf::Needs& needs) const override {
+        needs("fileAccess, panel_failScreen, panel_successScreen, failText", fileAccess, panel_failScreen,
+              panel_successScreen, failText);
+        for (const Cave& cave : caves)
+            needs("caves[].lockedButton, caves[].unlockedButton, caves[].priceLabel", cave.lockedButton,
+                  cave.unlockedButton, cave.priceLabel);
+    }
+
     void TryUnlockingCave(int caveIndex);
     void RefreshCaveUI();
 

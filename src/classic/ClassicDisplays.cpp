@@ -14,7 +14,6 @@ constexpr float startX = 3.5f; ///< Where the depth count begins.
 }
 
 void DepthDisplayer::LateUpdate() {
-    if (!pickaxe || !depthText) return;
     const int depth = std::max(0, static_cast<int>(std::floor(pickaxe->position().x - startX)));
     if (depth == lastDepth) return;
     depthText->SetText(fmt::format("Depth: {}m", depth));
@@ -22,7 +21,7 @@ void DepthDisplayer::LateUpdate() {
 }
 
 void PanelManager_Menu::Update() {
-    if (menu_coinsDisplay) menu_coinsDisplay->SetText(GameManager::FormatCoinText(GameManager::coins));
+    menu_coinsDisplay->SetText(GameManager::FormatCoinText(GameManager::coins));
 }
 
 } // namespace delvari::classic

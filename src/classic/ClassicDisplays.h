@@ -12,6 +12,7 @@ class GameManager;
 /// The run's depth text: whole metres past the start.
 class DepthDisplayer : public pf::Component {
 public:
+    PF_NEEDS(pickaxe, depthText)
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<pf::Label> depthText;
 
@@ -24,6 +25,7 @@ private:
 /// The classic menu's coin text.
 class PanelManager_Menu : public pf::Component {
 public:
+    PF_NEEDS(menu_coinsDisplay)
     pf::Ref<GameManager> gameManager;
     pf::Ref<pf::Label> menu_coinsDisplay;
 

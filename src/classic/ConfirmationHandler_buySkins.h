@@ -22,8 +22,10 @@ class PickaxeSkinManager;
 /// The skin shop's confirmation: its buy button buys the skin the shop named.
 class ConfirmationHandler_buySkins : public pf::Component {
 public:
-    pf::Ref<NotificationManager> notifications;
+    PF_NEEDS(skinComponent, displayPrice_Text, displayTitle_Text, confirmationScreen, closeButton)
     pf::Ref<PickaxeSkinManager> skinComponent;
+    /// Not read here: the skin shop leaves them empty.
+    pf::Ref<NotificationManager> notifications;
     pf::Ref<CoinHandler> coinComponent;
     pf::Ref<UITextUpdater> textUpdater;
     std::string skinToBuy;

@@ -78,8 +78,8 @@ void FileAccess::LoadGlobalGameData() {
             GameManager::luckLevel = GameManager::strengthLevel = GameManager::speedLevel = 0;
             GameManager::durabilityLevel = GameManager::flashlightLevel = 0;
             GameManager::firstTimeUser = true;
-            if (gemSpawning) gemSpawning->currentCaveID = 1;
-            if (pickaxeSkinManager) pickaxeSkinManager->equippedSkin = "Default";
+            gemSpawning->currentCaveID = 1;
+            pickaxeSkinManager->equippedSkin = "Default";
             boughtCaves.clear();
         });
 }
@@ -92,11 +92,9 @@ void FileAccess::LoadOperation() {
     GameManager::speedLevel = in.speed;
     GameManager::durabilityLevel = in.durability;
     GameManager::flashlightLevel = in.flashlight;
-    if (gemSpawning) gemSpawning->currentCaveID = in.cave;
-    if (pickaxeSkinManager) {
-        pickaxeSkinManager->equippedSkin = in.equippedSkin;
-        if (in.skins) pickaxeSkinManager->TakeSavedSkins(*in.skins);
-    }
+    gemSpawning->currentCaveID = in.cave;
+    pickaxeSkinManager->equippedSkin = in.equippedSkin;
+    if (in.skins) pickaxeSkinManager->TakeSavedSkins(*in.skins);
     GameManager::firstTimeUser = in.firstTimeUser;
     boughtCaves = in.boughtCaves;
 }
@@ -111,11 +109,9 @@ bool FileAccess::SaveGlobalGameData() {
         file.Set("speedLevel", GameManager::speedLevel);
         file.Set("durabilityLevel", GameManager::durabilityLevel);
         file.Set("flashlightLevel", GameManager::flashlightLevel);
-        if (pickaxeSkinManager) {
-            file.Set("skins", pickaxeSkinManager->SavedSkins());
-            file.Set("equippedSkin", pickaxeSkinManager->equippedSkin);
-        }
-        file.Set("currentCaveID", gemSpawning ? gemSpawning->currentCaveID : 1);
+        file.Set("skins", pickaxeSkinManager->SavedSkins());
+        file.Set("equippedSkin", pickaxeSkinManager->equippedSkin);
+        file.Set("currentCaveID", gemSpawning->currentCaveID);
         file.Set("firstTimeUser", GameManager::firstTimeUser);
         for (const std::string& cave : boughtCaves)
             file.Set(cave, true);

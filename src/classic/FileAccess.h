@@ -21,6 +21,8 @@ class FileAccess : public pf::Component {
 public:
     static constexpr const char* SaveFile = "Delvari.save";
 
+    PF_NEEDS(pickaxeSkinManager, gemSpawning)
+
     pf::Ref<PickaxeSkinManager> pickaxeSkinManager;
     pf::Ref<GemSpawning> gemSpawning;
     /// The classic caves bought, by their flag key: kept in this file too, so that a purchase writes its

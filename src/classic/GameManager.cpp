@@ -88,7 +88,7 @@ std::int64_t GameManager::SavedCoins() { return SaturatedSum(coins, coinsOwed); 
 
 void GameManager::ShowAll(const std::vector<pf::Ref<pf::Object>>& objects, bool shown) {
     for (const auto& o : objects)
-        if (o) o->SetActive(shown);
+        o->SetActive(shown);
 }
 
 void GameManager::HideTutorialHints() {
@@ -104,14 +104,12 @@ void GameManager::Start() {
         HideTutorialHints();
         return;
     }
-    if (panel_consentScreen) panel_consentScreen->SetActive(true);
+    panel_consentScreen->SetActive(true);
     for (auto* list : {&tutObjects_controls, &tutObjects_gameOver, &tutObjects_upgrades, &tutObjects_caves})
         ShowAll(*list, true);
 }
 
-void GameManager::TriggerAdInit() {
-    if (AdHandler::Instance) AdHandler::Instance->InitializeAdsOnce();
-}
+void GameManager::TriggerAdInit() { ads->InitializeAdsOnce(); }
 
 void GameManager::TriggerATTRequest() {
     if (WaitForATTRequestToInitializeAds) WaitForATTRequestToInitializeAds();
@@ -129,68 +127,63 @@ void GameManager::Update() {
 
 void GameManager::UpdateHealthBar() {
     const bool low = health < lowHealth;
-    for (auto* overlay : {&healthBarhiding_fillArea, &healthBarhiding_heart})
-        if (*overlay) (*overlay)->SetActive(low);
+    healthBarhiding_fillArea->SetActive(low);
+    healthBarhiding_heart->SetActive(low);
     if (health > 0) {
         const float t = Fraction(durabilityLevel);
         const float loss =
             baseHealthMinusMultiplier + (minHealthMinusMultiplier - baseHealthMinusMultiplier) * t;
-        const int hits = impactSpawner ? impactSpawner->hitsCount : 0;
-        health = std::max(health - loss * static_cast<float>(hits), 0.0f);
-        if (impactSpawner) impactSpawner->hitsCount = 0;
+        health = std::max(health - loss * static_cast<float>(impactSpawner->hitsCount), 0.0f);
+        impactSpawner->hitsCount = 0;
         if (health < controlsHintsUntil && firstTimeUser) ShowAll(tutObjects_controls, false);
     } else {
         health = 0;
     }
-    if (healthBar_value) healthBar_value->SetText(fmt::format("{}/100", std::nearbyint(health)));
-    if (healthBar_slider) healthBar_slider->SetValue(health);
+    healthBar_value->SetText(fmt::format("{}/100", std::nearbyint(health)));
+    healthBar_slider->SetValue(health);
 }
 
-void GameManager::UpdateCoinsUI() {
-    if (coinsDisplay) coinsDisplay->SetText(FormatCoinText(coins));
-}
+void GameManager::UpdateCoinsUI() { coinsDisplay->SetText(FormatCoinText(coins)); }
 
 void GameManager::TriggerGameOver() {
     if (TryActivatingReviveButton) TryActivatingReviveButton();
-    if (ingameMusic) ingameMusic->Pause();
+    ingameMusic->Pause();
     ingame = false;
-    if (panel_GameOver) panel_GameOver->SetActive(true);
-    if (fileAccess) fileAccess->SaveGlobalGameData();
+    panel_GameOver->SetActive(true);
+    fileAccess->SaveGlobalGameData();
 }
 
 void GameManager::RestartGame() {
-    if (GemCollectionTracker::I) GemCollectionTracker::I->ClearRun();
-    if (gameOverGemsDisplay) gameOverGemsDisplay->ClearGemSlots();
+    gemTracker->ClearRun();
+    gameOverGemsDisplay->ClearGemSlots();
     UpdateFlashlightScale();
     if (caveEventManager.DestroyAllEventObjects) caveEventManager.DestroyAllEventObjects();
-    if (impactSpawner) impactSpawner->hitsCount = 0;
+    impactSpawner->hitsCount = 0;
     health = fullHealth;
-    if (ingameMusic) ingameMusic->AssignRandomTrack();
+    ingameMusic->AssignRandomTrack();
     if (caveEventManager.ResetSchedule) caveEventManager.ResetSchedule();
     if (firstTimeUser)
         health = firstTimeHealth;
     else
         HideTutorialHints();
     ingame = true;
-    if (panel_Menu) panel_Menu->SetActive(false);
-    if (groundManager) groundManager->ClearGrounds();
-    if (pickaxeMoving) pickaxeMoving->ResetPickaxePos();
-    if (movingObject) movingObject->localPosition = movingObjectStart;
-    for (auto* light : {&flashlight, &flashlight2})
-        if (*light) (*light)->SetPosition(pickaxeStart);
-    if (groundManager) groundManager->SpawnFirstGround();
-    if (gemSpawning) {
-        gemSpawning->ClearGems();
-        gemSpawning->SpawnStartingGems();
-        gemSpawning->ResetSpawning();
-    }
-    if (treasureSpawning) treasureSpawning->ResetTreasureHunt();
-    if (fileAccess) fileAccess->SaveGlobalGameData();
+    panel_Menu->SetActive(false);
+    groundManager->ClearGrounds();
+    pickaxeMoving->ResetPickaxePos();
+    movingObject->localPosition = movingObjectStart;
+    flashlight->SetPosition(pickaxeStart);
+    flashlight2->SetPosition(pickaxeStart);
+    groundManager->SpawnFirstGround();
+    gemSpawning->ClearGems();
+    gemSpawning->SpawnStartingGems();
+    gemSpawning->ResetSpawning();
+    treasureSpawning->ResetTreasureHunt();
+    fileAccess->SaveGlobalGameData();
 }
 
 void GameManager::UpdateFlashlightScale() {
     const float t = Fraction(flashlightLevel);
-    if (flashlight2) flashlight2->localScale = pf::Vec3(lightAtLevel0 + lightGain * t);
+    flashlight2->localScale = pf::Vec3(lightAtLevel0 + lightGain * t);
     GemActivator::enterRadius = GemActivator::defaultEnterRadius + t;
     GemActivator::exitRadius = GemActivator::defaultExitRadius + t;
 }

@@ -24,8 +24,10 @@ class BrkImpactSpawner;
 
 namespace delvari::classic {
 
+class AdHandler;
 class FileAccess;
 class GameOverGemsDisplay;
+class GemCollectionTracker;
 class GemSpawning;
 class GroundManager;
 class PickaxeMoving;
@@ -54,6 +56,19 @@ public:
         std::function<void()> ResetSchedule;          ///< Its timer to 60 and its gem counter to 2.
     };
 
+    PF_NEEDS(ads, gemTracker, impactSpawner, groundManager, pickaxeMoving, gemSpawning, gameOverGemsDisplay,
+             fileAccess, treasureSpawning, panel_consentScreen, healthBar_value, healthBar_slider,
+             healthBarhiding_fillArea, healthBarhiding_heart, coinsDisplay, panel_Menu, panel_GameOver,
+             movingObject, flashlight, flashlight2, tutObjects_controls, tutObjects_gameOver,
+             tutObjects_upgrades, tutObjects_play, tutObjects_caves, ingameMusic, luckLevelText, luckDescText,
+             strengthLevelText, strengthDescText, speedLevelText, speedDescText, durabilityLevelText,
+             durabilityDescText, flashlightLevelText, flashlightDescText, luckPriceText, strengthPriceText,
+             speedPriceText, durabilityPriceText, flashlightPriceText, luckButton, strengthButton,
+             speedButton, durabilityButton, flashlightButton, luckArrow, strengthArrow, speedArrow,
+             durabilityArrow, flashlightArrow)
+
+    pf::Ref<AdHandler> ads;
+    pf::Ref<GemCollectionTracker> gemTracker;
     pf::Ref<BrkImpactSpawner> impactSpawner;
     pf::Ref<GroundManager> groundManager;
     pf::Ref<PickaxeMoving> pickaxeMoving;
@@ -92,6 +107,7 @@ public:
     pf::Ref<pf::Button> luckButton, strengthButton, speedButton, durabilityButton, flashlightButton;
     pf::Ref<pf::Image> luckArrow, strengthArrow, speedArrow, durabilityArrow, flashlightArrow;
     static constexpr pf::Color disabledArrowTint{1, 0, 0, 92.0f / 255};
+    /// Empty while the shop's five rows fit on its card, which then has nothing to scroll.
     pf::Ref<pf::ScrollView> scrollBar_upgrades;
 
     void RestartGame();
@@ -118,8 +134,8 @@ public:
     bool CanUpgrade(UpgradeType type) const;
     void ApplyUpgrade(UpgradeType type);
     void RefreshUpgradeUI();
-    void UpdateOneUpgrade(UpgradeType type, int currentLevel, pf::Label* levelLabel, pf::Label* priceLabel,
-                          pf::Button* button, pf::Image* arrow);
+    void UpdateOneUpgrade(UpgradeType type, int currentLevel, pf::Label& levelLabel, pf::Label& priceLabel,
+                          pf::Button& button, pf::Image& arrow);
     void ScrollUpgradesList();
     void ToggleFingerTutStepUpgrades();
 

@@ -76,52 +76,46 @@ void GameManager::ApplyUpgrade(UpgradeType type) {
     if (coins < price) return;
     coins -= price;
     ++Level(type);
-    if (type == UpgradeType::Luck && gemSpawning) gemSpawning->BuildSpawnTable();
+    if (type == UpgradeType::Luck) gemSpawning->BuildSpawnTable();
     if (type == UpgradeType::Flashlight) UpdateFlashlightScale();
     RefreshUpgradeUI();
 }
 
-void GameManager::UpdateOneUpgrade(UpgradeType type, int currentLevel, pf::Label* levelLabel,
-                                   pf::Label* priceLabel, pf::Button* button, pf::Image* arrow) {
-    if (levelLabel)
-        levelLabel->SetText(currentLevel < maxLevel ? fmt::format("Level {}", currentLevel) : "MAX");
-    if (priceLabel) priceLabel->SetText(FormatCoinText(GetCostForCurrentLevel(type)));
+void GameManager::UpdateOneUpgrade(UpgradeType type, int currentLevel, pf::Label& levelLabel,
+                                   pf::Label& priceLabel, pf::Button& button, pf::Image& arrow) {
+    levelLabel.SetText(currentLevel < maxLevel ? fmt::format("Level {}", currentLevel) : "MAX");
+    priceLabel.SetText(FormatCoinText(GetCostForCurrentLevel(type)));
     const bool can = CanUpgrade(type);
-    if (button) button->interactable = can;
-    if (arrow) arrow->color = can ? pf::Color{1, 1, 1, 1} : disabledArrowTint;
+    button.interactable = can;
+    arrow.color = can ? pf::Color{1, 1, 1, 1} : disabledArrowTint;
 }
 
 void GameManager::RefreshUpgradeUI() {
     UpdateCoinsUI();
-    UpdateOneUpgrade(UpgradeType::Luck, luckLevel, luckLevelText.get(), luckPriceText.get(), luckButton.get(),
-                     luckArrow.get());
-    UpdateOneUpgrade(UpgradeType::Strength, strengthLevel, strengthLevelText.get(), strengthPriceText.get(),
-                     strengthButton.get(), strengthArrow.get());
-    UpdateOneUpgrade(UpgradeType::Speed, speedLevel, speedLevelText.get(), speedPriceText.get(),
-                     speedButton.get(), speedArrow.get());
-    UpdateOneUpgrade(UpgradeType::Durability, durabilityLevel, durabilityLevelText.get(),
-                     durabilityPriceText.get(), durabilityButton.get(), durabilityArrow.get());
-    UpdateOneUpgrade(UpgradeType::Flashlight, flashlightLevel, flashlightLevelText.get(),
-                     flashlightPriceText.get(), flashlightButton.get(), flashlightArrow.get());
-    const float falloff = gemSpawning ? gemSpawning->currentWeightFalloff() : 0;
-    if (falloff > 0 && luckDescText)
+    UpdateOneUpgrade(UpgradeType::Luck, luckLevel, *luckLevelText, *luckPriceText, *luckButton, *luckArrow);
+    UpdateOneUpgrade(UpgradeType::Strength, strengthLevel, *strengthLevelText, *strengthPriceText,
+                     *strengthButton, *strengthArrow);
+    UpdateOneUpgrade(UpgradeType::Speed, speedLevel, *speedLevelText, *speedPriceText, *speedButton,
+                     *speedArrow);
+    UpdateOneUpgrade(UpgradeType::Durability, durabilityLevel, *durabilityLevelText, *durabilityPriceText,
+                     *durabilityButton, *durabilityArrow);
+    UpdateOneUpgrade(UpgradeType::Flashlight, flashlightLevel, *flashlightLevelText, *flashlightPriceText,
+                     *flashlightButton, *flashlightArrow);
+    const float falloff = gemSpawning->currentWeightFalloff();
+    if (falloff > 0)
         luckDescText->SetText(
             fmt::format("Higher chance of finding a rare gem (+{:.2f}%)",
                         (static_cast<double>(gemSpawning->baseWeightFalloff) / falloff - 1) * 100));
     const double stamp = PickaxeProperties_miningHitSizeAssigner::CalcStampSize(strengthLevel, maxLevel);
-    if (strengthDescText)
-        strengthDescText->SetText(
-            fmt::format("Increases the hit radius of the pickaxe (+{:.1f}%)",
-                        (stamp / PickaxeProperties_miningHitSizeAssigner::MIN_STAMP_SIZE - 1) * 100));
-    if (speedDescText)
-        speedDescText->SetText(
-            fmt::format("Increases movement and rotation speed ({:.1f}%)", Percent(speedLevel)));
-    if (durabilityDescText)
-        durabilityDescText->SetText(
-            fmt::format("Lose less health when mining ({:.1f}%)", Percent(durabilityLevel)));
-    if (flashlightDescText)
-        flashlightDescText->SetText(
-            fmt::format("Increases the ingame view range ({:.1f}%)", Percent(flashlightLevel)));
+    strengthDescText->SetText(
+        fmt::format("Increases the hit radius of the pickaxe (+{:.1f}%)",
+                    (stamp / PickaxeProperties_miningHitSizeAssigner::MIN_STAMP_SIZE - 1) * 100));
+    speedDescText->SetText(
+        fmt::format("Increases movement and rotation speed ({:.1f}%)", Percent(speedLevel)));
+    durabilityDescText->SetText(
+        fmt::format("Lose less health when mining ({:.1f}%)", Percent(durabilityLevel)));
+    flashlightDescText->SetText(
+        fmt::format("Increases the ingame view range ({:.1f}%)", Percent(flashlightLevel)));
 }
 
 void GameManager::ScrollUpgradesList() {

@@ -8,12 +8,9 @@
 
 namespace delvari::classic {
 
-void GemSlot::Set(const std::string& sprite) {
-    if (icon) icon->sprite = sprite;
-}
+void GemSlot::Set(const std::string& sprite) { icon->sprite = sprite; }
 
 void GameOverGemsDisplay::ClearGemSlots() {
-    if (!gemSlotsContainer) return;
     const auto& children = gemSlotsContainer->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         world().Destroy(*it);
@@ -21,21 +18,18 @@ void GameOverGemsDisplay::ClearGemSlots() {
 
 void GameOverGemsDisplay::OnEnable() {
     StopRoutine(layout_);
-    if (content)
-        for (auto* child : content->children())
-            world().Destroy(child);
+    for (auto* child : content->children())
+        world().Destroy(child);
     layout_ = StartRoutine(Reveal());
 }
 
 pf::Routine GameOverGemsDisplay::Reveal() {
-    if (!GemCollectionTracker::I) co_return;
-    std::vector<GemCollectionTracker::Entry> ordered = GemCollectionTracker::I->AllEntries();
+    std::vector<GemCollectionTracker::Entry> ordered = gemTracker->AllEntries();
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         return a.rarity != b.rarity ? a.rarity > b.rarity : a.sprite < b.sprite;
     });
     for (const auto& entry : ordered)
         for (int n = 0; n < entry.count; ++n) {
-            if (!content) co_return;
             pf::Object* slot = world().Instantiate(slotPrefab, {0, 0, 0}, 0, content.get());
             if (auto* gem = slot ? slot->Get<GemSlot>() : nullptr) gem->Set(entry.sprite);
             if (revealDelay > 0)

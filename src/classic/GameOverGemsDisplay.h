@@ -9,9 +9,12 @@ class Image;
 
 namespace delvari::classic {
 
+class GemCollectionTracker;
+
 /// One gem's icon on the game-over panel.
 class GemSlot : public pf::Component {
 public:
+    PF_NEEDS(icon)
     pf::Ref<pf::Image> icon;
 
     void Set(const std::string& sprite);
@@ -21,6 +24,8 @@ public:
 /// another.
 class GameOverGemsDisplay : public pf::Component {
 public:
+    PF_NEEDS(gemTracker, content, gemSlotsContainer)
+    pf::Ref<GemCollectionTracker> gemTracker;
     pf::Ref<pf::Object> content;
     std::string slotPrefab; ///< A template carrying a `GemSlot`.
     float revealDelay = 0.1f;

@@ -45,10 +45,7 @@ std::string PictureOf(const pf::Object& pickup) {
 
 } // namespace
 
-std::int64_t GemDetecting::GetCaveMultiplier() const {
-    const int cave = gemSpawning ? gemSpawning->currentCaveID : 1;
-    return (cave - 1) / 4 + 1;
-}
+std::int64_t GemDetecting::GetCaveMultiplier() const { return (gemSpawning->currentCaveID - 1) / 4 + 1; }
 
 std::string_view GemDetecting::SizeLabel(float size) {
     return size > largestSize ? "??" : GemValueContainer::SizeName(size);
@@ -90,7 +87,7 @@ void GemDetecting::OnTriggerEnter(pf::Collider& other) {
     if (!p->CompareTag("Gem") || !worth || worth->_value <= 0) return;
     if (auto* animator = p->Get<pf::Animator>()) animator->Play("GemFound");
     if (IsClusterCoin(*p)) {
-        if (auto* sound = object().Get<pf::AudioSource>()) sound->PlayOneShot(coinCollectClip);
+        coinSound->PlayOneShot(coinCollectClip);
     } else {
         PlayGemPopAnimation(*p);
         if (auto* sound = p->GetInChildren<pf::AudioSource>()) sound->Play();
@@ -111,12 +108,12 @@ void GemDetecting::PlayGemPopAnimation(pf::Object& gem) {
 
 void GemDetecting::ShowGemSummary(const pf::Object& gem) {
     const auto* worth = gem.Get<GemValueContainer>();
-    if (!gemSummaryRoot || !worth) return;
+    if (!worth) return;
     gemSummaryRoot->SetActive(false);
-    if (gemSummaryName) gemSummaryName->SetText(gem.name);
-    if (gemSummarySize) gemSummarySize->SetText(std::string(SizeLabel(worth->_size)));
-    if (gemSummaryRarity) gemSummaryRarity->SetText(std::string(RarityLabel(worth->_rarityPool)));
-    if (gemSummaryValue) gemSummaryValue->SetText("+" + GameManager::FormatCoinText(worth->_value));
+    gemSummaryName->SetText(gem.name);
+    gemSummarySize->SetText(std::string(SizeLabel(worth->_size)));
+    gemSummaryRarity->SetText(std::string(RarityLabel(worth->_rarityPool)));
+    gemSummaryValue->SetText("+" + GameManager::FormatCoinText(worth->_value));
     gemSummaryRoot->SetActive(true);
 }
 
@@ -126,7 +123,7 @@ pf::Routine GemDetecting::SpawnAndFlyCoins(pf::Object& gem, float value) {
     const int rarity = worth ? worth->_rarityPool : 1;
     const float size = worth ? worth->_size : 1;
     const bool cluster = IsClusterCoin(gem);
-    if (!cluster && GemCollectionTracker::I) GemCollectionTracker::I->AddGem(PictureOf(gem), rarity);
+    if (!cluster) gemTracker->AddGem(PictureOf(gem), rarity);
     const CoinShares pay = Shares(value, size, rarity, cluster, GetCaveMultiplier());
     GameManager::OweCoins(pay.share * pay.coins + pay.rest);
     const pf::Vec3 at = gem.position();
@@ -150,9 +147,8 @@ void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, boo
         from = at + pf::Vec3(std::cos(angle) * r, std::sin(angle) * r,
                              -random().Range(nearestDepth, farthestDepth));
     }
-    pf::Object* parent = coinsParent.get();
-    const pf::Vec3 origin = parent ? parent->position() : pf::Vec3(0);
-    pf::Object* coin = world().Instantiate(coinPrefab, {0, 0, 0}, 0, parent);
+    const pf::Vec3 origin = coinsParent->position();
+    pf::Object* coin = world().Instantiate(coinPrefab, {0, 0, 0}, 0, coinsParent.get());
     auto pay = [treasure, share, this] {
         Pay(share);
         if (treasure) TreasureCoinLanded();
@@ -163,7 +159,7 @@ void GemDetecting::LaunchCoin(pf::Vec3 at, bool scatter, std::int64_t share, boo
     coin->localScale = pf::Vec3(0);
     pf::Vec3 to = coin->localPosition;
     auto* cam = pf::Camera::Of(stage());
-    if (cam && coinTarget) {
+    if (cam) {
         const pf::Vec3 target = cam->ScreenToWorld(pf::ScreenCenter(*coinTarget));
         to = {target.x - origin.x, target.y - origin.y, from.z}; // at the coin's own depth
     }
@@ -199,14 +195,10 @@ void GemDetecting::HandleTreasurePickup(pf::Object& treasure) {
         .AppendCallback([&world = world(), ref = pf::Ref<pf::Object>(&treasure)] {
             if (ref) world.Destroy(ref.get());
         });
-    if (treasurePanelRoot) {
-        treasurePanelRoot->SetActive(false);
-        treasurePanelRoot->SetActive(true);
-    }
-    if (treasureSpawning) {
-        treasureSpawning->ReleaseTreasure(treasure);
-        treasureSpawning->ResetTreasureHunt();
-    }
+    treasurePanelRoot->SetActive(false);
+    treasurePanelRoot->SetActive(true);
+    treasureSpawning->ReleaseTreasure(treasure);
+    treasureSpawning->ResetTreasureHunt();
 }
 
 std::int64_t GemDetecting::TreasureShare() const {
@@ -238,7 +230,7 @@ pf::Routine GemDetecting::SpawnTreasureCoins(pf::Vec3 chestPos, std::int64_t sha
 }
 
 void GemDetecting::TreasureCoinLanded() {
-    if (--_treasureCoinsInFlight == 0 && treasurePanelRoot) treasurePanelRoot->SetActive(false);
+    if (--_treasureCoinsInFlight == 0) treasurePanelRoot->SetActive(false);
 }
 
 } // namespace delvari::classic

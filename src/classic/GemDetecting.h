@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace pf {
+class AudioSource;
 class Collider;
 class Label;
 } // namespace pf
@@ -21,6 +22,7 @@ class GemValueContainer;
 
 namespace delvari::classic {
 
+class GemCollectionTracker;
 class GemSpawning;
 class TreasureSpawning;
 
@@ -29,6 +31,9 @@ class TreasureSpawning;
 /// opens the treasure panel, whose open action sends a shower of its own.
 class GemDetecting : public pf::Component {
 public:
+    PF_NEEDS(gemTracker, gemSpawning, coinSound, coinTarget, coinsParent, gemSummaryRoot, gemSummaryName,
+             gemSummaryRarity, gemSummarySize, gemSummaryValue, treasureSpawning, treasurePanelRoot)
+    pf::Ref<GemCollectionTracker> gemTracker;
     pf::Ref<GemSpawning> gemSpawning;
     std::string coinPrefab;         ///< The flying coin.
     pf::Ref<pf::Object> coinTarget; ///< The interface element the coins fly to.
@@ -49,6 +54,7 @@ public:
     float treasurePopDuration = 0.45f;
     pf::Vec3 treasurePopScale{1.6f};
     std::string coinCollectClip = "coin";
+    pf::Ref<pf::AudioSource> coinSound; ///< Plays `coinCollectClip` as a cluster coin is taken.
     int treasureCoinCount = 30;
     int treasureCoinValue = 200;
     /// Whether a shower gem is one of the bad ones, which hurt; wired where the shower is built.

@@ -31,11 +31,6 @@ std::string Stripped(std::string name) {
 } // namespace
 
 void GemSpawning::Start() {
-    if (!pickaxe) {
-        log().Error("GemSpawning: Assign the Pickaxe reference in the inspector.");
-        SetEnabled(false);
-        return;
-    }
     cam = pf::Camera::Of(stage());
     if (cam) {
         worldYMin = cam->ViewportToWorld({0, yMin}).y;
@@ -46,7 +41,6 @@ void GemSpawning::Start() {
 }
 
 void GemSpawning::Update() {
-    if (!pickaxe) return;
     const float x = pickaxe->position().x;
     for (; x >= nextSpawnX; nextSpawnX += spawnInterval)
         SpawnGemAtX(nextSpawnX);
@@ -68,7 +62,6 @@ std::string GemSpawning::ReturnSkinShortNameFromCaveNumber(int caveNumber) {
 }
 
 void GemSpawning::SetCaveSkin(int caveNumber) {
-    if (!skinComponent) return;
     const std::string name = ReturnSkinShortNameFromCaveNumber(caveNumber);
     skinComponent->SetCurrentCaveSkin("Cave_" + name);
     skinComponent->SetCurrentBackground("Background_" + name);
@@ -155,9 +148,8 @@ void GemSpawning::SpawnGemAtX(float spawnX) {
     if (auto* sprite = gem->Find("Sprite")) sprite->localRotation = random().Range(0.0f, 360.0f);
     activeGems.emplace_back(gem);
     if (auto* worth = gem->Get<GemValueContainer>()) {
-        const std::int64_t multiplier = gemDetecting ? gemDetecting->GetCaveMultiplier() : 1;
         worth->_size = size;
-        worth->_value = GemValue(size, worth->_rarityPool, multiplier);
+        worth->_value = GemValue(size, worth->_rarityPool, gemDetecting->GetCaveMultiplier());
         _totalValueSpawned += worth->_value;
     }
     ++_totalGemsSpawned;
@@ -191,7 +183,7 @@ void GemSpawning::SpawnStartingGems() {
 }
 
 void GemSpawning::ResetSpawning() {
-    const float x = pickaxe ? pickaxe->position().x : 0;
+    const float x = pickaxe->position().x;
     nextSpawnX = x + spawnInterval;
     nextSpawnX_clusterCoins = x + spawnInterval_clusterCoin;
 }

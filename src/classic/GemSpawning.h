@@ -36,6 +36,7 @@ public:
         std::vector<GemTemplate> prefabs;
     };
 
+    PF_NEEDS(skinComponent, gemDetecting, pickaxe, gemsParent)
     pf::Ref<SkinHandler> skinComponent;
     /// Counts each spawned gem for the hazard scheduler; wired where the scheduler is built.
     std::function<void()> caveEventManager_CountGem;

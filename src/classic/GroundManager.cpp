@@ -10,7 +10,7 @@ namespace delvari::classic {
 pf::Object* GroundManager::Place(const std::string& prefab, float x) {
     pf::Object* chunk = world().Instantiate(prefab, {x, chunkY, 0}, 0, &object());
     if (!chunk) return nullptr;
-    if (applyCaveSkin && skinHandler) applyCaveSkin(*chunk, skinHandler->currentCaveSkin);
+    if (applyCaveSkin) applyCaveSkin(*chunk, skinHandler->currentCaveSkin);
     activeGrounds.emplace_back(chunk);
     return chunk;
 }
@@ -22,7 +22,7 @@ void GroundManager::ClearGrounds() {
 }
 
 void GroundManager::Redress() {
-    if (!applyCaveSkin || !skinHandler) return;
+    if (!applyCaveSkin) return;
     for (auto& chunk : activeGrounds)
         if (chunk) applyCaveSkin(*chunk, skinHandler->currentCaveSkin);
 }
@@ -32,7 +32,6 @@ void GroundManager::SpawnFirstGround() {
 }
 
 void GroundManager::Update() {
-    if (!pickaxe) return;
     const float x = pickaxe->position().x;
     if (x >= lastDistanceInstantiated + groundLength * 0.5f) {
         if (pf::Object* chunk = Place(prefab_ground_normal, lastDistanceInstantiated + groundLength))

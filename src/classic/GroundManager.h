@@ -17,6 +17,7 @@ namespace delvari::classic {
 /// destroys those left far behind.
 class GroundManager : public pf::Component {
 public:
+    PF_NEEDS(skinHandler, pickaxe)
     pf::Ref<SkinHandler> skinHandler;
     pf::Ref<pf::Object> pickaxe;
     std::string prefab_ground_starting, prefab_ground_normal;

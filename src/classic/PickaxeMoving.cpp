@@ -35,25 +35,12 @@ float PickaxeMoving::SpinTorque(int speedLevel) {
 }
 
 void PickaxeMoving::Awake() {
-    r = object().Get<pf::Rigidbody>();
     defaultPos = object().localPosition;
     defaultRot = object().localRotation;
 }
 
 void PickaxeMoving::Start() {
     rotatePickaxe = true;
-    if (impactSpawner) {
-        auto polygons = impactSpawner->object().GetAll<pf::PolygonCollider>();
-        if (polygons.size() >= 2) {
-            impactCol_L = polygons[1];
-            impactCol_R = polygons[0];
-        }
-    }
-    if (pickaxeSprite) {
-        auto circles = pickaxeSprite->GetAll<pf::CircleCollider>();
-        if (!circles.empty()) circleCollider = circles[0];
-        if (circles.size() >= 2) circleCollider_small = circles[1];
-    }
     maxXReached = object().position().x;
     const pf::Vec3 at = object().position();
     if (!boundaryPrefab.empty())
@@ -67,10 +54,7 @@ bool PickaxeMoving::Touched() const {
 }
 
 void PickaxeMoving::ResetPickaxePos() {
-    if (r)
-        r->Teleport({startPosition.x, startPosition.y}, object().rotation());
-    else
-        object().SetPosition(startPosition);
+    r->Teleport({startPosition.x, startPosition.y}, object().rotation());
     maxXReached = startPosition.x;
     if (boundaryMarker) {
         pf::Vec3 at = boundaryMarker->position();
@@ -79,18 +63,16 @@ void PickaxeMoving::ResetPickaxePos() {
 }
 
 void PickaxeMoving::SwitchImpact(bool on) {
-    for (auto* collider : {impactCol_L.get(), impactCol_R.get()})
-        if (collider) collider->SetEnabled(on);
-    for (auto* extra : {impactCol_L2.get(), impactCol_R2.get()})
-        if (extra) extra->SetActive(on);
+    impactCol_L->SetEnabled(on);
+    impactCol_R->SetEnabled(on);
+    impactCol_L2->SetActive(on);
+    impactCol_R2->SetActive(on);
 }
 
 void PickaxeMoving::StopPickaxe() {
     miningMode = false;
-    if (!r) return;
     r->SetAngularVelocity(0);
-    const bool anyOn = (impactCol_L && impactCol_L->enabled()) || (impactCol_R && impactCol_R->enabled());
-    if (anyOn) SwitchImpact(false);
+    if (impactCol_L->enabled() || impactCol_R->enabled()) SwitchImpact(false);
     r->SetConstraints({.freezeRotation = true});
 }
 
@@ -103,22 +85,21 @@ void PickaxeMoving::Update() {
         moveToTarget = true;
         miningMode = true;
     }
-    if (flashlightObject) flashlightObject->SetRotation(0);
+    flashlightObject->SetRotation(0);
     const float angle = object().rotation();
     deltaRotation = angle - previousRotation;
     if (deltaRotation > 180) deltaRotation -= 360;
     if (deltaRotation < -180) deltaRotation += 360;
-    if (impactSpawner) impactSpawner->cumulativeRotation += std::abs(deltaRotation);
+    impactSpawner->cumulativeRotation += std::abs(deltaRotation);
     previousRotation = angle;
 }
 
 void PickaxeMoving::FixedUpdate() {
-    if (!r) return;
     isBlockedByCollision =
         Touched() && rotatePickaxe &&
         PickaxeInGround(stage(), circleCollider.get(), circleCollider_small.get(), groundLayer);
     const float t = SpeedFraction(GameManager::speedLevel);
-    const bool stick = joystick && joystick->object().activeInHierarchy();
+    const bool stick = joystick->object().activeInHierarchy();
     if (moveToTarget && stick) {
         r->SetConstraints({});
         movingSpeed = (miningMode && isBlockedByCollision) ? blockedSpeed : baseSpeed + speedGain * t;
@@ -132,7 +113,7 @@ void PickaxeMoving::FixedUpdate() {
     }
     const bool spin =
         miningMode && rotatePickaxe && stick && joystick->Horizontal() != 0 && joystick->Vertical() != 0;
-    if (spin && impactSpawner) {
+    if (spin) {
         rotationSpeed = baseTorque + torqueGain * t;
         const float now = static_cast<float>(time().fixedTime);
         const float angle = r->rotation();

@@ -22,6 +22,8 @@ namespace delvari::classic {
 /// than `allowedBackDistance` left of the farthest it reached.
 class PickaxeMoving : public pf::Component {
 public:
+    PF_NEEDS(impactSpawner, r, impactCol_L, impactCol_R, pickaxeSprite, circleCollider, circleCollider_small,
+             impactCol_L2, impactCol_R2, flashlightObject, joystick)
     pf::Ref<BrkImpactSpawner> impactSpawner;
     float movingSpeed = 0;
     float rotationSpeed = 0;
@@ -45,8 +47,8 @@ public:
     bool miningMode = false;
     bool rotatePickaxe = true;
     float allowedBackDistance = 8;
-    std::string boundaryPrefab;
-    pf::Ref<pf::Object> boundaryMarker;
+    std::string boundaryPrefab;         ///< A marker of the left boundary, if one is wanted.
+    pf::Ref<pf::Object> boundaryMarker; ///< The marker, if any: none without `boundaryPrefab`.
     float maxXReached = 0;
 
     static constexpr pf::Vec3 startPosition{3.453f, -0.555f, 0};

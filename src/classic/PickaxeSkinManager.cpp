@@ -60,9 +60,9 @@ void PickaxeSkinManager::EquipSkin(const std::string& skinName) {
     Skin* skin = Find(skinName);
     if (!skin || !skin->isBought) return;
     equippedSkin = skinName;
-    if (pickaxeSpriteRenderer) pickaxeSpriteRenderer->sprite = skin->skinSprite;
-    if (pickaxeSpriteRenderer_menu) pickaxeSpriteRenderer_menu->sprite = skin->skinSprite;
-    if (sessionPickaxeSpriteRenderer) sessionPickaxeSpriteRenderer->sprite = skin->skinSprite;
+    pickaxeSpriteRenderer->sprite = skin->skinSprite;
+    pickaxeSpriteRenderer_menu->sprite = skin->skinSprite;
+    sessionPickaxeSpriteRenderer->sprite = skin->skinSprite;
     UpdateSkinUI();
     Save();
 }
@@ -82,9 +82,7 @@ void PickaxeSkinManager::BuySkin(const std::string& skinName) {
     Save();
 }
 
-void PickaxeSkinManager::Save() {
-    if (fileAccess) fileAccess->SaveGlobalGameData();
-}
+void PickaxeSkinManager::Save() { fileAccess->SaveGlobalGameData(); }
 
 std::vector<PickaxeSkinManager::SavedSkin> PickaxeSkinManager::SavedSkins() const {
     std::vector<SavedSkin> saved;

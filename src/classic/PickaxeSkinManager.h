@@ -23,6 +23,7 @@ class PickaxeSkinManager : public pf::Component {
 public:
     enum class SkinType { Regular = 0, Premium = 1, Expansion = 2 };
 
+    /// A skin the save names and the shop has no tile for keeps its row's references empty.
     struct Skin {
         std::string name;
         bool isBought = false;
@@ -49,6 +50,7 @@ public:
     static constexpr pf::Color equippedTint{0.2064198f, 0.6698113f, 0.2997417f, 1};
     static constexpr pf::Color unequippedTint{0.2075472f, 0.2075472f, 0.2075472f, 1};
 
+    PF_NEEDS(fileAccess, pickaxeSpriteRenderer, pickaxeSpriteRenderer_menu, sessionPickaxeSpriteRenderer)
     pf::Ref<FileAccess> fileAccess;
     pf::Ref<GameManager> gameManager;
     std::vector<Skin> skins;

@@ -12,29 +12,24 @@ constexpr float ringBeforeEnd = 0.15f; ///< The sound leads the end of the strik
 }
 
 void PickaxeUpgradeController::Awake() {
-    if (!hammerAnimator && hammerTransform) hammerAnimator = hammerTransform->Get<pf::Animator>();
-    if (hammerAnimator)
-        if (const auto* clip = hammerAnimator->clip(hammerClip)) hammerAnimDuration = clip->Length();
+    if (const auto* clip = hammerAnimator->clip(hammerClip)) hammerAnimDuration = clip->Length();
     for (std::size_t i = 0; i < upgrades.size(); ++i)
-        if (upgrades[i].button)
-            upgrades[i].button->onClick.Add([ref = pf::Ref<PickaxeUpgradeController>(this), i] {
-                if (ref && i < ref->upgrades.size()) ref->HandlePress(ref->upgrades[i]);
-            });
+        upgrades[i].button->onClick.Add(
+            [ref = pf::Ref<PickaxeUpgradeController>(this), i] { ref->HandlePress(ref->upgrades[i]); });
 }
 
 void PickaxeUpgradeController::HandlePress(const UpgradeEntry& entry) {
-    if (!gameManager || !gameManager->CanUpgrade(entry.type)) return;
-    if (hammerTransform && entry.animationAnchor)
-        hammerTransform->SetPosition(entry.animationAnchor->position());
-    if (hammerAnimator) hammerAnimator->Play(hammerClip);
+    if (!gameManager->CanUpgrade(entry.type)) return;
+    hammerTransform->SetPosition(entry.animationAnchor->position());
+    hammerAnimator->Play(hammerClip);
     gameManager->ApplyUpgrade(entry.type);
     StartRoutine(RingAfterStrike());
 }
 
 pf::Routine PickaxeUpgradeController::RingAfterStrike() {
     co_await pf::Seconds(hammerAnimDuration - ringBeforeEnd);
-    if (upgradeAudioSource) upgradeAudioSource->PlayOneShot(upgradeSound);
-    if (gameManager) gameManager->RefreshUpgradeUI();
+    upgradeAudioSource->PlayOneShot(upgradeSound);
+    gameManager->RefreshUpgradeUI();
 }
 
 } // namespace delvari::classic

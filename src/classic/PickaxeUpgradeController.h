@@ -28,6 +28,13 @@ class PickaxeUpgradeController : public pf::Component {
 public:
     static constexpr const char* hammerClip = "UpgradeAnimationWithHammer";
 
+    void DeclareNeeds(pf::Needs& needs) const override {
+        needs("gameManager, hammerTransform, hammerAnimator, upgradeAudioSource", gameManager,
+              hammerTransform, hammerAnimator, upgradeAudioSource);
+        for (const UpgradeEntry& entry : upgrades)
+            needs("upgrades[].button, upgrades[].animationAnchor", entry.button, entry.animationAnchor);
+    }
+
     pf::Ref<GameManager> gameManager;
     pf::Ref<pf::Object> hammerTransform;
     pf::Ref<pf::Animator> hammerAnimator;

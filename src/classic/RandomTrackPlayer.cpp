@@ -6,29 +6,22 @@
 
 namespace delvari::classic {
 
-void RandomTrackPlayer::Awake() { _audioSource = object().Get<pf::AudioSource>(); }
-
 void RandomTrackPlayer::AssignRandomTrack() {
     if (tracks.empty()) {
         log().Warning("RandomTrackPlayer: No tracks assigned.");
         return;
     }
-    if (!_audioSource) return;
-    _audioSource->clip = tracks[static_cast<std::size_t>(random().Range(0, static_cast<int>(tracks.size())))];
-    _audioSource->group = pf::AudioGroup::Music;
-    _audioSource->loop = true;
-    _audioSource->volume = trackVolume;
+    audioSource->clip = tracks[static_cast<std::size_t>(random().Range(0, static_cast<int>(tracks.size())))];
+    audioSource->group = pf::AudioGroup::Music;
+    audioSource->loop = true;
+    audioSource->volume = trackVolume;
     auto* audio = pf::Audio::Of(world());
     if (audio && audio->volume(pf::AudioGroup::Music) == 0) return;
-    _audioSource->Play();
+    audioSource->Play();
 }
 
-void RandomTrackPlayer::Pause() {
-    if (_audioSource) _audioSource->SetPaused(true);
-}
+void RandomTrackPlayer::Pause() { audioSource->SetPaused(true); }
 
-void RandomTrackPlayer::Resume() {
-    if (_audioSource) _audioSource->SetPaused(false);
-}
+void RandomTrackPlayer::Resume() { audioSource->SetPaused(false); }
 
 } // namespace delvari::classic

@@ -13,6 +13,8 @@ namespace delvari::classic {
 /// The run's music: a track drawn at random at each run start.
 class RandomTrackPlayer : public pf::Component {
 public:
+    PF_NEEDS(audioSource)
+    pf::Ref<pf::AudioSource> audioSource; ///< Its own, which plays the track.
     std::vector<std::string> tracks;
     static constexpr float trackVolume = 0.4f; ///< Of the music volume.
 
@@ -21,11 +23,6 @@ public:
     void Pause();
     /// Lets the held track go on, as a revive does.
     void Resume();
-
-    void Awake() override;
-
-private:
-    pf::Ref<pf::AudioSource> _audioSource;
 };
 
 } // namespace delvari::classic

@@ -16,11 +16,6 @@ constexpr float lowestShare = 0.42f, highestShare = 0.8f;
 } // namespace
 
 void TreasureSpawning::Start() {
-    if (!pickaxe) {
-        log().Error("TreasureSpawning: assign Pickaxe Transform.");
-        SetEnabled(false);
-        return;
-    }
     nextTreasureX = pickaxe->position().x + firstDepth;
     SpawnTreasure();
 }
@@ -39,7 +34,7 @@ void TreasureSpawning::SpawnTreasure() {
 void TreasureSpawning::ResetTreasureHunt() {
     if (currentTreasure) world().Destroy(currentTreasure.get());
     currentTreasure = nullptr;
-    nextTreasureX = (pickaxe ? pickaxe->position().x : 0) + depthStep;
+    nextTreasureX = pickaxe->position().x + depthStep;
     SpawnTreasure();
     UpdateDistanceLabel();
 }
@@ -49,8 +44,7 @@ void TreasureSpawning::ReleaseTreasure(const pf::Object& chest) {
 }
 
 void TreasureSpawning::UpdateDistanceLabel() {
-    if (!distanceText) return;
-    if (currentTreasure && pickaxe) {
+    if (currentTreasure) {
         const float apart = currentTreasure->position().x - pickaxe->position().x - displayOffset;
         const int d = std::max(0, static_cast<int>(std::ceil(apart)));
         if (d == lastDisplayValue) return;

@@ -14,6 +14,7 @@ namespace delvari::classic {
 /// Keeps one treasure chest a fixed distance ahead of the classic pickaxe, with a label of how far it is.
 class TreasureSpawning : public pf::Component {
 public:
+    PF_NEEDS(pickaxe, treasureParent, distanceText)
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<pf::Object> treasureParent;
     pf::Ref<pf::Label> distanceText;

@@ -150,7 +150,7 @@ void BuildMainScene(pf::World& world) {
     session.skins = &skins;
     session.sound = &BuildServices(world);
     hub.Wire(session, loading);
-    WireClassicOutside(classic, *caves.caveEvents);
+    WireClassicOutside(classic, *caves.caveEvents, notices);
 }
 
 } // namespace delvari

@@ -25,8 +25,6 @@ using delvari::classic::GroundManager;
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 650};
-constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 rowSize{300, 64};
 constexpr pf::Vec2 buttonSize{110, 48};
 /// Coins for caves 2 to 14: the second comes within two runs, each after costs about twice the last.
@@ -41,11 +39,12 @@ std::string Lower(std::string_view name) {
 
 /// Marks the cave the next run goes into.
 struct CaveChoice : pf::Component {
+    PF_NEEDS(gems, labels)
     pf::Ref<GemSpawning> gems;
-    std::vector<std::pair<int, pf::Ref<pf::Label>>> labels;
+    std::vector<pf::Ref<pf::Label>> labels; ///< Each cave's select button's, from the first cave on.
     void Update() override {
-        for (auto& [cave, label] : labels)
-            if (label) label->SetText(gems && gems->currentCaveID == cave ? "Selected" : "Select");
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i]->SetText(gems->currentCaveID == static_cast<int>(i) + 1 ? "Selected" : "Select");
     }
 };
 
@@ -61,7 +60,7 @@ void BuildResultPanels(pf::Object& canvas, CaveUnlocking& shop) {
 }
 
 void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpawning& gems,
-              GroundManager* ground, int cave) {
+              GroundManager& ground, int cave) {
     const std::string name(caveShortNames[static_cast<std::size_t>(cave - 1)]);
     auto& row =
         theme::Frame(list, name + "Row", "ui/panel_dark", theme::At({0, 1}, {0, 0}, rowSize)).object();
@@ -72,13 +71,13 @@ void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpaw
     const theme::Place at = theme::At({1, 0.5f}, {-8, 0}, buttonSize);
     auto& select = theme::TextButton(row, "classicCave_" + std::to_string(cave), "Select", at,
                                      theme::ButtonStyle::Secondary);
-    select.onClick.Add([ref = pf::Ref<GemSpawning>(&gems), g = pf::Ref<GroundManager>(ground), cave] {
-        if (ref) ref->SetCave(cave);
-        if (g) g->Redress();
+    select.onClick.Add([ref = pf::Ref<GemSpawning>(&gems), g = pf::Ref<GroundManager>(&ground), cave] {
+        ref->SetCave(cave);
+        g->Redress();
     });
     auto* selectText = select.object().Find("Text")->Get<pf::Label>();
     selectText->SetFontSize(18);
-    choice.labels.emplace_back(cave, selectText);
+    choice.labels.emplace_back(selectText);
     if (cave == 1) return; // the first cave is open from the start
     auto& buy = theme::TextButton(row, "unlockCave_" + std::to_string(cave), "", at);
     buy.object().Find("Text")->SetActive(false);
@@ -93,8 +92,8 @@ void BuildRow(pf::Object& list, CaveUnlocking& shop, CaveChoice& choice, GemSpaw
 } // namespace
 
 void BuildClassicCaves(ClassicScene& scene) {
-    auto& card = ClassicCard(*scene.canvas, "ClassicCaves", "CAVES", cardSize);
-    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
+    auto& card = ClassicCard(*scene.canvas, "ClassicCaves", "CAVES", listCardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = listCardY;
     // On an object that is always active, so that the flags are read as the scene is built.
     auto& shop = scene.world->Create("CaveShop", scene.root).Add<CaveUnlocking>();
     shop.fileAccess = scene.fileAccess;
@@ -114,7 +113,7 @@ void BuildClassicCaves(ClassicScene& scene) {
     layout.fitHeight = true;
     view.content = &place;
     for (int cave = 1; cave <= static_cast<int>(caveShortNames.size()); ++cave)
-        BuildRow(list, shop, choice, *scene.gems, scene.game->groundManager.get(), cave);
+        BuildRow(list, shop, choice, *scene.gems, *scene.game->groundManager, cave);
     BuildResultPanels(*scene.canvas, shop);
     scene.caveShop = &shop;
     scene.cavesPanel = card.parent();

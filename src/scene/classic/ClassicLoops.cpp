@@ -28,6 +28,7 @@ namespace {
 /// looks in the loop that runs.
 class LoopSwitch : public pf::Component {
 public:
+    PF_NEEDS(sessionRoot, classicRoot, hub, caves, skins, gems, ground, menu, skinShop, classicCamera)
     pf::Ref<pf::Object> sessionRoot, classicRoot;
     pf::Ref<SaveFileHandler> hub;
     pf::Ref<CaveHandler> caves;
@@ -38,29 +39,26 @@ public:
     pf::Ref<pf::Object> classicCamera;
 
     void ToClassic(bool toSkins) {
-        if (!sessionRoot || !classicRoot) return;
-        if (hub) hub->SaveStuff();
+        hub->SaveStuff();
         sessionRoot->stage().SetSuspended(true);
         classicRoot->stage().SetSuspended(false);
         // The shake draws its own noise from the game's chance, so it comes with the first visit: until
         // then the session plays exactly as it would alone.
-        if (classicCamera && !classicCamera->Get<BrkCameraShake>()) classicCamera->Add<BrkCameraShake>();
-        if (gems) gems->SetCaveSkin(gems->currentCaveID);
-        if (ground) ground->Redress(); // the classic chunks already laid take the classic cave's looks
-        if (menu && !GameManager::ingame) menu->SetActive(true);
-        if (toSkins && skinShop) skinShop->SetActive(true);
+        if (!classicCamera->Get<BrkCameraShake>()) classicCamera->Add<BrkCameraShake>();
+        gems->SetCaveSkin(gems->currentCaveID);
+        ground->Redress(); // the classic chunks already laid take the classic cave's looks
+        if (!GameManager::ingame) menu->SetActive(true);
+        if (toSkins) skinShop->SetActive(true);
     }
 
     void ToSession() {
-        if (!sessionRoot || !classicRoot || GameManager::ingame) return;
+        if (GameManager::ingame) return;
         classicRoot->stage().SetSuspended(true);
         sessionRoot->stage().SetSuspended(false);
-        if (skins && caves) {
-            const std::string name = caves->ReturnSkinShortNameFromCaveNumber(caves->currentCave);
-            skins->SetCurrentCaveSkin("Cave_" + name);
-            skins->SetCurrentBackground("Background_" + name);
-            skins->SetCurrentRockbitSkin("Rockbit_" + name);
-        }
+        const std::string name = caves->ReturnSkinShortNameFromCaveNumber(caves->currentCave);
+        skins->SetCurrentCaveSkin("Cave_" + name);
+        skins->SetCurrentBackground("Background_" + name);
+        skins->SetCurrentRockbitSkin("Rockbit_" + name);
     }
 };
 
@@ -79,23 +77,17 @@ void BuildLoopSwitch(ClassicScene& classic, SessionScene& session) {
     loops.skinShop = classic.skinsPanel;
     loops.classicCamera = &classic.camera->object();
     const pf::Ref<LoopSwitch> ref = &loops;
-    auto& toClassic = AddMenuBarButton(session, MenuBarButton::Classic, "icons/classic", [ref] {
-        if (ref) ref->ToClassic(false);
-    });
-    auto& toSkins = AddMenuBarButton(session, MenuBarButton::Skins, "icons/skins", [ref] {
-        if (ref) ref->ToClassic(true);
-    });
-    if (auto* gate = session.tools ? session.tools->object().Get<SkinsButton_UI>() : nullptr) {
-        gate->classicButton_UI = &toClassic.object();
-        gate->skinsButton_UI = &toSkins.object();
-    }
-    if (auto* back = classic.menu->Find("Card/backToMineButton"))
-        back->Get<pf::Button>()->onClick.Add([ref] {
-            if (ref) ref->ToSession();
-        });
+    auto& toClassic =
+        AddMenuBarButton(session, MenuBarButton::Classic, "icons/classic", [ref] { ref->ToClassic(false); });
+    auto& toSkins =
+        AddMenuBarButton(session, MenuBarButton::Skins, "icons/skins", [ref] { ref->ToClassic(true); });
+    auto& gate = *session.tools->object().Get<SkinsButton_UI>();
+    gate.classicButton_UI = &toClassic.object();
+    gate.skinsButton_UI = &toSkins.object();
+    classic.menu->Find("Card/backToMineButton")->Get<pf::Button>()->onClick.Add([ref] { ref->ToSession(); });
     // Both pickaxes wear the skin.
-    if (pf::Object* head = session.pickaxe ? session.pickaxe->object().Find("PickaxeSprite/Head") : nullptr)
-        classic.skinShop->sessionPickaxeSpriteRenderer = head->Get<pf::SpriteRenderer>();
+    classic.skinShop->sessionPickaxeSpriteRenderer =
+        session.pickaxe->object().Find("PickaxeSprite/Head")->Get<pf::SpriteRenderer>();
 }
 
 } // namespace delvari

@@ -61,7 +61,8 @@ void BuildClassicManagers(ClassicScene& scene) {
     scene.fileAccess = &file;
     skins.fileAccess = &file;
     scene.game->fileAccess = &file;
-    managers.Add<GemCollectionTracker>();
+    scene.gemTracker = &managers.Add<GemCollectionTracker>();
+    scene.game->gemTracker = scene.gemTracker;
 }
 
 } // namespace delvari

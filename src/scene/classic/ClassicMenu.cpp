@@ -1,8 +1,10 @@
 // The classic menu between runs, and the game-over panel with the run's gems.
 #include "caves/CaveNames.h"
+#include "classic/CaveUnlocking.h"
 #include "classic/ClassicDisplays.h"
 #include "classic/GameManager.h"
 #include "classic/GameOverGemsDisplay.h"
+#include "classic/GemCollectionTracker.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeSkinManager.h"
 #include "platform/ui/Button.h"
@@ -42,19 +44,17 @@ pf::Button& MenuButton(pf::Object& card, const std::string& name, const std::str
                              style);
 }
 
-void Shows(pf::Button& button, pf::Object* panel, bool shown) {
-    button.onClick.Add([ref = pf::Ref<pf::Object>(panel), shown] {
-        if (ref) ref->SetActive(shown);
-    });
+void Shows(pf::Button& button, pf::Object& panel, bool shown) {
+    button.onClick.Add([ref = pf::Ref<pf::Object>(&panel), shown] { ref->SetActive(shown); });
 }
 
 /// The name of the cave the next run goes into, over the menu's buttons.
 struct CaveTitle : pf::Component {
+    PF_NEEDS(gems, label)
     pf::Ref<GemSpawning> gems;
     pf::Ref<pf::Label> label;
     void Update() override {
-        if (gems && label)
-            label->SetText("Cave: " + GemSpawning::ReturnSkinShortNameFromCaveNumber(gems->currentCaveID));
+        label->SetText("Cave: " + GemSpawning::ReturnSkinShortNameFromCaveNumber(gems->currentCaveID));
     }
 };
 
@@ -74,19 +74,16 @@ void BuildMenu(ClassicScene& scene) {
 
     constexpr float top = -276;
     auto& play = MenuButton(card, "playButton", "Play", 0, top);
-    play.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
-        if (ref) ref->RestartGame();
-    });
-    Shows(MenuButton(card, "classicUpgradesButton", "Upgrades", 1, top, theme::ButtonStyle::Secondary),
-          scene.upgradesPanel, true);
-    auto& upgrades = *card.Find("classicUpgradesButton")->Get<pf::Button>();
-    upgrades.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
-        if (ref) ref->ScrollUpgradesList();
-    });
+    play.onClick.Add([ref = pf::Ref<GameManager>(&game)] { ref->RestartGame(); });
+    scene.playButton = &play;
+    auto& upgrades =
+        MenuButton(card, "classicUpgradesButton", "Upgrades", 1, top, theme::ButtonStyle::Secondary);
+    Shows(upgrades, *scene.upgradesPanel, true);
+    upgrades.onClick.Add([ref = pf::Ref<GameManager>(&game)] { ref->ScrollUpgradesList(); });
     Shows(MenuButton(card, "classicSkinsButton", "Skins", 2, top, theme::ButtonStyle::Secondary),
-          scene.skinsPanel, true);
+          *scene.skinsPanel, true);
     Shows(MenuButton(card, "classicCavesButton", "Caves", 3, top, theme::ButtonStyle::Secondary),
-          scene.cavesPanel, true);
+          *scene.cavesPanel, true);
     // Its way back is wired by the loop switch.
     MenuButton(card, "backToMineButton", "Back to the mine", 4, top);
     game.panel_Menu = &panel;
@@ -95,10 +92,9 @@ void BuildMenu(ClassicScene& scene) {
 
 /// Says so while a run's gem slots hold no gem, so that the box does not stand there empty.
 struct NoGemsYet : pf::Component {
+    PF_NEEDS(slots, note)
     pf::Ref<pf::Object> slots, note;
-    void LateUpdate() override {
-        if (slots && note) note->SetActive(slots->children().empty());
-    }
+    void LateUpdate() override { note->SetActive(slots->children().empty()); }
 };
 
 pf::Object& BuildGemSlot(pf::World& world, pf::Object* parent) {
@@ -138,6 +134,7 @@ void BuildGameOver(ClassicScene& scene) {
                      bodyText, theme::cream)
              .object();
     auto& display = panel.Add<GameOverGemsDisplay>();
+    display.gemTracker = scene.gemTracker;
     display.content = &slots.object();
     display.gemSlotsContainer = &slots.object();
     display.slotPrefab = gemSlotTemplate;
@@ -147,13 +144,13 @@ void BuildGameOver(ClassicScene& scene) {
     auto& again =
         theme::TextButton(card, "restartButton", "Play again", theme::At({0.5f, 0}, {0, 88}, buttonSize));
     again.onClick.Add([ref = pf::Ref<GameManager>(&game), p = pf::Ref<pf::Object>(&panel)] {
-        if (p) p->SetActive(false);
-        if (ref) ref->RestartGame();
+        p->SetActive(false);
+        ref->RestartGame();
     });
     auto& menu = theme::TextButton(card, "menuButton", "Menu", theme::At({0.5f, 0}, {0, 24}, buttonSize),
                                    theme::ButtonStyle::Secondary);
-    Shows(menu, &panel, false);
-    Shows(menu, scene.menu, true);
+    Shows(menu, panel, false);
+    Shows(menu, *scene.menu, true);
     game.panel_GameOver = &panel;
 }
 
@@ -162,10 +159,10 @@ constexpr float smallestCoins = 11; ///< A balance of many figures is set smalle
 
 /// Keeps a balance's coin and figures together in the middle of their row, however long the figures run.
 struct CentredBalance : pf::Component {
+    PF_NEEDS(row, icon, figures, text)
     pf::Ref<pf::RectTransform> row, icon, figures;
     pf::Ref<pf::Label> text;
     void LateUpdate() override {
-        if (!row || !icon || !figures || !text) return;
         const float width = std::min(text->PreferredSize().x, figures->sizeDelta.x);
         const float left = (row->Size().x - icon->sizeDelta.x - iconGap - width) / 2;
         icon->anchoredPosition.x = left;
@@ -210,7 +207,7 @@ pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::
     if (closable) {
         auto& close = theme::TextButton(card, "close", "Close", theme::At({0.5f, 0}, {0, 14}, {160, 50}),
                                         theme::ButtonStyle::Secondary);
-        Shows(close, &panel, false);
+        Shows(close, panel, false);
     }
     theme::EaseInOnShow(panel, cardIn, closedScale, "pop");
     panel.SetActive(false);
@@ -222,9 +219,9 @@ void BuildClassicMenu(ClassicScene& scene) {
     BuildGameOver(scene);
     // The shops open over the menu.
     for (pf::Object* shop :
-         {scene.upgradesPanel, scene.skinsPanel, scene.cavesPanel, scene.canvas->Find("CaveUnlockFailed"),
-          scene.canvas->Find("CaveUnlocked"), scene.canvas->Find("SkinConfirmation")})
-        if (shop) shop->SetSiblingIndex(scene.canvas->children().size() - 1);
+         {scene.upgradesPanel, scene.skinsPanel, scene.cavesPanel, scene.caveShop->panel_failScreen.get(),
+          scene.caveShop->panel_successScreen.get(), scene.skinQuestion})
+        shop->SetSiblingIndex(scene.canvas->children().size() - 1);
     // Between runs the menu is what the classic loop opens on.
     scene.menu->SetActive(true);
 }

@@ -28,13 +28,6 @@ namespace {
 constexpr float runStartTimer = 60, reviveTimer = 40;
 constexpr int countAfterStart = 2;
 
-pf::Object* FindBelow(pf::Object& root, const std::string& name) {
-    if (root.name == name) return &root;
-    for (pf::Object* child : root.children())
-        if (pf::Object* found = FindBelow(*child, name)) return found;
-    return nullptr;
-}
-
 /// A question or a video over the classic screens has the screen to itself, and a shop over the menu:
 /// the cards under it step aside, their shades left in place, until it is answered or closed, so that no
 /// two titles stack.
@@ -47,8 +40,8 @@ struct GiveWay : pf::Component {
     void LateUpdate() override {
         for (const Under& under : cards) {
             const bool covered = std::any_of(under.over.begin(), under.over.end(),
-                                             [](const auto& o) { return o && o->activeInHierarchy(); });
-            if (under.card && under.card->activeSelf() == covered) under.card->SetActive(!covered);
+                                             [](const auto& o) { return o->activeInHierarchy(); });
+            if (under.card->activeSelf() == covered) under.card->SetActive(!covered);
         }
     }
 };
@@ -62,25 +55,19 @@ void GiveWayToForms(ClassicScene& classic, AdForms& forms) {
     way.cards.push_back({classic.menu->Find("Card"), overMenu});
     for (pf::Object* panel :
          {classic.game->panel_GameOver.get(), classic.upgradesPanel, classic.skinsPanel, classic.cavesPanel})
-        if (pf::Object* card = panel ? panel->Find("Card") : nullptr) way.cards.push_back({card, questions});
+        way.cards.push_back({panel->Find("Card"), questions});
 }
 
-void WireHazards(ClassicScene& classic, CaveEventManager& events) {
+void WireHazards(ClassicScene& classic, CaveEventManager& events, NotificationManager& notifications) {
     GameManager& game = *classic.game;
-    BuildHazards(events, *classic.gems, classic.pickaxe->object(),
-                 classic.world->FindComponent<NotificationManager>());
+    BuildHazards(events, *classic.gems, classic.pickaxe->object(), &notifications);
     const pf::Ref<CaveEventManager> ref(&events);
-    game.caveEventManager.DestroyAllEventObjects = [ref] {
-        if (ref) ref->DestroyAllEventObjects();
-    };
+    game.caveEventManager.DestroyAllEventObjects = [ref] { ref->DestroyAllEventObjects(); };
     game.caveEventManager.ResetSchedule = [ref] {
-        if (!ref) return;
         ref->caveEventTimer = runStartTimer;
         ref->spawnCounter = countAfterStart;
     };
-    classic.gems->caveEventManager_CountGem = [ref] {
-        if (ref) ++ref->spawnCounter;
-    };
+    classic.gems->caveEventManager_CountGem = [ref] { ++ref->spawnCounter; };
     classic.detector->IsBadShowerGem = [](const pf::Object& pickup) {
         const auto* gem = pickup.Get<caveEvent_showerGem>();
         return gem && gem->isBad;
@@ -90,48 +77,35 @@ void WireHazards(ClassicScene& classic, CaveEventManager& events) {
 void WireAds(ClassicScene& classic, CaveEventManager& events) {
     // Built a moment ago: it names itself the instance only when it wakes.
     AdHandler* ads = classic.world->FindComponent<AdHandler>();
+    if (!ads) throw std::logic_error("the classic screens are wired before the video service");
     GameManager& game = *classic.game;
-    if (!ads || !game.panel_GameOver) return;
+    game.ads = ads;
     const pf::Ref<AdHandler> adsRef(ads);
-    game.TryActivatingReviveButton = [adsRef] {
-        if (adsRef) adsRef->TryActivatingReviveButton();
-    };
-    game.WaitForATTRequestToInitializeAds = [adsRef] {
-        if (adsRef) adsRef->AppleATTRequest();
-    };
+    game.TryActivatingReviveButton = [adsRef] { adsRef->TryActivatingReviveButton(); };
+    game.WaitForATTRequestToInitializeAds = [adsRef] { adsRef->AppleATTRequest(); };
     game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
     auto* forms = classic.world->FindComponent<AdForms>();
     if (!forms) throw std::logic_error("the classic screens are wired before the video service's forms");
     GiveWayToForms(classic, *forms);
-    pf::Object* card = game.panel_GameOver->Find("Card");
-    BuildReviveButton(card ? *card : *game.panel_GameOver, *ads);
+    BuildReviveButton(*game.panel_GameOver->Find("Card"), *ads);
     ads->hitCounter = game.impactSpawner;
     const pf::Ref<GameManager> gameRef(&game);
-    ads->hideGameOverPanel = [gameRef] {
-        if (gameRef && gameRef->panel_GameOver) gameRef->panel_GameOver->SetActive(false);
-    };
-    ads->playIngameMusic = [gameRef] {
-        if (gameRef && gameRef->ingameMusic) gameRef->ingameMusic->Resume();
-    };
+    ads->hideGameOverPanel = [gameRef] { gameRef->panel_GameOver->SetActive(false); };
+    ads->playIngameMusic = [gameRef] { gameRef->ingameMusic->Resume(); };
     const pf::Ref<CaveEventManager> eventsRef(&events);
     ads->resetHazards = [eventsRef] {
-        if (!eventsRef) return;
         eventsRef->DestroyAllEventObjects();
         eventsRef->caveEventTimer = reviveTimer;
         eventsRef->spawnCounter = countAfterStart;
     };
     // Each run from the menu may be revived anew.
-    if (classic.menu)
-        if (auto* play = FindBelow(*classic.menu, "playButton"))
-            if (auto* button = play->Get<pf::Button>())
-                button->onClick.Add([] { AdHandler::ResetReviveAmount(); });
+    classic.playButton->onClick.Add([] { AdHandler::ResetReviveAmount(); });
 }
 
 } // namespace
 
-void WireClassicOutside(ClassicScene& classic, CaveEventManager& events) {
-    if (!classic.game || !classic.gems || !classic.pickaxe || !classic.detector) return;
-    WireHazards(classic, events);
+void WireClassicOutside(ClassicScene& classic, CaveEventManager& events, NotificationManager& notifications) {
+    WireHazards(classic, events, notifications);
     WireAds(classic, events);
 }
 

@@ -3,6 +3,7 @@
 #include "caves/SkinHandler.h"
 #include "classic/FileAccess.h"
 #include "classic/GameManager.h"
+#include "classic/GemCollectionTracker.h"
 #include "classic/GemDetecting.h"
 #include "classic/GemSpawning.h"
 #include "classic/PickaxeMoving.h"
@@ -88,10 +89,12 @@ void BuildClassicPickups(ClassicScene& scene) {
     hunt.pickaxe = &pickaxe;
     hunt.treasureParent = &world.Create("Treasures", scene.root);
     auto& detector = pickaxe.Add<GemDetecting>();
+    detector.gemTracker = scene.gemTracker;
     detector.gemSpawning = &spawner;
     detector.treasureSpawning = &hunt;
     detector.coinsParent = &scene.camera->object();
-    pickaxe.Add<pf::AudioSource>().clip = "coin";
+    detector.coinSound = &pickaxe.Add<pf::AudioSource>();
+    detector.coinSound->clip = "coin";
     spawner.gemDetecting = &detector;
     RegisterTemplates(world, spawner, detector, hunt);
 

@@ -6,12 +6,14 @@
 #include <string>
 
 namespace pf {
+class Button;
 class Label;
-}
+} // namespace pf
 
 namespace delvari {
 
 class CaveEventManager;
+class NotificationManager;
 class SettingsHandler;
 class SkinHandler;
 struct SessionScene;
@@ -19,6 +21,7 @@ namespace classic {
 class CaveUnlocking;
 class FileAccess;
 class GameManager;
+class GemCollectionTracker;
 class GemDetecting;
 class GemSpawning;
 class PickaxeMoving;
@@ -34,6 +37,7 @@ struct ClassicScene : LoopScene {
     classic::GameManager* game = nullptr;
     classic::PickaxeSkinManager* skinShop = nullptr;
     classic::FileAccess* fileAccess = nullptr;
+    classic::GemCollectionTracker* gemTracker = nullptr; ///< The run's gem bag.
 
     classic::PickaxeMoving* pickaxe = nullptr;
     classic::GemSpawning* gems = nullptr;
@@ -44,7 +48,14 @@ struct ClassicScene : LoopScene {
     pf::Object* upgradesPanel = nullptr; ///< The upgrade shop.
     pf::Object* skinsPanel = nullptr;    ///< The skin shop.
     pf::Object* cavesPanel = nullptr;    ///< The cave list.
+    pf::Object* skinQuestion = nullptr;  ///< The question before a skin's purchase.
+    pf::Button* playButton = nullptr;    ///< The menu's, which starts a run.
 };
+
+/// The skin shop's and the cave list's cards, each a long list; they stand low enough that their ribbons
+/// clear the depth and the chest's distance.
+constexpr pf::Vec2 listCardSize{340, 650};
+constexpr float listCardY = -36;
 
 /// A framed card over a shade, with its title on a ribbon and a "close" button at the bottom when
 /// `closable`; eases in when shown. Answers the card; the panel is its parent.
@@ -70,7 +81,8 @@ void BuildClassicCaves(ClassicScene& scene);
 void BuildClassicHints(ClassicScene& scene); ///< Last: the first-time hints lie over everything.
 /// The way between the loops: the session's classic and skins buttons, and the menu's way back.
 void BuildLoopSwitch(ClassicScene& classic, SessionScene& session);
-/// Once the services stand: the hazards of the run's cave, and the rewarded revive with its consent screen.
-void WireClassicOutside(ClassicScene& classic, CaveEventManager& events);
+/// Once the services stand: the hazards of the run's cave, which tell of themselves in `notifications`, and
+/// the rewarded revive with its consent screen.
+void WireClassicOutside(ClassicScene& classic, CaveEventManager& events, NotificationManager& notifications);
 
 } // namespace delvari

@@ -19,8 +19,6 @@ using delvari::classic::PickaxeSkinManager;
 namespace delvari {
 namespace {
 
-constexpr pf::Vec2 cardSize{340, 650};
-constexpr float cardY = -36; ///< Low enough that its ribbon clears the depth and the chest's distance.
 constexpr pf::Vec2 cellSize{100, 124};
 /// Rows stand apart by enough for a kind's badge, which sits on its tile's top edge.
 constexpr pf::Vec2 cellSpacing{6, 12};
@@ -59,9 +57,8 @@ ConfirmationHandler_buySkins& BuildConfirmation(pf::Object& canvas, PickaxeSkinM
     auto& buy =
         theme::TextButton(card, "confirmBuySkinButton", "Buy", theme::At({0.5f, 0}, {0, 76}, {160, 52}));
     buy.onClick.Add([ref = pf::Ref<ConfirmationHandler_buySkins>(&question)] {
-        if (!ref) return;
         ref->PressedBuyButton();
-        if (ref->confirmationScreen) ref->confirmationScreen->SetActive(false);
+        ref->confirmationScreen->SetActive(false);
     });
     return question;
 }
@@ -69,9 +66,8 @@ ConfirmationHandler_buySkins& BuildConfirmation(pf::Object& canvas, PickaxeSkinM
 void Ask(ConfirmationHandler_buySkins& question, const PickaxeSkinManager::Skin& skin) {
     question.skinToBuy = skin.name;
     question.InitializeConfirmationScreen(skin.name);
-    if (question.displayTitle_Text) question.displayTitle_Text->SetText(skin.name);
-    if (question.displayPrice_Text)
-        question.displayPrice_Text->SetText(GameManager::FormatCoinText(question.priceToPay) + " coins");
+    question.displayTitle_Text->SetText(skin.name);
+    question.displayPrice_Text->SetText(GameManager::FormatCoinText(question.priceToPay) + " coins");
     pf::Object& card = *question.confirmationScreen->Find("Card");
     card.Find("Picture")->Get<pf::Image>()->sprite = skin.skinSprite;
     card.Find("confirmBuySkinButton")->Get<pf::Button>()->interactable =
@@ -103,8 +99,8 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
         &theme::Text(buy.object(), "Price", "", theme::At({1, 0.5f}, {-6, 0}, {62, 30}), 16, theme::cream);
     buy.onClick.Add([ref = pf::Ref<PickaxeSkinManager>(&shop),
                      q = pf::Ref<ConfirmationHandler_buySkins>(&question), name = skin.name] {
-        for (auto& s : ref ? ref->skins : std::vector<PickaxeSkinManager::Skin>{})
-            if (s.name == name && q) return Ask(*q, s);
+        for (auto& s : ref->skins)
+            if (s.name == name) return Ask(*q, s);
     });
     auto& equip = theme::TextButton(tile, "equipSkin_" + skin.name, "Tap to equip", buttonPlace,
                                     theme::ButtonStyle::Disabled);
@@ -113,9 +109,7 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
     label->SetFontSize(11);
     label->object().Get<pf::RectTransform>()->sizeDelta = {-8, -8}; // "Tap to equip" on one line
     equip.object().Get<pf::Image>()->sprite = "ui/button_grey";
-    equip.onClick.Add([ref = pf::Ref<PickaxeSkinManager>(&shop), name = skin.name] {
-        if (ref) ref->EquipSkin(name);
-    });
+    equip.onClick.Add([ref = pf::Ref<PickaxeSkinManager>(&shop), name = skin.name] { ref->EquipSkin(name); });
     skin.lockButton = &buy;
     skin.equip_description = label;
     skin.equipButton = &equip.object();
@@ -126,8 +120,8 @@ void BuildTile(pf::Object& grid, PickaxeSkinManager& shop, ConfirmationHandler_b
 
 void BuildClassicSkins(ClassicScene& scene) {
     PickaxeSkinManager& shop = *scene.skinShop;
-    auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", cardSize);
-    card.Get<pf::RectTransform>()->anchoredPosition.y = cardY;
+    auto& card = ClassicCard(*scene.canvas, "ClassicSkins", "SKINS", listCardSize);
+    card.Get<pf::RectTransform>()->anchoredPosition.y = listCardY;
     // The tiles begin under the ribbon's tails and end over the close button.
     auto& grid = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 9}, {-16, -118}});
     auto& layout = grid.Add<pf::GridLayout>();
@@ -136,10 +130,10 @@ void BuildClassicSkins(ClassicScene& scene) {
     layout.columns = 3;
     layout.centerColumns = true;
     auto& question = BuildConfirmation(*scene.canvas, shop);
+    scene.skinQuestion = question.confirmationScreen.get();
     for (auto& skin : shop.skins)
         BuildTile(grid, shop, question, skin);
-    if (pf::Object* head = scene.pickaxe ? scene.pickaxe->object().Find("PickaxeSprite/Head") : nullptr)
-        shop.pickaxeSpriteRenderer = head->Get<pf::SpriteRenderer>();
+    shop.pickaxeSpriteRenderer = scene.pickaxe->pickaxeSprite->Find("Head")->Get<pf::SpriteRenderer>();
     scene.skinsPanel = card.parent();
 }
 

@@ -6,7 +6,9 @@
 #include "classic/PickaxeMoving.h"
 #include "classic/RandomTrackPlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MaskedGround.h"
 #include "platform/render/SpriteRenderer.h"
@@ -88,8 +90,7 @@ void RegisterGround(ClassicScene& scene) {
         miningHit,
         [skins = pf::Ref<SkinHandler>(scene.skins), settings = pf::Ref<SettingsHandler>(scene.settings)](
             pf::World& w, pf::Object* parent) -> pf::Object& {
-            return BuildMiningHit(
-                w, parent, Art("rockbit", skins ? skins->currentRockbitSkin : std::string()), settings);
+            return BuildMiningHit(w, parent, Art("rockbit", skins->currentRockbitSkin), settings);
         });
 }
 
@@ -117,9 +118,8 @@ pf::Object& BuildSpinToggle(pf::Object& canvas, PickaxeMoving& mover) {
     glow.raycastTarget = false;
     glow.object().SetSiblingIndex(0);
     button.onClick.Add([ref = pf::Ref<PickaxeMoving>(&mover), on = pf::Ref<pf::Object>(&glow.object())] {
-        if (!ref) return;
         ref->ToggleRotatingPickaxe();
-        if (on) on->SetActive(ref->rotatePickaxe);
+        on->SetActive(ref->rotatePickaxe);
     });
     return button.object();
 }
@@ -136,10 +136,24 @@ void ShowDuringRuns(pf::Object& canvas, pf::Object& control) {
 /// The run's music, drawn from the game's cave scores.
 void BuildMusic(ClassicScene& scene) {
     auto& music = scene.world->Create("RunMusic", scene.root);
-    music.Add<pf::AudioSource>().group = pf::AudioGroup::Music;
+    auto& source = music.Add<pf::AudioSource>();
+    source.group = pf::AudioGroup::Music;
     auto& player = music.Add<RandomTrackPlayer>();
+    player.audioSource = &source;
     player.tracks = {"cave"};
     scene.game->ingameMusic = &player;
+}
+
+/// The body's and the drawn pickaxe's colliders, as the pickaxe's parts lay them: the head's two sides on the
+/// body, right then left, and on the drawing the core and then the circle about the head.
+void WireColliders(PickaxeMoving& mover, pf::Object& pickaxe) {
+    mover.r = pickaxe.Get<pf::Rigidbody>();
+    const auto sides = pickaxe.GetAll<pf::PolygonCollider>();
+    mover.impactCol_R = sides.at(0);
+    mover.impactCol_L = sides.at(1);
+    const auto circles = mover.pickaxeSprite->GetAll<pf::CircleCollider>();
+    mover.circleCollider = circles.at(0);
+    mover.circleCollider_small = circles.at(1);
 }
 
 PickaxeMoving& BuildPickaxe(ClassicScene& scene, ScreenColliders& walls) {
@@ -156,6 +170,7 @@ PickaxeMoving& BuildPickaxe(ClassicScene& scene, ScreenColliders& walls) {
     mover.impactSpawner = &spawner;
     mover.groundLayer = spawner.mask;
     mover.pickaxeSprite = &AddPickaxeSprite(pickaxe);
+    WireColliders(mover, pickaxe);
     mover.impactCol_L2 = &world.Create("ImpactL", &pickaxe);
     mover.impactCol_R2 = &world.Create("ImpactR", &pickaxe);
     // The light stays upright about the pickaxe; its pool is the flashlight's, which levels widen.

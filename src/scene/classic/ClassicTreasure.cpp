@@ -31,25 +31,23 @@ std::string OpenPicture(std::string closed) {
 
 /// The banner's two faces: a found chest with its open button, and an opened one with its pay.
 struct TreasureBanner : pf::Component {
+    PF_NEEDS(detector, chest, open, reward, pay)
     pf::Ref<GemDetecting> detector;
     pf::Ref<pf::Image> chest;
     pf::Ref<pf::Object> open, reward;
     pf::Ref<pf::Label> pay;
 
     void OnEnable() override {
-        if (chest && detector && !detector->lastChestPicture.empty())
-            chest->sprite = detector->lastChestPicture;
-        if (open) open->SetActive(true);
-        if (reward) reward->SetActive(false);
+        if (!detector->lastChestPicture.empty()) chest->sprite = detector->lastChestPicture;
+        open->SetActive(true);
+        reward->SetActive(false);
     }
     void Opened() {
-        if (!detector) return;
-        if (chest) chest->sprite = OpenPicture(chest->sprite);
-        if (pay)
-            pay->SetText(
-                "+" + GameManager::FormatCoinText(detector->TreasureShare() * detector->treasureCoinCount));
-        if (open) open->SetActive(false);
-        if (reward) reward->SetActive(true);
+        chest->sprite = OpenPicture(chest->sprite);
+        pay->SetText("+" +
+                     GameManager::FormatCoinText(detector->TreasureShare() * detector->treasureCoinCount));
+        open->SetActive(false);
+        reward->SetActive(true);
         detector->OpenTreasure(detector->lastChestPosition);
     }
     /// A chest belongs to its run: when the run ends, its banner goes with it.
@@ -84,9 +82,7 @@ void BuildTreasureBanner(pf::Object& canvas, GemDetecting& detector, float top) 
                                    theme::At({0, 0}, {columnLeft + 4, 12}, {columnWidth - 8, 48}));
     face.open = &open.object();
     face.reward = &BuildReward(o, face);
-    open.onClick.Add([ref = pf::Ref<TreasureBanner>(&face)] {
-        if (ref) ref->Opened();
-    });
+    open.onClick.Add([ref = pf::Ref<TreasureBanner>(&face)] { ref->Opened(); });
     pf::AnimationClip clip;
     clip.Add("", pf::Property::Scale, {{0, 0.4f, pf::Ease::OutBack}, {0.3f, 1.0f}});
     o.Add<pf::Animator>().AddState("show", std::move(clip));

@@ -83,9 +83,7 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
     arrow.raycastTarget = false;
     buy.object().Find("Text")->SetActive(false);
     // The first-time hints move on to the play button with the first upgrade bought.
-    buy.onClick.Add([ref = pf::Ref<GameManager>(&game)] {
-        if (ref) ref->ToggleFingerTutStepUpgrades();
-    });
+    buy.onClick.Add([ref = pf::Ref<GameManager>(&game)] { ref->ToggleFingerTutStepUpgrades(); });
     auto& price = theme::Text(buy.object(), "Price", "",
                               theme::At({0.5f, 0}, {0, 4}, {buyButtonSize.x - 6, 26}), 18, theme::gold);
     // The prices of the top levels run to many figures: set smaller, they stay on the button.
@@ -99,7 +97,7 @@ UpgradeEntry BuildRow(pf::Object& card, GameManager& game, const Row& row, int i
 }
 
 /// The hammer over the shop that strikes the bought row.
-pf::Object& BuildHammer(pf::Object& card) {
+pf::Animator& BuildHammer(pf::Object& card) {
     auto& hammer =
         theme::Picture(card, "Hammer", "upgrades/hammer", theme::At({0.5f, 0.5f}, {0, 0}, {64, 64}));
     hammer.raycastTarget = false;
@@ -107,9 +105,10 @@ pf::Object& BuildHammer(pf::Object& card) {
     clip.Add("", pf::Property::Rotation,
              {{0, 40, pf::Ease::OutQuad}, {strikeSeconds * 0.6f, -30, pf::Ease::InQuad}, {strikeSeconds, 0}});
     clip.Add("", pf::Property::Alpha, {{0, 1}, {strikeSeconds * 0.9f, 1}, {strikeSeconds, 0}});
-    hammer.object().Add<pf::Animator>().AddState(PickaxeUpgradeController::hammerClip, std::move(clip));
+    auto& animator = hammer.object().Add<pf::Animator>();
+    animator.AddState(PickaxeUpgradeController::hammerClip, std::move(clip));
     hammer.color = theme::white.WithAlpha(0);
-    return hammer.object();
+    return animator;
 }
 
 } // namespace
@@ -124,7 +123,9 @@ void BuildClassicUpgrades(ClassicScene& scene) {
         controller.upgrades.push_back(BuildRow(card, game, rows[static_cast<std::size_t>(i)], i));
     // The balance the prices are paid from, between the last row and the close button.
     CoinBalance(card, theme::At({0.5f, 0}, {0, balanceY}, {130, 30}), 20, game);
-    controller.hammerTransform = &BuildHammer(card);
+    auto& hammer = BuildHammer(card);
+    controller.hammerAnimator = &hammer;
+    controller.hammerTransform = &hammer.object();
     controller.upgradeAudioSource = &card.Add<pf::AudioSource>();
     scene.upgradesPanel = card.parent();
 }
