@@ -116,6 +116,7 @@ void WireNotifications(const SessionScene& session, NotificationManager& notific
     session.homeBase->notifications = &notifications;
     session.tnt->notifications = &notifications;
     session.tools->confirmationScreen->notifications = &notifications;
+    WireCaveNotifications(session, notifications);
 }
 
 } // namespace

@@ -113,9 +113,7 @@ pf::Routine CaveEventManager::StartEvent_Cave(int kind) {
     spawningEvent = false;
 }
 
-bool CaveEventManager::HazardsRun() const {
-    return !eventEnemyParent || !eventEnemyParent->stage().suspended();
-}
+bool CaveEventManager::HazardsRun() const { return !eventEnemyParent->stage().suspended(); }
 
 pf::Vec3 CaveEventManager::SpawnPoint(int kind) {
     const Kind& wave = KindOf(kind);

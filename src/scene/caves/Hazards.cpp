@@ -84,9 +84,9 @@ void Register(pf::World& world, const std::string& name, const char* tag, const 
     });
 }
 
-pf::Object& BuildLaserShot(pf::World& world, pf::Object* parent) {
+pf::Object& BuildLaserShot(pf::World& world, pf::Object* parent, const CaveEventManager& events) {
     auto& root = Root(world, parent, "caveEvent_laser");
-    root.Add<caveEvent_laser_laserInstance>();
+    root.Add<caveEvent_laser_laserInstance>().homeBase = events.mineHomeBase;
     auto& body = Body(root, "hazards/laser_shot", {0.16f, 0.64f}, 0);
     body.Add<pf::BoxCollider>(pf::Vec2{0.12f, 0.56f}).SetTrigger(true);
     HazardSound(root, "zap", false, true);
@@ -189,7 +189,11 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
                                 r.Child(0)->Get<pf::SpriteRenderer>()->flipX = true;
                                 HazardSound(r, "buzz", true, false);
                             });
-    world.RegisterTemplate("laserShot", BuildLaserShot);
+    world.RegisterTemplate(
+        "laserShot",
+        [ref = pf::Ref<CaveEventManager>(&events)](pf::World& w, pf::Object* parent) -> pf::Object& {
+            return BuildLaserShot(w, parent, *ref);
+        });
     world.RegisterTemplate("miniExplosion", BuildMiniExplosion);
     return events;
 }

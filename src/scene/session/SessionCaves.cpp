@@ -4,6 +4,7 @@
 #include "caves/CaveNames.h"
 #include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -13,17 +14,21 @@
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/hud/CardMenu.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/RotButtonManager.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
 #include <cctype>
+#include <functional>
 
 namespace delvari {
 namespace {
@@ -243,7 +248,7 @@ void BuildSessionCaves(SessionScene& scene) {
 
 void WireSessionCaves(SessionScene& scene) {
     CaveHandler& caves = *scene.caves;
-    auto* unlock = scene.world->FindComponent<ConfirmationHandler_caveUnlock>();
+    ConfirmationHandler_caveUnlock& unlock = *scene.unlocks;
     caves.groundComponent = scene.ground;
     caves.gemComponent = scene.gems;
     caves.pickaxeComponent = scene.pickaxe;
@@ -252,18 +257,29 @@ void WireSessionCaves(SessionScene& scene) {
     if (scene.pickaxe) caves.rotButManager = scene.pickaxe->object().GetInParent<RotButtonManager>();
     if (!caves.rotButManager) caves.rotButManager = scene.world->FindComponent<RotButtonManager>();
     if (scene.texts) caves.mainMenuCoinsText = scene.texts->coinText;
-    if (unlock) {
-        unlock->coinComponent = scene.coins;
-        unlock->textUpdater = scene.texts;
-        unlock->levelHandler = scene.levels;
-    }
+    unlock.coinComponent = scene.coins;
+    unlock.textUpdater = scene.texts;
+    unlock.levelHandler = scene.levels;
+    unlock.stats = scene.stats;
+    caves.caveEvents->mineHomeBase = scene.homeBase->homeBase_byCave;
     if (scene.tnt && caves.cavePanel) {
         scene.tnt->cavesPanel = caves.cavePanel;
-        if (unlock) scene.tnt->caveNotificationOnMenuPanel = unlock->caveNotificationOnMenuPanel;
+        scene.tnt->caveNotificationOnMenuPanel = unlock.caveNotificationOnMenuPanel;
         auto& bars = caves.cavePanel->Add<ShowBarsOnClose>();
         bars.levelBar = scene.tnt->levelBar;
         bars.oxygenBar = scene.tnt->oxygenSlider;
     }
+}
+
+void WireCaveNotifications(const SessionScene& scene, NotificationManager& notifications) {
+    scene.caves->notifications = &notifications;
+    scene.unlocks->notifications = &notifications;
+    std::function<void(pf::Object&)> wire = [&](pf::Object& o) {
+        if (auto* button = o.Get<CaveSelectionButton>()) button->notifications = &notifications;
+        for (pf::Object* child : o.children())
+            wire(*child);
+    };
+    wire(*scene.caves->cavePanel);
 }
 
 } // namespace delvari
