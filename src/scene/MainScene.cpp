@@ -1,6 +1,8 @@
 #include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "classic/CaveUnlocking.h"
 #include "classic/PickaxeMoving.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -119,6 +121,13 @@ void WireNotifications(const SessionScene& session, NotificationManager& notific
     WireCaveNotifications(session, notifications);
 }
 
+/// The price table names the classic loop's unlock panels, built after it.
+void WireCaveUnlockPanels(const SessionScene& session, const ClassicScene& classic) {
+    PricingComponent& pricing = *session.unlocks->pricing;
+    pricing.panel_successScreen = classic.caveShop->panel_successScreen;
+    pricing.panel_failScreen = classic.caveShop->panel_failScreen;
+}
+
 } // namespace
 
 void BuildMainScene(pf::World& world) {
@@ -144,6 +153,7 @@ void BuildMainScene(pf::World& world) {
     const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
     SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
+    WireCaveUnlockPanels(session, classic);
     auto& notices = BuildNotifications(top);
     notices.keepClearOf.emplace_back(&session.pickaxe->object());
     notices.keepClearOf.emplace_back(&classic.pickaxe->object());
