@@ -76,12 +76,11 @@ pf::Object& OpenEntry(SessionScene& scene, pf::Object& cell, int cave, CaveHandl
 /// The house on the entry of the cave the player is in, set each time the menu opens.
 class CurrentCaveBadge : public pf::Component {
 public:
+    PF_NEEDS(caves, badge)
     pf::Ref<CaveHandler> caves;
     pf::Ref<pf::Object> badge;
     int cave = 0;
-    void OnEnable() override {
-        if (badge) badge->SetActive(caves && caves->currentCave == cave);
-    }
+    void OnEnable() override { badge->SetActive(caves->currentCave == cave); }
 };
 
 struct LockedLabels {
@@ -174,8 +173,10 @@ void BuildQuestion(pf::Object& card, ConfirmationHandler_caveUnlock& unlock) {
 /// back that opening it put away.
 class ShowBarsOnClose : public pf::Component {
 public:
+    PF_NEEDS(levelBar, oxygenBar)
     pf::Ref<pf::Object> levelBar, oxygenBar;
     void OnDisable() override {
+        // As the scene ends the bars may already be gone when the panel goes.
         if (levelBar) levelBar->SetActive(true);
         if (oxygenBar) oxygenBar->SetActive(true);
     }
