@@ -132,9 +132,7 @@ void caveEvent_alienOrb::MoveObject() {
 }
 
 void caveEvent_alienOrb::CheckBounds() {
-    const pf::Camera* camera = MainCamera();
-    if (!camera) return;
-    const pf::Vec3 low = camera->ViewportToWorld({0, 0}), high = camera->ViewportToWorld({1, 1});
+    const pf::Vec3 low = view->ViewportToWorld({0, 0}), high = view->ViewportToWorld({1, 1});
     pf::Vec3 at = object().position();
     if (at.x > high.x) {
         movementDirection.x = -std::abs(movementDirection.x);

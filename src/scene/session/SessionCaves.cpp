@@ -255,8 +255,7 @@ void WireSessionCaves(SessionScene& scene) {
     caves.pickaxeComponent = scene.pickaxe;
     caves.tntHandler = scene.tnt;
     caves.session = scene.session;
-    if (scene.pickaxe) caves.rotButManager = scene.pickaxe->object().GetInParent<RotButtonManager>();
-    if (!caves.rotButManager) caves.rotButManager = scene.world->FindComponent<RotButtonManager>();
+    caves.rotButManager = scene.world->FindComponent<RotButtonManager>(); // on the mining-mode button
     if (scene.texts) caves.mainMenuCoinsText = scene.texts->coinText;
     unlock.coinComponent = scene.coins;
     unlock.textUpdater = scene.texts;
