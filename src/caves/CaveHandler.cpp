@@ -59,7 +59,6 @@ std::string CaveHandler::ReturnSkinShortNameFromCaveNumber(int caveNumber) const
 }
 
 void CaveHandler::ApplyLooks(int caveNumber) {
-    if (!skinComponent) return;
     const std::string name = ReturnSkinShortNameFromCaveNumber(caveNumber);
     skinComponent->SetCurrentCaveSkin("Cave_" + name);
     skinComponent->SetCurrentBackground("Background_" + name);
@@ -67,16 +66,11 @@ void CaveHandler::ApplyLooks(int caveNumber) {
 }
 
 void CaveHandler::Notify(const std::string& text, float seconds) {
-    if (notifications) notifications->ShowNotification("Text", text, std::nullopt, seconds);
-}
-
-void CaveHandler::Start() {
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
+    notifications->ShowNotification("Text", text, std::nullopt, seconds);
 }
 
 void CaveHandler::Update() {
-    if (cavePanel && cavePanel->activeInHierarchy() && cavesCoinsText && mainMenuCoinsText)
-        cavesCoinsText->SetText(mainMenuCoinsText->text());
+    if (cavePanel->activeInHierarchy()) cavesCoinsText->SetText(mainMenuCoinsText->text());
 }
 
 void CaveHandler::ChangeCave(int caveNumber) {
@@ -85,17 +79,17 @@ void CaveHandler::ChangeCave(int caveNumber) {
 }
 
 void CaveHandler::SetCurrentCave(int value) {
-    const bool loading = fileAccess && fileAccess->loadingSaveFile;
-    if (fileAccess && fileAccess->SaveInProgress()) return Notify(stillSaving, shortNotice);
+    const bool loading = fileAccess->loadingSaveFile;
+    if (fileAccess->SaveInProgress()) return Notify(stillSaving, shortNotice);
     if (!loading && value != currentCave && !ChangeRunning()) {
         log().Info("Changing to cave: {}", value);
         ApplyLooks(value);
         changingCaves = true;
-        if (fileAccess && fileAccess->loadingProgressSlider) fileAccess->loadingProgressSlider->SetValue(0);
-        if (fileAccess && fileAccess->loadingScreen) fileAccess->loadingScreen->SetActive(true);
-        if (cavePanel) cavePanel->SetActive(false);
+        fileAccess->loadingProgressSlider->SetValue(0);
+        fileAccess->loadingScreen->SetActive(true);
+        cavePanel->SetActive(false);
         coroutineRunningForCaveChange = true;
-        if (tutHandler) tutHandler->EndNewCaveTut();
+        tutHandler->EndNewCaveTut();
         StartRoutine(ChangeCavesProcess(value));
         return;
     }
@@ -108,72 +102,64 @@ void CaveHandler::SetCurrentCave(int value) {
     Notify(alreadyHere, shortNotice);
 }
 
-bool CaveHandler::LoadingShown() const {
-    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
-}
+bool CaveHandler::LoadingShown() const { return fileAccess->loadingScreen->activeInHierarchy(); }
 
 void CaveHandler::AddToBar(float amount, float below) {
-    if (fileAccess && LoadingShown()) fileAccess->AddToLoadingBar(amount, below);
+    if (LoadingShown()) fileAccess->AddToLoadingBar(amount, below);
 }
 
 pf::Routine CaveHandler::ChangeCavesProcess(int value) {
     SaveFileHandler* hub = fileAccess.get();
-    if (caveEvents) caveEvents->StopWave();
-    if (hub && hub->loading_banner) hub->loading_banner->SetActive(false);
-    if (hub && hub->loading_progressBar) hub->loading_progressBar->SetActive(false);
-    if (tntHandler && tntHandler->tntIsActive) {
+    caveEvents->StopWave();
+    hub->loading_banner->SetActive(false);
+    hub->loading_progressBar->SetActive(false);
+    if (tntHandler->tntIsActive) {
         tntWasActiveAtCaveChange = true;
         tntHandler->EmergencyRemoveTNT();
     }
 
-    if (pickaxeComponent && pickaxeComponent->miningMode && rotButManager) rotButManager->ToggleMiningMode();
-    pf::Label* text = hub ? hub->loadingScreen_text.get() : nullptr;
-    const float fontSize = text ? text->style().size : 0;
-    if (text) {
-        text->SetFontSize(savingTextSize);
-        text->SetText("Saving progress...");
-    }
-    if (savingImage) savingImage->SetActive(true);
-    if (hub && hub->loadingProgressSlider) hub->loadingProgressSlider->SetValue(1);
-    if (pickaxeComponent && pickaxeComponent->r) pickaxeComponent->r->SetSimulated(false);
-    co_await pf::WaitUntil([hub] { return !(hub && hub->SaveInProgress()); });
+    if (pickaxeComponent->miningMode) rotButManager->ToggleMiningMode();
+    pf::Label* text = hub->loadingScreen_text.get();
+    const float fontSize = text->style().size;
+    text->SetFontSize(savingTextSize);
+    text->SetText("Saving progress...");
+    savingImage->SetActive(true);
+    hub->loadingProgressSlider->SetValue(1);
+    pickaxeComponent->r->SetSimulated(false);
+    co_await pf::WaitUntil([hub] { return !hub->SaveInProgress(); });
 
-    if (hub) hub->SaveStuff();
-    if (hub && hub->failedSaving) {
+    hub->SaveStuff();
+    if (hub->failedSaving) {
         CallOffChange(currentCave, fontSize);
         co_return;
     }
 
     currentCave = value;
-    if (text) {
-        text->SetFontSize(fontSize);
-        text->SetText("Resetting level...");
-    }
-    if (hub && hub->loading_banner) hub->loading_banner->SetActive(true);
-    if (hub && hub->loading_progressBar) hub->loading_progressBar->SetActive(true);
-    if (savingImage) savingImage->SetActive(false);
+    text->SetFontSize(fontSize);
+    text->SetText("Resetting level...");
+    hub->loading_banner->SetActive(true);
+    hub->loading_progressBar->SetActive(true);
+    savingImage->SetActive(false);
     co_await ResetLevel();
 
-    if (text) text->SetText("Loading cave data...");
+    text->SetText("Loading cave data...");
     co_await pf::NextFrame();
-    if (hub) {
-        hub->StartRoutine(hub->StartLoadingProcess(true));
-        co_await pf::WaitUntil([hub] { return !hub->loadingSaveFile; });
-    }
-    if (caveEvents) caveEvents->ReArm(currentCave);
+    hub->StartRoutine(hub->StartLoadingProcess(true));
+    co_await pf::WaitUntil([hub] { return !hub->loadingSaveFile; });
+    caveEvents->ReArm(currentCave);
     coroutineRunningForCaveChange = false;
 }
 
 void CaveHandler::CallOffChange(int oldCave, float fontSize) {
     log().Warning("The cave could not be saved; staying in cave {}", oldCave);
     ApplyLooks(oldCave);
-    if (auto* text = fileAccess ? fileAccess->loadingScreen_text.get() : nullptr) text->SetFontSize(fontSize);
-    if (savingImage) savingImage->SetActive(false);
-    if (fileAccess && fileAccess->loading_banner) fileAccess->loading_banner->SetActive(true);
-    if (fileAccess && fileAccess->loading_progressBar) fileAccess->loading_progressBar->SetActive(true);
-    if (fileAccess && fileAccess->loadingScreen) fileAccess->loadingScreen->SetActive(false);
-    if (pickaxeComponent && pickaxeComponent->r) pickaxeComponent->r->SetSimulated(true);
-    if (tntWasActiveAtCaveChange && tntHandler && pickaxeComponent) {
+    fileAccess->loadingScreen_text->SetFontSize(fontSize);
+    savingImage->SetActive(false);
+    fileAccess->loading_banner->SetActive(true);
+    fileAccess->loading_progressBar->SetActive(true);
+    fileAccess->loadingScreen->SetActive(false);
+    pickaxeComponent->r->SetSimulated(true);
+    if (tntWasActiveAtCaveChange) {
         const pf::Vec3 at = pickaxeComponent->object().position();
         tntHandler->SpawnTNT(at.x, at.y, at.z);
     }
@@ -191,7 +177,7 @@ pf::Routine CaveHandler::ResetLevel() {
     }
     for (std::size_t i = 0; i < allGrounds_byCave.size(); ++i) {
         pf::Object* chunk = allGrounds_byCave[i].get();
-        if (chunk && chunk->name.find(startingName) != std::string::npos && groundComponent) {
+        if (chunk && chunk->name.find(startingName) != std::string::npos) {
             const pf::Vec3 at = chunk->position();
             world().Destroy(chunk);
             pf::Object* fresh = world().Instantiate(groundComponent->startingGround_prefab, at, 0,
@@ -209,7 +195,7 @@ pf::Routine CaveHandler::ResetLevel() {
 
     for (const std::string& tag : ResetTags()) {
         const int kind = HazardKindOf(tag);
-        if (kind && caveEvents) caveEvents->ClearRegister(kind);
+        if (kind) caveEvents->ClearRegister(kind);
         const float amount = kind ? hazardBar : pieceBar;
         const float cap = kind ? hazardCap : tag == "SplitGround" ? pieceCap : pickupCap;
         for (const pf::Ref<pf::Object>& object : GetGameObjectsWithTag(tag)) {
@@ -239,7 +225,6 @@ std::vector<pf::Ref<pf::Object>> CaveHandler::GetGameObjectsWithTag(const std::s
 }
 
 void CaveSelectionButton::Start() {
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
     for (pf::Object* o = &object(); o; o = o->parent())
         if (auto* button = o->Get<pf::Button>()) {
             button->onClick.Add([self = pf::Ref<CaveSelectionButton>(this)] {
@@ -250,17 +235,12 @@ void CaveSelectionButton::Start() {
 }
 
 void CaveSelectionButton::OnButtonPress() {
-    if (!caveComponent) return;
     // The new-cave pointer lets its player go from wherever the prompt found them.
-    const bool pointedAt = caveComponent->tutHandler && caveComponent->tutHandler->NewCaveMenuShown();
-    if (pointedAt || (sessionHandler && sessionHandler->PickaxeIsInHomeBase()))
+    if (caveComponent->tutHandler->NewCaveMenuShown() || sessionHandler->PickaxeIsInHomeBase())
         return caveComponent->ChangeCave(caveNumber);
-    if (notifications)
-        notifications->ShowNotification("Text",
-                                        caveNumber == caveComponent->currentCave
-                                            ? "Already in this cave."
-                                            : "Go back home\nto change caves.",
-                                        std::nullopt, buttonNotice);
+    notifications->ShowNotification(
+        "Text", caveNumber == caveComponent->currentCave ? alreadyHere : "Go back home\nto change caves.",
+        std::nullopt, buttonNotice);
 }
 
 } // namespace delvari

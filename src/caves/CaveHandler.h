@@ -30,8 +30,8 @@ class TNTHandler;
 class CaveHandler : public pf::Component {
 public:
     PF_NEEDS(fileAccess, groundComponent, gemComponent, pickaxeComponent, skinComponent, tntHandler,
-             caveEvents, rotButManager, session, tutHandler, savingImage, cavePanel, cavesCoinsText,
-             mainMenuCoinsText)
+             notifications, caveEvents, rotButManager, session, tutHandler, savingImage, cavePanel,
+             cavesCoinsText, mainMenuCoinsText)
     /// Tags of what a cave change clears, in the order it clears them.
     static const std::vector<std::string>& ResetTags();
     /// The cave's last gem; the reset takes it too, with its party.
@@ -75,7 +75,6 @@ public:
     /// Whether a change is under way, from the press until the new cave is loaded.
     bool ChangeRunning() const { return coroutineRunningForCaveChange || changingCaves; }
 
-    void Start() override;
     void Update() override;
 
 private:
@@ -94,7 +93,7 @@ private:
 /// A button of the caves menu: it changes to its cave from the home base, and says why not elsewhere.
 class CaveSelectionButton : public pf::Component {
 public:
-    PF_NEEDS(caveComponent, sessionHandler)
+    PF_NEEDS(caveComponent, notifications, sessionHandler)
     pf::Ref<CaveHandler> caveComponent;
     pf::Ref<NotificationManager> notifications;
     pf::Ref<SessionHandler> sessionHandler;

@@ -33,11 +33,11 @@ int ConfirmationHandler_caveUnlock::requiredLevelForCave(int caveNumber) {
 }
 
 int ConfirmationHandler_caveUnlock::PriceOf(int cave) const {
-    if (!pricing || cave < 0 || cave >= static_cast<int>(pricing->caveUnlockPrices.size())) return 0;
+    if (cave < 0 || cave >= static_cast<int>(pricing->caveUnlockPrices.size())) return 0;
     return pricing->caveUnlockPrices[static_cast<std::size_t>(cave)];
 }
 
-int ConfirmationHandler_caveUnlock::Level() const { return levelHandler ? levelHandler->playerLevel() : 1; }
+int ConfirmationHandler_caveUnlock::Level() const { return levelHandler->playerLevel(); }
 
 bool ConfirmationHandler_caveUnlock::Unlocked(int cave) const {
     return cave >= 0 && cave < static_cast<int>(cavesUnlocked.size()) &&
@@ -45,11 +45,10 @@ bool ConfirmationHandler_caveUnlock::Unlocked(int cave) const {
 }
 
 void ConfirmationHandler_caveUnlock::Notify(const std::string& text, float seconds) {
-    if (notifications) notifications->ShowNotification("Text", text, std::nullopt, seconds);
+    notifications->ShowNotification("Text", text, std::nullopt, seconds);
 }
 
 void ConfirmationHandler_caveUnlock::Start() {
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
     RefreshLockedUnlockedCavesUI();
     RefreshCavePrices();
 }
@@ -63,11 +62,9 @@ void ConfirmationHandler_caveUnlock::RefreshLockedUnlockedCavesUI() {
 
 void ConfirmationHandler_caveUnlock::RefreshCavePrices() {
     for (std::size_t k = 0; k < CavePriceText.size(); ++k)
-        if (CavePriceText[k])
-            CavePriceText[k]->SetText(UITextUpdater::FormatCoinText(PriceOf(static_cast<int>(k) + 1)));
+        CavePriceText[k]->SetText(UITextUpdater::FormatCoinText(PriceOf(static_cast<int>(k) + 1)));
     for (std::size_t k = 0; k < CaveLevelRequirementText.size(); ++k) {
         const auto& label = CaveLevelRequirementText[k];
-        if (!label) continue;
         const int required = requiredLevelForCave(static_cast<int>(k) + 1);
         const bool below = Level() < required;
         if (below) label->SetText("Req. Level " + std::to_string(required));
@@ -82,13 +79,12 @@ void ConfirmationHandler_caveUnlock::InitializeUnlockCaveScreen(int caveNumber) 
     for (int cave = 1; cave < caveNumber; ++cave)
         if (!Unlocked(cave)) return Notify("Unlock prev. non-premium cave first", shortNotice);
     if (Unlocked(caveNumber)) return Notify("Cave already unlocked", shortNotice);
-    if (!coinComponent || coinComponent->coins() < PriceOf(caveNumber))
-        return Notify("Not enough coins", shortNotice);
+    if (coinComponent->coins() < PriceOf(caveNumber)) return Notify("Not enough coins", shortNotice);
     pf::SetShown(closeButton, false);
-    if (notifications) notifications->KillActiveNotification();
+    notifications->KillActiveNotification();
     caveToUnlock = caveNumber;
     priceToUnlock = PriceOf(caveNumber);
-    const std::string name = caveHandler ? caveHandler->ReturnSkinShortNameFromCaveNumber(caveNumber) : "";
+    const std::string name = caveHandler->ReturnSkinShortNameFromCaveNumber(caveNumber);
     displayTitle_Text->SetText("Unlock\n" + name + " Cave\nfor");
     displayPrice_Text->SetText(UITextUpdater::FormatCoinText(priceToUnlock) + " ?");
     pf::SetShown(confirmationScreen, true);
@@ -96,8 +92,7 @@ void ConfirmationHandler_caveUnlock::InitializeUnlockCaveScreen(int caveNumber) 
 }
 
 void ConfirmationHandler_caveUnlock::PressedUnlockButton() {
-    if (!coinComponent || coinComponent->coins() < priceToUnlock)
-        return Notify("Not enough coins", shortNotice);
+    if (coinComponent->coins() < priceToUnlock) return Notify("Not enough coins", shortNotice);
     coinComponent->SetCoins(coinComponent->coins() - priceToUnlock);
     StatisticsHandler::stats_spentCoins_caves += priceToUnlock;
     textUpdater->AnimateSpentCoins(priceToUnlock);
@@ -125,16 +120,15 @@ void ConfirmationHandler_caveUnlock::UnlockCave(int caveNumber) {
 }
 
 void ConfirmationHandler_caveUnlock::CheckIfNewCaveCanBeBought() {
-    const int caves = caveHandler ? caveHandler->totalCaves : 0;
+    const int caves = caveHandler->totalCaves;
     auto& times = StatisticsHandler::stats_unlockedCaveAtMiningTimeX;
     for (int cave = 0; cave < caves; ++cave) {
         if (requiredLevelForCave(cave) != Level()) continue;
         pf::SetShown(caveNotificationOnMenuPanel, true);
-        if (Level() == requiredLevelForCave(1) && tutHandler && TutorialHandler::Finished())
+        if (Level() == requiredLevelForCave(1) && TutorialHandler::Finished())
             tutHandler->StartRoutine(tutHandler->ShowNewCaveUnlockedPanel());
         if (static_cast<int>(times.size()) == caves)
-            if (auto* stats = StatisticsHandler::Find(world()))
-                times[static_cast<std::size_t>(cave)] = stats->stats_totalTimeMining;
+            times[static_cast<std::size_t>(cave)] = stats->stats_totalTimeMining;
     }
 }
 

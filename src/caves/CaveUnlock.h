@@ -13,13 +13,16 @@ class CaveHandler;
 class CoinHandler;
 class LevelHandler;
 class NotificationManager;
+class StatisticsHandler;
 class TutorialHandler;
 class UITextUpdater;
 
 /// The price of each cave, by cave number.
 class PricingComponent : public pf::Component {
 public:
+    PF_NEEDS(panel_successScreen, panel_failScreen)
     std::vector<int> caveUnlockPrices;
+    /// The classic loop's cave unlock panels, shown by its own unlock (which holds them too).
     pf::Ref<pf::Object> panel_successScreen, panel_failScreen;
     /// Fills the table, replacing what the scene holds.
     void Awake() override;
@@ -29,15 +32,17 @@ public:
 /// open with its price and level, and a confirmation screen spends the coins.
 class ConfirmationHandler_caveUnlock : public pf::Component {
 public:
-    PF_NEEDS(coinComponent, textUpdater, levelHandler, caveHandler, tutHandler, pricing, displayPrice_Text,
-             displayTitle_Text, CavePriceText, CaveLevelRequirementText, confirmationScreen, cavesScrollView,
-             closeButton, LockedCaves, UnlockedCaves, caveNotificationOnMenuPanel)
+    PF_NEEDS(coinComponent, notifications, textUpdater, levelHandler, caveHandler, tutHandler, stats, pricing,
+             displayPrice_Text, displayTitle_Text, CavePriceText, CaveLevelRequirementText,
+             confirmationScreen, cavesScrollView, closeButton, LockedCaves, UnlockedCaves,
+             caveNotificationOnMenuPanel)
     pf::Ref<CoinHandler> coinComponent;
     pf::Ref<NotificationManager> notifications;
     pf::Ref<UITextUpdater> textUpdater;
     pf::Ref<LevelHandler> levelHandler;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<TutorialHandler> tutHandler; ///< Shows its new-cave prompt when the second cave comes in reach.
+    pf::Ref<StatisticsHandler> stats;    ///< Notes the mining time at which each cave came in reach.
     pf::Ref<PricingComponent> pricing;
     /// Caves 0, 6 and 8 are open from the start.
     std::vector<bool> cavesUnlocked = {true,  false, false, false, false, false, true,

@@ -18,40 +18,34 @@ constexpr float complete = 100;
 }
 
 bool LoadingPercentage::AnythingLoading() const {
-    return fileAccess->loadingSaveFile || (caveHandler && caveHandler->changingCaves) ||
-           (groundHandler && groundHandler->loadingGroundData) || (camMover && camMover->hyperTravel) ||
-           (fileAccess->_gemSpawner && fileAccess->_gemSpawner->spawningPrevGems);
+    return fileAccess->loadingSaveFile || caveHandler->changingCaves || groundHandler->loadingGroundData ||
+           camMover->hyperTravel || fileAccess->_gemSpawner->spawningPrevGems;
 }
 
 void LoadingPercentage::Update() {
-    if (!fileAccess || !fileAccess->loadingScreen || !fileAccess->loadingScreen->activeInHierarchy()) return;
-    if (AnythingLoading() || !loadingBar) return;
+    if (!fileAccess->loadingScreen->activeInHierarchy() || AnythingLoading()) return;
     loadingBar->SetValue(complete);
-    if (groundHandler) groundHandler->freshGame = false;
+    groundHandler->freshGame = false;
     RescueBehindBarrier();
 }
 
 void LoadingPercentage::RescueBehindBarrier() {
-    if (!camMover || !pickaxe || !camMover->BehindBarrier(*pickaxe)) return;
+    if (!camMover->BehindBarrier(*pickaxe)) return;
     log().Warning("Code 2: Outside of bounds. Teleporting to home base");
     camMover->SendPickaxeHome();
 }
 
 void LoadingPercentage::PlaceRestoredTNT() {
-    TNTHandler* tnt = tntHandler.get();
-    const bool wasActive =
-        tnt && (tnt->tntIsActive || (caveHandler && caveHandler->tntWasActiveAtCaveChange));
-    if (wasActive && pickaxe) {
+    if (tntHandler->tntIsActive || caveHandler->tntWasActiveAtCaveChange) {
         const pf::Vec3 at = pickaxe->position();
-        tnt->SpawnTNT(at.x, at.y, at.z);
+        tntHandler->SpawnTNT(at.x, at.y, at.z);
     }
-    if (caveHandler) caveHandler->tntWasActiveAtCaveChange = false;
+    caveHandler->tntWasActiveAtCaveChange = false;
 }
 
 void LoadingPercentage::UpdatePercentageText() {
-    if (!loadingBar) return;
     const float value = loadingBar->value();
-    if (percentageText) percentageText->SetText(fmt::format("{}%", pf::RoundHalfEven(value)));
+    percentageText->SetText(fmt::format("{}%", pf::RoundHalfEven(value)));
     if (value == complete) StartRoutine(DisableLoadingScreen());
 }
 
@@ -61,7 +55,7 @@ pf::Routine LoadingPercentage::DisableLoadingScreen() {
     fileAccess->loadingStopStopWatch = static_cast<float>(time().time);
     const float seconds = fileAccess->loadingStopStopWatch - fileAccess->loadingStartStopWatch;
     if (auto* screen = loadingBar->object().parent()) screen->SetActive(false);
-    if (oxygenSlider) oxygenSlider->SetActive(true);
+    oxygenSlider->SetActive(true);
     log().Info("Loading screen closed after {:.2f} s", seconds);
 }
 

@@ -18,6 +18,8 @@ class TNTHandler;
 /// loading screen.
 class LoadingPercentage : public pf::Component {
 public:
+    PF_NEEDS(camMover, groundHandler, caveHandler, fileAccess, tntHandler, pickaxe, percentageText,
+             loadingBar, oxygenSlider)
     pf::Ref<CameraMover> camMover;
     pf::Ref<GroundInstantiator> groundHandler;
     pf::Ref<CaveHandler> caveHandler;

@@ -22,30 +22,28 @@ namespace {
 
 /// A fresh game's values for the keys whose default comes from the scene rather than the table.
 void SeedSceneDefaults(const SaveParts& parts, SessionSnapshot& values) {
-    if (parts.homeBase) values.lastCheckpointXPos_byCave = parts.homeBase->spawnHBEveryXMeters;
+    values.lastCheckpointXPos_byCave = parts.homeBase->spawnHBEveryXMeters;
 }
 
 SaveLimits LimitsOf(SaveFileHandler& hub) {
     SaveLimits limits;
     const SaveParts parts = SaveParts::Of(hub);
     limits.caves = parts.Caves();
-    if (parts.unlocks) limits.openCaves = parts.unlocks->cavesUnlocked;
-    if (parts.treasure) limits.chests = static_cast<int>(parts.treasure->treasures.size());
+    limits.openCaves = parts.unlocks->cavesUnlocked;
+    limits.chests = static_cast<int>(parts.treasure->treasures.size());
     limits.sceneHas = [names = pf::ScenePaths(hub.world())](std::string_view name) {
         return names.find(name) != nullptr;
     };
-    if (parts.properties) limits.maxLevel = parts.properties->maxLevel;
+    limits.maxLevel = parts.properties->maxLevel;
     limits.fullHealth = PickaxePropertiesHandler::fullHealth;
     limits.fullOxygen = OxygenHandler::full;
-    if (parts.potions) {
-        limits.potionInterval = parts.potions->potionResetTime * 60;
-        limits.superModeLength = parts.potions->superModeLength;
-    }
-    if (parts.doubleXp) limits.doubleXPLength = parts.doubleXp->doubleXP_time_length;
-    if (parts.levels) limits.highestLevel = LevelHandler::HighestLevel(parts.levels->firstXpForNextLevel);
-    if (parts.ground) limits.chunkLength = static_cast<float>(parts.ground->groundLength);
-    if (parts.cameraMover) limits.behindHomeBase = parts.cameraMover->allowedDistanceToHomeBase;
-    if (parts.homeBase) limits.checkpointSpacing = parts.homeBase->spawnHBEveryXMeters;
+    limits.potionInterval = parts.potions->potionResetTime * 60;
+    limits.superModeLength = parts.potions->superModeLength;
+    limits.doubleXPLength = parts.doubleXp->doubleXP_time_length;
+    limits.highestLevel = LevelHandler::HighestLevel(parts.levels->firstXpForNextLevel);
+    limits.chunkLength = static_cast<float>(parts.ground->groundLength);
+    limits.behindHomeBase = parts.cameraMover->allowedDistanceToHomeBase;
+    limits.checkpointSpacing = parts.homeBase->spawnHBEveryXMeters;
     limits.now = hub.world().clock().Now();
     return limits;
 }

@@ -22,9 +22,8 @@ namespace {
 using enum LoadingState;
 
 void PlaceCheckpoint(const SaveParts& parts, float x) {
-    if (!parts.homeBase) return;
     parts.homeBase->lastCheckpointXPos_byCave = x;
-    if (parts.homeBase->checkpoint) parts.homeBase->checkpoint->SetPosition({x, 0, 0});
+    parts.homeBase->checkpoint->SetPosition({x, 0, 0});
 }
 
 } // namespace
@@ -32,14 +31,14 @@ void PlaceCheckpoint(const SaveParts& parts, float x) {
 void SessionRestore::Apply(LoadingState state, SaveFileHandler& hub, bool caveChange) const {
     const SaveParts parts = SaveParts::Of(hub);
     if (state == caveAndTutorial) {
-        if (!caveChange && parts.caves) parts.caves->currentCave = values_.currentCave;
+        if (!caveChange) parts.caves->currentCave = values_.currentCave;
         TutorialHandler::tut_currentStep = values_.tut_currentStep;
         TutorialHandler::tutGemsCollected = values_.tutGemsCollected;
-        if (parts.tutorial) parts.tutorial->ShowRestoredStep();
+        parts.tutorial->ShowRestoredStep();
         // The outside services start once a launch, for a player past the tutorial.
         if (TutorialHandler::Finished() && !caveChange) {
-            if (parts.ads) parts.ads->StartInitializingAds();
-            if (parts.analytics) parts.analytics->InitializeAnalytics();
+            parts.ads->StartInitializingAds();
+            parts.analytics->InitializeAnalytics();
         }
         hub.lastSavedVersion = values_.version;
         hub.timeSinceLastCaveVisit = timeSinceLastCaveVisit;
@@ -52,12 +51,12 @@ void SessionRestore::Apply(LoadingState state, SaveFileHandler& hub, bool caveCh
 
 void SessionRestore::ApplyCave(LoadingState state, SaveFileHandler& hub) const {
     const SaveParts parts = SaveParts::Of(hub);
-    if (state == spawnDistance && parts.gems) {
+    if (state == spawnDistance) {
         parts.gems->previousSpawnDistance_byCave = values_.previousSpawnDistance_byCave;
         if (Has("previousSpawnDistance_byCave")) parts.gems->spawningPrevGems = true;
     }
-    if (state == pickups && parts.caves) parts.caves->activeGemData_byCave = values_.activeGemData_byCave;
-    if (state == streamingDistance && parts.ground)
+    if (state == pickups) parts.caves->activeGemData_byCave = values_.activeGemData_byCave;
+    if (state == streamingDistance)
         parts.ground->lastDistanceInstantiated_byCave = values_.lastDistanceInstantiated_byCave;
     if (state == caveData) parts.MoveHomeBase(values_.homeBase_byCave);
     if (state == chunkCount)
@@ -72,34 +71,30 @@ void SessionRestore::ApplyPlayer(LoadingState state, SaveFileHandler& hub) const
     const SaveParts parts = SaveParts::Of(hub);
     if (state == player) {
         PlaceCheckpoint(parts, values_.lastCheckpointXPos_byCave);
-        if (parts.coins) {
-            // A cave change's load: coins still flying (counted in the save) land after it all the same.
-            parts.coins->RestoreSavedCoins(values_.coins);
-            if (Has("pocketCoins")) parts.coins->RestoreSavedPocketCoins(values_.pocketCoins);
-        }
-        if (auto* texts = parts.texts) {
-            texts->UpdateCoinsText(values_.coins, false);
-            if (Has("pocketCoins")) texts->UpdatePocketCoinsText(values_.pocketCoins, false);
-        }
-        if (parts.oxygen) parts.oxygen->oxygen = values_.oxygen;
-        if (parts.levels && Has("playerLevel")) parts.levels->SetPlayerLevel(values_.playerLevel);
+        // A cave change's load: coins still flying (counted in the save) land after it all the same.
+        parts.coins->RestoreSavedCoins(values_.coins);
+        if (Has("pocketCoins")) parts.coins->RestoreSavedPocketCoins(values_.pocketCoins);
+        parts.texts->UpdateCoinsText(values_.coins, false);
+        if (Has("pocketCoins")) parts.texts->UpdatePocketCoinsText(values_.pocketCoins, false);
+        parts.oxygen->oxygen = values_.oxygen;
+        if (Has("playerLevel")) parts.levels->SetPlayerLevel(values_.playerLevel);
     }
-    if (state == progress && parts.levels) parts.levels->xp = values_.xp;
-    if (state == settings && parts.levels && Has("xpForNextLevel")) {
+    if (state == progress) parts.levels->xp = values_.xp;
+    if (state == settings && Has("xpForNextLevel")) {
         parts.levels->xpForNextLevel = values_.xpForNextLevel;
         parts.levels->shouldFillProgressBar = true;
     }
 }
 
 void SessionRestore::ApplyPickaxe(LoadingState state, SaveFileHandler& hub) const {
-    PickaxePropertiesHandler* p = SaveParts::Of(hub).properties;
+    PickaxePropertiesHandler& p = *SaveParts::Of(hub).properties;
     if (state == pickaxeTurn) {
         hub.lastPickaxeRot_byCave = values_.lastPickaxeRot_byCave;
-        if (p) saved::PickaxeTurnValues(*p, values_, saved::Give);
+        saved::PickaxeTurnValues(p, values_, saved::Give);
     }
-    if (state == pickaxeLevels && p) {
-        saved::PickaxeLevelValues(*p, values_, saved::Give);
-        p->UpdateOnDemandUIElements();
+    if (state == pickaxeLevels) {
+        saved::PickaxeLevelValues(p, values_, saved::Give);
+        p.UpdateOnDemandUIElements();
     }
     if (state == pickaxePlace) hub.lastPickaxePos_byCave = values_.lastPickaxePos_byCave;
 }

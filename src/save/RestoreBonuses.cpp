@@ -13,13 +13,11 @@ namespace delvari {
 void SessionRestore::ApplyBonuses(LoadingState state, const SaveParts& parts) const {
     using enum LoadingState;
     if (state == progress) {
-        if (parts.potions) {
-            saved::PotionValues(*parts.potions, values_, saved::Give);
-            if (Has("superMode") && values_.superMode) parts.potions->ContinueSuperMode();
-        }
-        if (parts.doubleXp) saved::DoubleXPValues(*parts.doubleXp, values_, saved::Give);
+        saved::PotionValues(*parts.potions, values_, saved::Give);
+        if (Has("superMode") && values_.superMode) parts.potions->ContinueSuperMode();
+        saved::DoubleXPValues(*parts.doubleXp, values_, saved::Give);
     }
-    if (state == pickaxePlace && parts.treasure) {
+    if (state == pickaxePlace) {
         saved::HuntValues(*parts.treasure, values_, saved::Give);
         // The wait went on while the player was elsewhere.
         if (Has("timePassedSinceLastHunt_byCave"))

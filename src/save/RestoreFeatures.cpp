@@ -44,36 +44,31 @@ void SessionRestore::ApplyFeatures(LoadingState state, SaveFileHandler& hub, boo
     ApplyCaves(state, parts);
     // The pool is built once a launch, around a cave open as just restored; a cave change keeps the cave
     // its missions were built for.
-    if (state == caveData && !caveChange && parts.missions)
-        parts.missions->InitializePool(parts.unlocks ? parts.unlocks->cavesUnlocked : std::vector<bool>{});
+    if (state == caveData && !caveChange) parts.missions->InitializePool(parts.unlocks->cavesUnlocked);
     if (state == progress) {
-        if (parts.streak) {
-            if (Has("lastLoginDate")) parts.streak->lastLoginDate = values_.lastLoginDate;
-            if (Has("currentStreak")) parts.streak->currentStreak = values_.currentStreak;
-            if (!caveChange) parts.streak->UpdateStreak(true);
-        }
-        if (parts.tools && Has("tools")) RestoreTools(*parts.tools, values_.tools);
+        if (Has("lastLoginDate")) parts.streak->lastLoginDate = values_.lastLoginDate;
+        if (Has("currentStreak")) parts.streak->currentStreak = values_.currentStreak;
+        if (!caveChange) parts.streak->UpdateStreak(true);
+        if (Has("tools")) RestoreTools(*parts.tools, values_.tools);
         ApplyMissions(parts);
-        if (parts.museum && Has("collectedItems")) parts.museum->collectedItems = values_.collectedItems;
+        if (Has("collectedItems")) parts.museum->collectedItems = values_.collectedItems;
     }
-    if (state == musicVolume && parts.sound && Has("volume_Music")) {
+    if (state == musicVolume && Has("volume_Music")) {
         parts.sound->volume_Music = values_.volume_Music;
         parts.sound->Apply();
     }
     if (state == settings) ApplySettings(parts);
     if (state == pickaxeTurn && Has("shownRatingPanel"))
         RatePanel::shownRatingPanel = values_.shownRatingPanel;
-    if (state == pickaxePlace && parts.tnt && Has("tntIsActive"))
-        parts.tnt->tntIsActive = values_.tntIsActive;
+    if (state == pickaxePlace && Has("tntIsActive")) parts.tnt->tntIsActive = values_.tntIsActive;
 }
 
 void SessionRestore::ApplySettings(const SaveParts& parts) const {
-    if (parts.sound && Has("volume_Sounds")) {
+    if (Has("volume_Sounds")) {
         parts.sound->volume_Sounds = values_.volume_Sounds;
         parts.sound->Apply();
     }
     SettingsHandler* s = parts.settings;
-    if (!s) return;
     const SessionSnapshot& v = values_;
     if (Has("setting_cameraShake")) {
         s->setting_cameraShake = v.setting_cameraShake;
@@ -94,10 +89,8 @@ void SessionRestore::ApplySettings(const SaveParts& parts) const {
     if (Has("setting_showTools")) {
         s->setting_showTools = v.setting_showTools;
         SettingsHandler::ShowSwitch(s->checkbox_on_showTools, s->checkbox_off_showTools, v.setting_showTools);
-        if (s->toolsComponent) {
-            s->toolsComponent->setting_showTools = v.setting_showTools;
-            s->toolsComponent->UpdateToolUI();
-        }
+        s->toolsComponent->setting_showTools = v.setting_showTools;
+        s->toolsComponent->UpdateToolUI();
     }
     if (Has("setting_autosave")) {
         s->setting_autosave = v.setting_autosave;
@@ -107,8 +100,7 @@ void SessionRestore::ApplySettings(const SaveParts& parts) const {
 
 void SessionRestore::ApplyMissions(const SaveParts& parts) const {
     DailyMissionController* controller = parts.missions;
-    DailyMissionManager* manager = controller ? controller->missionManager() : nullptr;
-    if (!manager) return;
+    DailyMissionManager* manager = controller->missionManager();
     const pf::WallTime now = controller->world().clock().Now();
     // The slots are the day's: a save from another day gets a new draw.
     if (Has("lastSessionDateTime") &&

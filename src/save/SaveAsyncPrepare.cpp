@@ -71,14 +71,12 @@ bool SaveFileHandler::AutosaveRunning() const {
 }
 
 void SaveFileHandler::HideAutosavePanels() {
-    if (!autosaveCaller_) return;
-    for (auto* panel :
-         {autosaveCaller_->autosavingScreenPanel.get(), autosaveCaller_->autosavingScreenPanel_async.get()})
-        if (panel) panel->SetActive(false);
+    autosaveCaller_->autosavingScreenPanel->SetActive(false);
+    autosaveCaller_->autosavingScreenPanel_async->SetActive(false);
 }
 
 pf::Routine SaveFileHandler::PrepareSaveData() {
-    if (savingSaveFile || !MayWrite() || !_caveHandler) {
+    if (savingSaveFile || !MayWrite()) {
         log().Info(
             "[SAVING COMPONENT] Skipping preparing & saving data async due to active saving operation");
         SessionHandler::autosaving = false;

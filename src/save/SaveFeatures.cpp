@@ -38,7 +38,6 @@ void CopyTools(const ToolsBrain& brain, SessionSnapshot& into) {
 void CopyMissions(const DailyMissionController& controller, SessionSnapshot& into) {
     into.canRefreshMission = controller.canRefreshMission;
     const DailyMissionManager* manager = controller.missionManager();
-    if (!manager) return;
     for (int slot = 0; slot < SessionSnapshot::missionSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         into.missionTitles[i] = manager->GetMissionDetails(slot).first;
@@ -80,28 +79,23 @@ ToolsBrain::Tool RestoreTool(const SavedTool& saved, const pf::References& names
 
 void CopyFeatureValues(const SaveParts& parts, SessionSnapshot& into) {
     into.statistics = CopyStatistics(parts.stats, parts.Caves());
-    if (parts.museum) into.collectedItems = parts.museum->collectedItems;
-    if (parts.tools) CopyTools(*parts.tools, into);
-    if (parts.missions) CopyMissions(*parts.missions, into);
-    if (parts.streak) {
-        into.currentStreak = parts.streak->currentStreak;
-        into.lastLoginDate = parts.streak->lastLoginDate;
-    }
-    if (parts.tnt) into.tntIsActive = parts.tnt->tntIsActive;
-    if (parts.potions) saved::PotionValues(*parts.potions, into, saved::Take);
-    if (parts.doubleXp) saved::DoubleXPValues(*parts.doubleXp, into, saved::Take);
-    if (parts.treasure) saved::HuntValues(*parts.treasure, into, saved::Take);
-    if (parts.sound) {
-        into.volume_Music = parts.sound->volume_Music;
-        into.volume_Sounds = parts.sound->volume_Sounds;
-    }
-    if (const SettingsHandler* s = parts.settings) {
-        into.setting_cameraShake = s->setting_cameraShake;
-        into.setting_showTools = s->setting_showTools;
-        into.setting_autosave = s->setting_autosave;
-        into.setting_vibrations_UI = s->setting_vibrations_UI;
-        into.setting_vibrations_Mining = s->setting_vibrations_Mining;
-    }
+    into.collectedItems = parts.museum->collectedItems;
+    CopyTools(*parts.tools, into);
+    CopyMissions(*parts.missions, into);
+    into.currentStreak = parts.streak->currentStreak;
+    into.lastLoginDate = parts.streak->lastLoginDate;
+    into.tntIsActive = parts.tnt->tntIsActive;
+    saved::PotionValues(*parts.potions, into, saved::Take);
+    saved::DoubleXPValues(*parts.doubleXp, into, saved::Take);
+    saved::HuntValues(*parts.treasure, into, saved::Take);
+    into.volume_Music = parts.sound->volume_Music;
+    into.volume_Sounds = parts.sound->volume_Sounds;
+    const SettingsHandler& s = *parts.settings;
+    into.setting_cameraShake = s.setting_cameraShake;
+    into.setting_showTools = s.setting_showTools;
+    into.setting_autosave = s.setting_autosave;
+    into.setting_vibrations_UI = s.setting_vibrations_UI;
+    into.setting_vibrations_Mining = s.setting_vibrations_Mining;
     into.shownRatingPanel = RatePanel::shownRatingPanel;
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace delvari {
 namespace {
@@ -27,7 +28,7 @@ constexpr float barCeiling = 99;
 
 } // namespace
 
-SaveFileHandler::SaveFileHandler() = default;
+SaveFileHandler::SaveFileHandler() : restore_(std::make_unique<SessionRestore>()) {}
 SaveFileHandler::~SaveFileHandler() = default;
 
 void SaveFileHandler::Awake() {
@@ -38,10 +39,8 @@ void SaveFileHandler::Awake() {
 }
 
 void SaveFileHandler::BuildFileSet() {
-    if (_caveHandler && _skinHandler)
-        _caveHandler->totalCaves = static_cast<int>(_skinHandler->caveSkinsList.size());
-    const int caves = _caveHandler ? _caveHandler->totalCaves : 0;
-    for (int n = 0; n < caves; ++n) {
+    _caveHandler->totalCaves = static_cast<int>(_skinHandler->caveSkinsList.size());
+    for (int n = 0; n < _caveHandler->totalCaves; ++n) {
         tempSaveFiles_.push_back("temp_" + std::to_string(n) + ".info");
         mainSaveFiles_.push_back("main_" + std::to_string(n) + ".info");
     }
@@ -67,9 +66,8 @@ void SaveFileHandler::UseFileSystem(std::shared_ptr<pf::FileSystem> fileSystem) 
 }
 
 SaveFileSet SaveFileHandler::CurrentFiles() const {
-    const int cave = _caveHandler ? _caveHandler->currentCave : 0;
-    const auto entry =
-        static_cast<std::size_t>(std::clamp(cave, 0, static_cast<int>(tempSaveFiles_.size()) - 1));
+    const auto entry = static_cast<std::size_t>(
+        std::clamp(_caveHandler->currentCave, 0, static_cast<int>(tempSaveFiles_.size()) - 1));
     return SaveFileSet{tempSaveFiles_, mainSaveFiles_, entry};
 }
 
@@ -83,10 +81,8 @@ bool SaveFileHandler::MayWrite() const {
             fmt::format("[SAVING COMPONENT] {} is not wired to the save hub. Not saving...", missing));
         return false;
     }
-    const bool groundLoading = parts.ground && parts.ground->loadingGroundData;
-    const bool flying = parts.cameraMover && parts.cameraMover->hyperTravel;
-    const bool respawning = parts.gems && parts.gems->spawningPrevGems;
-    return !groundLoading && !flying && !respawning && !loadingSaveFile && TutorialHandler::Finished();
+    return !parts.ground->loadingGroundData && !parts.cameraMover->hyperTravel &&
+           !parts.gems->spawningPrevGems && !loadingSaveFile && TutorialHandler::Finished();
 }
 
 void SaveFileHandler::SettleLeftovers() {
@@ -96,27 +92,26 @@ void SaveFileHandler::SettleLeftovers() {
 }
 
 void SaveFileHandler::Update() {
-    if (loadingScreen && loadingScreen->activeInHierarchy()) isLoadingScreenActive = true;
+    if (loadingScreen->activeInHierarchy()) isLoadingScreenActive = true;
 }
 
 void SaveFileHandler::AddToLoadingBar(float amount, float below) {
-    if (!loadingProgressSlider) return;
     float value = loadingProgressSlider->value();
     if (value >= below) return;
     loadingProgressSlider->SetValue(std::min(value + amount, barCeiling));
 }
 
 void SaveFileHandler::SetText(const char* text) {
-    if (text && loadingScreen_text) loadingScreen_text->SetText(text);
+    if (text) loadingScreen_text->SetText(text);
 }
 
 pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
     loadingStartStopWatch = static_cast<float>(time().time);
     loadingSaveFile = true;
     if (!caveChange) {
-        if (loadingProgressSlider) loadingProgressSlider->SetValue(0);
+        loadingProgressSlider->SetValue(0);
         SetText(SaveExists(mainSaveFiles_.back()) ? "Loading game..." : "Setting up...");
-        if (loadingScreen) loadingScreen->SetActive(true);
+        loadingScreen->SetActive(true);
         co_await pf::WaitUntil([this] { return isLoadingScreenActive; });
     }
     for (auto state = LoadingState::caveAndTutorial; state != LoadingState::finalCalls;
@@ -134,27 +129,28 @@ pf::Routine SaveFileHandler::StartLoadingProcess(bool caveChange) {
 void SaveFileHandler::RunState(LoadingState state, bool caveChange) {
     // The files are read once, at the first state; each state then hands its values to their components.
     if (state == LoadingState::caveAndTutorial) {
-        if (!restore_) restore_ = std::make_unique<SessionRestore>();
+        // Past this check the restore takes every part as there.
+        if (const std::string_view missing = SaveParts::Of(*this).Missing(); !missing.empty())
+            throw std::logic_error(
+                fmt::format("{} is not wired to the save hub: nothing to load into", missing));
         restore_->Read(*this, caveChange);
     }
-    if (restore_) restore_->Apply(state, *this, caveChange);
+    restore_->Apply(state, *this, caveChange);
 }
 
 void SaveFileHandler::FinalCalls() {
-    if (_caveHandler && _skinHandler) {
-        const std::string cave = _caveHandler->ReturnSkinShortNameFromCaveNumber(_caveHandler->currentCave);
-        _skinHandler->SetCurrentCaveSkin("Cave_" + cave);
-        _skinHandler->SetCurrentBackground("Background_" + cave);
-        _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
-    }
-    if (_groundComponent) _groundComponent->LoadGroundData();
-    if (_gemSpawner) _gemSpawner->GemSpawnerSetup();
+    const std::string cave = _caveHandler->ReturnSkinShortNameFromCaveNumber(_caveHandler->currentCave);
+    _skinHandler->SetCurrentCaveSkin("Cave_" + cave);
+    _skinHandler->SetCurrentBackground("Background_" + cave);
+    _skinHandler->SetCurrentRockbitSkin("Rockbit_" + cave);
+    _groundComponent->LoadGroundData();
+    _gemSpawner->GemSpawnerSetup();
     StartRoutine(ResumeHuntAfterPickups());
 }
 
 pf::Routine SaveFileHandler::ResumeHuntAfterPickups() {
-    co_await pf::WaitUntil([this] { return !_gemSpawner || !_gemSpawner->spawningPrevGems; });
-    if (auto* hunt = SaveParts::Of(*this).treasure) hunt->ResumeAfterLoad();
+    co_await pf::WaitUntil([this] { return !_gemSpawner->spawningPrevGems; });
+    _treasureHuntHandler->ResumeAfterLoad();
 }
 
 } // namespace delvari

@@ -42,7 +42,11 @@ public:
     DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_REF)
 #undef DELVARI_SAVE_HUB_PART_REF
 #define DELVARI_SAVE_HUB_PART_NEED(Class, hubField, name) needs(#hubField, hubField);
-    void DeclareNeeds(pf::Needs& needs) const override { DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_NEED) }
+    void DeclareNeeds(pf::Needs& needs) const override {
+        DELVARI_SAVE_HUB_PARTS(DELVARI_SAVE_HUB_PART_NEED)
+        needs("loadingProgressSlider, loadingScreen, loadingScreen_text, loading_banner, loading_progressBar",
+              loadingProgressSlider, loadingScreen, loadingScreen_text, loading_banner, loading_progressBar);
+    }
 #undef DELVARI_SAVE_HUB_PART_NEED
     /// Takes every part and the loading screen at once from the scene that built them.
     void Wire(const SaveHubParts& parts, const LoadingScreenParts& loading);
@@ -128,8 +132,8 @@ private:
     std::shared_ptr<AutosaveJob> autosave_; ///< The worker's part, from the frame that starts it.
     pf::Worker saveWorker_;                 ///< Writes the autosaves, one after another.
     pf::RoutineHandle preparing_;
-    pf::Ref<SessionHandler> autosaveCaller_;
-    bool savedForPause_ = false; ///< The pause has saved; the quit after it need not.
+    pf::Ref<SessionHandler> autosaveCaller_; ///< From the first autosave on; only an autosave reads it.
+    bool savedForPause_ = false;             ///< The pause has saved; the quit after it need not.
 
 public:
     // --- end of the autosave's members

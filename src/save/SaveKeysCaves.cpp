@@ -135,15 +135,13 @@ std::vector<SaveKey> rows::HazardRows() {
 }
 
 void CopyCaveValues(const SaveParts& parts, SessionSnapshot& into) {
-    if (parts.unlocks) into.cavesUnlocked = parts.unlocks->cavesUnlocked;
-    into.hazards.clear();
-    if (parts.hazards)
-        into.hazards = parts.hazards->SaveableHazards(CaveEventManager::KindOfCave(into.currentCave));
+    into.cavesUnlocked = parts.unlocks->cavesUnlocked;
+    into.hazards = parts.hazards->SaveableHazards(CaveEventManager::KindOfCave(into.currentCave));
 }
 
 void SessionRestore::ApplyCaves(LoadingState state, const SaveParts& parts) const {
     using enum LoadingState;
-    if (state == caveData && parts.unlocks && Has("cavesUnlocked")) {
+    if (state == caveData && Has("cavesUnlocked")) {
         auto& open = parts.unlocks->cavesUnlocked;
         // A flag once set stays set; a file of another length leaves the rest as they are.
         for (std::size_t i = 0; i < std::min(open.size(), values_.cavesUnlocked.size()); ++i)
@@ -151,7 +149,7 @@ void SessionRestore::ApplyCaves(LoadingState state, const SaveParts& parts) cons
         parts.unlocks->RefreshLockedUnlockedCavesUI();
         parts.unlocks->RefreshCavePrices();
     }
-    if (state == hazards && parts.hazards) {
+    if (state == hazards) {
         const int kind = CaveEventManager::KindOfCave(values_.currentCave);
         for (const SavedHazard& saved : values_.hazards)
             parts.hazards->RestoreHazard(kind, saved);

@@ -60,23 +60,21 @@ void SaveFileHandler::Wire(const SaveHubParts& parts, const LoadingScreenParts& 
     loadingScreen_text = loading.text;
     loadingProgressSlider = loading.bar;
     loading_banner = loading.banner;
-    loading_progressBar = loading.bar ? &loading.bar->object() : nullptr;
+    loading_progressBar = &loading.bar->object();
 }
 
-pf::Object* SaveParts::Pickaxe() const { return cameraMover ? cameraMover->pickaxe.get() : nullptr; }
+pf::Object* SaveParts::Pickaxe() const { return cameraMover->pickaxe.get(); }
 
-pf::Vec3 SaveParts::HomeBasePosition() const {
-    if (homeBase && homeBase->homeBase_byCave) return homeBase->homeBase_byCave->position();
-    return cameraMover ? cameraMover->homeBasePosition : pf::Vec3{0};
-}
+pf::Vec3 SaveParts::HomeBasePosition() const { return homeBase->homeBase_byCave->position(); }
 
 void SaveParts::MoveHomeBase(pf::Vec3 at) const {
-    if (homeBase && homeBase->homeBase_byCave) homeBase->homeBase_byCave->SetPosition(at);
-    if (cameraMover) cameraMover->homeBasePosition = at;
+    homeBase->homeBase_byCave->SetPosition(at);
+    cameraMover->homeBasePosition = at;
 }
 
 int SaveParts::Caves() const {
-    return caves && caves->totalCaves > 0 ? caves->totalCaves : SessionSnapshot::freshCaves;
+    // The hub counts the caves as it wakes; before that a save reads a fresh game's number.
+    return caves->totalCaves > 0 ? caves->totalCaves : SessionSnapshot::freshCaves;
 }
 
 } // namespace delvari

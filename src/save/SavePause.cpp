@@ -15,9 +15,7 @@ constexpr double sameSessionSeconds = 90;
 
 } // namespace
 
-bool SaveFileHandler::LoadingShown() const {
-    return loadingSaveFile || (loadingScreen && loadingScreen->activeInHierarchy());
-}
+bool SaveFileHandler::LoadingShown() const { return loadingSaveFile || loadingScreen->activeInHierarchy(); }
 
 void SaveFileHandler::OnApplicationPause(bool paused) {
     if (LoadingShown()) return;
@@ -29,10 +27,8 @@ void SaveFileHandler::OnApplicationPause(bool paused) {
     // The pause closes the play session.
     using S = StatisticsHandler;
     S::stats_sessionsAmount += 1;
-    if (auto* stats = _statistics.get()) {
-        S::stats_sessionLengths.push_back(stats->stats_totalTimeMining_session);
-        stats->stats_totalTimeMining_session = 0;
-    }
+    S::stats_sessionLengths.push_back(_statistics->stats_totalTimeMining_session);
+    _statistics->stats_totalTimeMining_session = 0;
     SaveForPause();
 }
 
@@ -64,13 +60,11 @@ void SaveFileHandler::TakePauseBack() {
     const double elapsed = Seconds(world().clock().Now().time_since_epoch()).count() -
                            Seconds(pausedAt.time_since_epoch()).count();
     using S = StatisticsHandler;
-    auto* stats = _statistics.get();
-    if (elapsed >= sameSessionSeconds || S::stats_sessionsAmount <= 0 || S::stats_sessionLengths.empty() ||
-        !stats)
+    if (elapsed >= sameSessionSeconds || S::stats_sessionsAmount <= 0 || S::stats_sessionLengths.empty())
         return;
     // The same play session goes on.
     S::stats_sessionsAmount -= 1;
-    stats->stats_totalTimeMining_session = S::stats_sessionLengths.back();
+    _statistics->stats_totalTimeMining_session = S::stats_sessionLengths.back();
     S::stats_sessionLengths.pop_back();
 }
 

@@ -169,8 +169,7 @@ void SaveFileHandler::SaveStuff() {
     }
     savingSaveFile = false;
     SessionHandler::autosaving = false;
-    if (auto* session = _sessionHandler.get(); session && session->autosavingScreenPanel)
-        session->autosavingScreenPanel->SetActive(false);
+    _sessionHandler->autosavingScreenPanel->SetActive(false);
 }
 
 } // namespace delvari

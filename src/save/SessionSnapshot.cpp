@@ -29,37 +29,30 @@ namespace delvari {
 namespace {
 
 void CopyBalances(const SaveParts& parts, SessionSnapshot& into) {
-    if (!parts.coins) return;
     // Coins already earned but still flying belong to the balance they fly to, exactly once.
     into.coins = parts.coins->SavedCoins();
     into.pocketCoins = parts.coins->SavedPocketCoins();
 }
 
 void CopyProgress(const SaveParts& parts, SessionSnapshot& into) {
-    if (parts.oxygen) into.oxygen = parts.oxygen->oxygen;
-    if (parts.levels) {
-        into.playerLevel = parts.levels->playerLevel();
-        into.xp = parts.levels->xp;
-        into.xpForNextLevel = parts.levels->xpForNextLevel;
-    }
+    into.oxygen = parts.oxygen->oxygen;
+    into.playerLevel = parts.levels->playerLevel();
+    into.xp = parts.levels->xp;
+    into.xpForNextLevel = parts.levels->xpForNextLevel;
     into.tut_currentStep = TutorialHandler::tut_currentStep;
     into.tutGemsCollected = TutorialHandler::tutGemsCollected;
-    if (const auto* p = parts.properties) {
-        saved::PickaxeTurnValues(*p, into, saved::Take);
-        saved::PickaxeLevelValues(*p, into, saved::Take);
-    }
+    saved::PickaxeTurnValues(*parts.properties, into, saved::Take);
+    saved::PickaxeLevelValues(*parts.properties, into, saved::Take);
 }
 
 void CopyPlaces(const SaveParts& parts, SessionSnapshot& into) {
     into.homeBase_byCave = parts.HomeBasePosition();
-    if (parts.homeBase && parts.homeBase->checkpoint)
-        into.lastCheckpointXPos_byCave = parts.homeBase->checkpoint->position().x;
-    if (parts.gems) into.previousSpawnDistance_byCave = parts.gems->previousSpawnDistance_byCave;
-    if (parts.ground) into.lastDistanceInstantiated_byCave = parts.ground->lastDistanceInstantiated_byCave;
-    if (const pf::Object* pickaxe = parts.Pickaxe()) {
-        into.lastPickaxePos_byCave = pickaxe->position();
-        into.lastPickaxeRot_byCave = pf::OneTurnDegrees(pickaxe->localRotation);
-    }
+    into.lastCheckpointXPos_byCave = parts.homeBase->checkpoint->position().x;
+    into.previousSpawnDistance_byCave = parts.gems->previousSpawnDistance_byCave;
+    into.lastDistanceInstantiated_byCave = parts.ground->lastDistanceInstantiated_byCave;
+    const pf::Object& pickaxe = *parts.Pickaxe();
+    into.lastPickaxePos_byCave = pickaxe.position();
+    into.lastPickaxeRot_byCave = pf::OneTurnDegrees(pickaxe.localRotation);
 }
 
 const BrkDestructible* MaskOf(const pf::Object& chunk) { return chunk.GetInChildren<BrkDestructible>(true); }
@@ -70,7 +63,7 @@ void CopyCheapValues(const SaveFileHandler& hub, SessionSnapshot& into) {
     const SaveParts parts = SaveParts::Of(hub);
     into.savedAt = hub.world().clock().Now();
     into.version = pf::AppInfo::version();
-    if (parts.caves) into.currentCave = parts.caves->currentCave;
+    into.currentCave = parts.caves->currentCave;
     CopyBalances(parts, into);
     CopyProgress(parts, into);
     CopyPlaces(parts, into);
@@ -80,8 +73,7 @@ void CopyCheapValues(const SaveFileHandler& hub, SessionSnapshot& into) {
 
 float SaveCutoffX(const SaveFileHandler& hub) {
     const SaveParts parts = SaveParts::Of(hub);
-    const float allowed = parts.cameraMover ? parts.cameraMover->allowedDistanceToHomeBase : 0;
-    return parts.HomeBasePosition().x - allowed;
+    return parts.HomeBasePosition().x - parts.cameraMover->allowedDistanceToHomeBase;
 }
 
 void ChunkSelection::Consider(pf::Object& chunk) {
@@ -164,17 +156,15 @@ void SelectKeptWorld(SaveFileHandler& hub, SessionSnapshot& into) {
     into.xPosOfAllSavedGrounds_byCave.clear();
     into.allGroundDestrInfo_byCave.clear();
     into.startingGroundInSaveFile_byCave = false;
-    if (parts.caves) {
-        ChunkSelection selection{cutoff};
-        for (auto& chunk : parts.caves->allGrounds_byCave)
-            if (chunk) selection.Consider(*chunk);
-        for (auto& chunk : selection.Kept())
-            AddKeptChunk(*chunk, into);
-        auto& live = parts.caves->activeGemData_byCave;
-        for (std::size_t i = 0; PrunePickupStep(live, i, cutoff);) {
-        }
-        into.activeGemData_byCave = live;
+    ChunkSelection selection{cutoff};
+    for (auto& chunk : parts.caves->allGrounds_byCave)
+        if (chunk) selection.Consider(*chunk);
+    for (auto& chunk : selection.Kept())
+        AddKeptChunk(*chunk, into);
+    auto& live = parts.caves->activeGemData_byCave;
+    for (std::size_t i = 0; PrunePickupStep(live, i, cutoff);) {
     }
+    into.activeGemData_byCave = live;
     KeepSavedWorld(hub, into, cutoff);
 }
 

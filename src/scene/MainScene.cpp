@@ -1,6 +1,8 @@
 #include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
 #include "caves/hazards/CaveEventManager.h"
+#include "classic/CaveUnlocking.h"
 #include "classic/PickaxeMoving.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -116,6 +118,14 @@ void WireNotifications(const SessionScene& session, NotificationManager& notific
     session.homeBase->notifications = &notifications;
     session.tnt->notifications = &notifications;
     session.tools->confirmationScreen->notifications = &notifications;
+    WireCaveNotifications(session, notifications);
+}
+
+/// The price table names the classic loop's unlock panels, built after it.
+void WireCaveUnlockPanels(const SessionScene& session, const ClassicScene& classic) {
+    PricingComponent& pricing = *session.unlocks->pricing;
+    pricing.panel_successScreen = classic.caveShop->panel_successScreen;
+    pricing.panel_failScreen = classic.caveShop->panel_failScreen;
 }
 
 } // namespace
@@ -143,6 +153,7 @@ void BuildMainScene(pf::World& world) {
     const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
     SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
+    WireCaveUnlockPanels(session, classic);
     auto& notices = BuildNotifications(top);
     notices.keepClearOf.emplace_back(&session.pickaxe->object());
     notices.keepClearOf.emplace_back(&classic.pickaxe->object());

@@ -113,14 +113,10 @@ pf::Routine CaveEventManager::StartEvent_Cave(int kind) {
     spawningEvent = false;
 }
 
-bool CaveEventManager::HazardsRun() const {
-    return !eventEnemyParent || !eventEnemyParent->stage().suspended();
-}
+bool CaveEventManager::HazardsRun() const { return !eventEnemyParent->stage().suspended(); }
 
 pf::Vec3 CaveEventManager::SpawnPoint(int kind) {
     const Kind& wave = KindOf(kind);
-    const pf::Camera* camera = pf::Camera::Main(world());
-    if (!camera) return pf::Vec3(0);
     const float x = random().Range(wave.xMin, wave.xMax);
     const float y = random().Range(wave.yMin, wave.yMax);
     const float z = -camera->object().position().z;

@@ -15,7 +15,7 @@ class GemSpawning;
 /// Hazard kind k (1 to 12) belongs to session cave k, which is classic cave k + 1.
 class CaveEventManager : public pf::Component {
 public:
-    PF_NEEDS(gemSpawning, eventEnemyParent)
+    PF_NEEDS(gemSpawning, eventEnemyParent, camera, mineHomeBase)
     static constexpr int kinds = 12;
 
     pf::Ref<classic::GemSpawning> gemSpawning;
@@ -28,6 +28,8 @@ public:
                 cave10_shardPrefab = "CrystalShard", cave11_toxicCrystalPrefab = "ToxicCrystal",
                 cave12_miniTNTPrefab = "MiniTNT", cave13_beePrefab = "Bee";
     pf::Ref<pf::Object> eventEnemyParent;
+    pf::Ref<pf::Camera> camera;       ///< The classic loop's, beyond whose view its hazards come.
+    pf::Ref<pf::Object> mineHomeBase; ///< Which the laser shots it brings keep clear of.
     int spawnsBetweenEnemies = 3;
     int spawnCounter = 0;
     static bool spawningEvent;

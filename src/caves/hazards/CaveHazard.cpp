@@ -25,6 +25,4 @@ pf::Routine CaveHazard::Shrink(float rate, bool flagFirst, int children) {
     HideBody(children);
 }
 
-pf::Camera* CaveHazard::MainCamera() const { return pf::Camera::Main(world()); }
-
 } // namespace delvari

@@ -22,7 +22,9 @@ struct SavedHazard {
 /// in the cave until a reset removes it, and a flagged hazard is not saved.
 class CaveHazard : public pf::Component {
 public:
+    PF_NEEDS(view)
     bool mustBeDestroyed = false;
+    pf::Ref<pf::Camera> view; ///< The camera of the classic loop, the screen the hazard crosses.
 
     /// The draws a new hazard takes when the scheduler has just made it, and its sound; a restored one
     /// brings them from its save instead, and comes quietly.
@@ -40,8 +42,6 @@ protected:
     /// Shrinks the whole object by `rate` a second until its x scale reaches 0, then hides its body. The
     /// flag goes up at once when `flagFirst`, so that it stops hurting while it visibly shrinks.
     pf::Routine Shrink(float rate, bool flagFirst, int children = 1);
-    /// The camera the player looks through, or null.
-    pf::Camera* MainCamera() const;
 };
 
 } // namespace delvari

@@ -43,10 +43,8 @@ template <class T> bool Armed(const pf::Object& hazard) {
 void EventAndEnemyDetector::Inflict(int amount, float popUpSeconds) {
     GameManager::health =
         GameManager::health >= static_cast<float>(amount) ? GameManager::health - amount : 0;
-    if (notifications)
-        notifications->ShowNotification("Minus" + std::to_string(amount), std::nullopt,
-                                        pickaxe ? std::optional(pickaxe->position()) : std::nullopt,
-                                        popUpSeconds);
+    notifications->ShowNotification("Minus" + std::to_string(amount), std::nullopt, pickaxe->position(),
+                                    popUpSeconds);
 }
 
 pf::Routine EventAndEnemyDetector::BeImmuneForXSeconds(float seconds) {
@@ -99,10 +97,6 @@ void EventAndEnemyDetector::Disarm(pf::Object& part) {
             emitter->ScaleDownAndDisable();
     if (hazard.CompareTag("caveEvent_radialLaserGem"))
         if (auto* radial = hazard.Get<caveEvent_radialLaser>()) radial->ScaleDownAndDisable();
-}
-
-void EventAndEnemyDetector::Start() {
-    if (!notifications) notifications = world().FindComponent<NotificationManager>();
 }
 
 void EventAndEnemyDetector::OnTriggerEnter(pf::Collider& other) {

@@ -30,7 +30,6 @@ public:
     /// The damage test for one collider that overlaps the pickaxe.
     void TestDamage(pf::Collider& other);
 
-    void Start() override;
     void OnTriggerEnter(pf::Collider& other) override;
     void OnTriggerExit(pf::Collider& other) override;
     void FixedUpdate() override;

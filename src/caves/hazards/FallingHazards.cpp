@@ -43,16 +43,11 @@ void FallingHazard::Update() {
     if (mustBeDestroyed) return;
     const float step = Speed() * time().deltaTime;
     object().localPosition += FliesLeft() ? pf::Vec3(-step, 0, 0) : pf::Vec3(0, -step, 0);
-    const pf::Camera* camera = MainCamera();
-    if (!camera) {
-        log().Error("No main camera found for the cave event");
-        return;
-    }
-    const pf::Vec2 view = camera->ViewSize();
-    const pf::Vec3 corner = camera->ViewportToWorld({0, 0});
+    const pf::Vec2 size = view->ViewSize();
+    const pf::Vec3 corner = view->ViewportToWorld({0, 0});
     const pf::Vec3 at = object().position();
     const bool gone =
-        FliesLeft() ? at.x <= corner.x - beyondScreen * view.x : at.y <= corner.y - beyondScreen * view.y;
+        FliesLeft() ? at.x <= corner.x - beyondScreen * size.x : at.y <= corner.y - beyondScreen * size.y;
     if (!gone) return;
     mustBeDestroyed = true;
     HideBody();
@@ -96,11 +91,9 @@ void caveEvent_showerGem::Start() {
 }
 
 void DriftingHazard::UpdateRandomYMovement() {
-    const pf::Camera* camera = MainCamera();
-    if (!camera) return;
-    const float height = 2 * camera->orthographicSize;
+    const float height = 2 * view->orthographicSize;
     const float r = random().Range(lowestTarget * height, highestTarget * height);
-    const float target = camera->ViewportToWorld({0, r / height}).y;
+    const float target = view->ViewportToWorld({0, r / height}).y;
     randomYMovement = std::clamp(target - object().position().y, -yLimit_, yLimit_);
 }
 
@@ -126,9 +119,7 @@ void caveEvent_miniTNT::Fizzle() {
 }
 
 void caveEvent_miniTNT::Update() {
-    const pf::Camera* camera = MainCamera();
-    if (!mustBeDestroyed && camera && object().position().x < camera->object().position().x - tntLeftBehind)
-        Fizzle();
+    if (!mustBeDestroyed && object().position().x < view->object().position().x - tntLeftBehind) Fizzle();
 }
 
 void caveEvent_toxicCrystal::Start() {

@@ -31,18 +31,13 @@ void FireLaser(pf::Component& from, const std::string& laserPrefab, pf::Vec3 loc
                              from.object().rotation() + turn, from.object().parent());
 }
 
-void caveEvent_laser_laserInstance::Start() {
-    world().Destroy(&object(), lifetime);
-    // The mine's home base, also while a classic run keeps the mine's stage suspended.
-    homeBase = world().FindByNameIncludingSuspended("homeBase");
-}
+void caveEvent_laser_laserInstance::Start() { world().Destroy(&object(), lifetime); }
 
 void caveEvent_laser_laserInstance::Update() {
     const pf::Vec2 up = UpOf(object().rotation());
     object().localPosition += pf::Vec3(up * speed * time().deltaTime, 0);
     // Hazards fly at another depth than the home base: only the distance across the screen counts.
-    if (homeBase &&
-        glm::distance(pf::Vec2(object().position()), pf::Vec2(homeBase->position())) <= homeBaseReach)
+    if (glm::distance(pf::Vec2(object().position()), pf::Vec2(homeBase->position())) <= homeBaseReach)
         world().Destroy(&object());
 }
 
@@ -137,9 +132,7 @@ void caveEvent_alienOrb::MoveObject() {
 }
 
 void caveEvent_alienOrb::CheckBounds() {
-    const pf::Camera* camera = MainCamera();
-    if (!camera) return;
-    const pf::Vec3 low = camera->ViewportToWorld({0, 0}), high = camera->ViewportToWorld({1, 1});
+    const pf::Vec3 low = view->ViewportToWorld({0, 0}), high = view->ViewportToWorld({1, 1});
     pf::Vec3 at = object().position();
     if (at.x > high.x) {
         movementDirection.x = -std::abs(movementDirection.x);

@@ -12,11 +12,11 @@ public:
     float speed = 5;
     static constexpr float lifetime = 6;
     static constexpr float homeBaseReach = 3; ///< World units around the home base that no shot enters.
+    PF_NEEDS(homeBase)
+    /// The mine's home base, also while a classic run keeps the mine's stage suspended.
+    pf::Ref<pf::Object> homeBase;
     void Start() override;
     void Update() override;
-
-private:
-    pf::Ref<pf::Object> homeBase;
 };
 
 /// Fires its template's shot from a local point, at the firing object's angle plus `turn` degrees, beside

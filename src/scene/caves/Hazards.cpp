@@ -7,6 +7,7 @@
 #include "classic/GemSpawning.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Colliders.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/Particles.h"
 #include "scene/Theme.h"
@@ -72,10 +73,21 @@ void HazardSound(pf::Object& root, const char* clip, bool loop, bool now) {
     Sound(*root.Child(0), clip, loop, now);
 }
 
+/// A hazard's template: what `build` makes, seen through the classic loop's camera.
+void RegisterHazard(CaveEventManager& events, const std::string& name, pf::World::Builder build) {
+    events.world().RegisterTemplate(name,
+                                    [ref = pf::Ref<CaveEventManager>(&events), build = std::move(build)](
+                                        pf::World& w, pf::Object* parent) -> pf::Object& {
+                                        auto& root = build(w, parent);
+                                        root.Get<CaveHazard>()->view = ref->camera;
+                                        return root;
+                                    });
+}
+
 template <class T>
-void Register(pf::World& world, const std::string& name, const char* tag, const std::string& art,
+void Register(CaveEventManager& events, const std::string& name, const char* tag, const std::string& art,
               pf::Vec2 size, float radius, void (*extra)(pf::Object&) = nullptr) {
-    world.RegisterTemplate(name, [=](pf::World& w, pf::Object* parent) -> pf::Object& {
+    RegisterHazard(events, name, [=](pf::World& w, pf::Object* parent) -> pf::Object& {
         auto& root = Root(w, parent, tag);
         root.Add<T>();
         Body(root, art, size, radius);
@@ -84,9 +96,9 @@ void Register(pf::World& world, const std::string& name, const char* tag, const 
     });
 }
 
-pf::Object& BuildLaserShot(pf::World& world, pf::Object* parent) {
+pf::Object& BuildLaserShot(pf::World& world, pf::Object* parent, const CaveEventManager& events) {
     auto& root = Root(world, parent, "caveEvent_laser");
-    root.Add<caveEvent_laser_laserInstance>();
+    root.Add<caveEvent_laser_laserInstance>().homeBase = events.mineHomeBase;
     auto& body = Body(root, "hazards/laser_shot", {0.16f, 0.64f}, 0);
     body.Add<pf::BoxCollider>(pf::Vec2{0.12f, 0.56f}).SetTrigger(true);
     HazardSound(root, "zap", false, true);
@@ -155,41 +167,45 @@ pf::Object& BuildMiniExplosion(pf::World& world, pf::Object* parent) {
 
 CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
     auto& events = holder.Add<CaveEventManager>();
-    Register<caveEvent_boulder>(world, events.cave2_boulderPrefab, "caveEvent_boulder", "hazards/boulder",
+    Register<caveEvent_boulder>(events, events.cave2_boulderPrefab, "caveEvent_boulder", "hazards/boulder",
                                 {0.8f, 0.8f}, 0.36f, [](pf::Object& r) {
                                     Dust(r, pf::Color::Hex(0xb1a6c6), 10);
                                     HazardSound(r, "crumble", false, false);
                                 });
-    Register<CaveEvent_Sandstorm>(world, events.cave3_sandstormPrefab, "caveEvent_sandstorm",
+    Register<CaveEvent_Sandstorm>(events, events.cave3_sandstormPrefab, "caveEvent_sandstorm",
                                   "hazards/sandstorm", {3.2f, 3.2f}, 1.4f,
                                   [](pf::Object& r) { HazardSound(r, "gust", false, false); });
-    Register<caveEvent_laser>(world, events.cave4_laserPrefab, "caveEvent_laserGem", "hazards/laser_gem",
+    Register<caveEvent_laser>(events, events.cave4_laserPrefab, "caveEvent_laserGem", "hazards/laser_gem",
                               {0.8f, 0.8f}, 0.36f);
-    Register<caveEvent_alienOrb>(world, events.cave5_alienOrbPrefab, "caveEvent_alienOrb",
+    Register<caveEvent_alienOrb>(events, events.cave5_alienOrbPrefab, "caveEvent_alienOrb",
                                  "hazards/alien_orb", {0.9f, 0.9f}, 0.4f,
                                  [](pf::Object& r) { HazardSound(r, "zap", false, false); });
-    Register<caveEvent_icycle>(world, events.cave6_icyclePrefab, "caveEvent_icycle", "hazards/icicle",
+    Register<caveEvent_icycle>(events, events.cave6_icyclePrefab, "caveEvent_icycle", "hazards/icicle",
                                {0.35f, 0.7f}, 0.18f, [](pf::Object& r) {
                                    Dust(r, theme::oxygen, 8);
                                    HazardSound(r, "whoosh", false, false);
                                });
-    world.RegisterTemplate(events.cave7_radialLaserPrefab, BuildRadialLaser);
-    world.RegisterTemplate(events.cave8_showerGemPrefab, BuildShowerGem);
-    Register<caveEvent_cloud>(world, events.cave9_cloudPrefab, "caveEvent_cloud", "hazards/cloud",
+    RegisterHazard(events, events.cave7_radialLaserPrefab, BuildRadialLaser);
+    RegisterHazard(events, events.cave8_showerGemPrefab, BuildShowerGem);
+    Register<caveEvent_cloud>(events, events.cave9_cloudPrefab, "caveEvent_cloud", "hazards/cloud",
                               {2.4f, 2.0f}, 0.9f,
                               [](pf::Object& r) { HazardSound(r, "gust", false, false); });
-    Register<caveEvent_shard>(world, events.cave10_shardPrefab, "caveEvent_shard", "hazards/crystal_shard",
+    Register<caveEvent_shard>(events, events.cave10_shardPrefab, "caveEvent_shard", "hazards/crystal_shard",
                               {0.8f, 0.8f}, 0.32f);
-    world.RegisterTemplate(events.cave11_toxicCrystalPrefab, BuildToxicCrystal);
-    Register<caveEvent_miniTNT>(world, events.cave12_miniTNTPrefab, "caveEvent_miniTNT", "hazards/mini_tnt",
+    RegisterHazard(events, events.cave11_toxicCrystalPrefab, BuildToxicCrystal);
+    Register<caveEvent_miniTNT>(events, events.cave12_miniTNTPrefab, "caveEvent_miniTNT", "hazards/mini_tnt",
                                 {0.6f, 0.6f}, 0.26f);
-    Register<caveEvent_bee>(world, events.cave13_beePrefab, "caveEvent_bee", "hazards/bee", {0.55f, 0.55f},
+    Register<caveEvent_bee>(events, events.cave13_beePrefab, "caveEvent_bee", "hazards/bee", {0.55f, 0.55f},
                             0.22f, [](pf::Object& r) {
                                 // Drawn facing right, a bee flies left: head first.
                                 r.Child(0)->Get<pf::SpriteRenderer>()->flipX = true;
                                 HazardSound(r, "buzz", true, false);
                             });
-    world.RegisterTemplate("laserShot", BuildLaserShot);
+    world.RegisterTemplate(
+        "laserShot",
+        [ref = pf::Ref<CaveEventManager>(&events)](pf::World& w, pf::Object* parent) -> pf::Object& {
+            return BuildLaserShot(w, parent, *ref);
+        });
     world.RegisterTemplate("miniExplosion", BuildMiniExplosion);
     return events;
 }
@@ -197,6 +213,7 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
 void BuildHazards(CaveEventManager& events, GemSpawning& gemSpawning, pf::Object& pickaxe,
                   NotificationManager* notifications) {
     events.gemSpawning = &gemSpawning;
+    events.camera = pickaxe.stage().root->GetInChildren<pf::Camera>(true); // the loop's own
     auto& detector = pickaxe.Add<EventAndEnemyDetector>();
     detector.notifications = notifications;
     detector.pickaxe = &pickaxe;

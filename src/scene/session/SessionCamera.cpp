@@ -45,6 +45,7 @@ void WireLoadingScreen(SessionScene& scene) {
     loading->groundHandler = scene.ground;
     loading->tntHandler = scene.tnt;
     if (scene.pickaxe) loading->pickaxe = &scene.pickaxe->object();
+    loading->oxygenSlider = scene.hudOxygenSlot;
 }
 
 void WireGround(SessionScene& scene) {

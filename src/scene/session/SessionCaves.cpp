@@ -4,6 +4,7 @@
 #include "caves/CaveNames.h"
 #include "caves/CaveUnlock.h"
 #include "caves/SkinHandler.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -13,17 +14,21 @@
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
 #include "session/coins/UITextUpdater.h"
+#include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/ground/GroundInstantiator.h"
 #include "session/hud/CardMenu.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/hud/NotificationManager.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/RotButtonManager.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
 #include <cctype>
+#include <functional>
 
 namespace delvari {
 namespace {
@@ -71,12 +76,11 @@ pf::Object& OpenEntry(SessionScene& scene, pf::Object& cell, int cave, CaveHandl
 /// The house on the entry of the cave the player is in, set each time the menu opens.
 class CurrentCaveBadge : public pf::Component {
 public:
+    PF_NEEDS(caves, badge)
     pf::Ref<CaveHandler> caves;
     pf::Ref<pf::Object> badge;
     int cave = 0;
-    void OnEnable() override {
-        if (badge) badge->SetActive(caves && caves->currentCave == cave);
-    }
+    void OnEnable() override { badge->SetActive(caves->currentCave == cave); }
 };
 
 struct LockedLabels {
@@ -169,8 +173,10 @@ void BuildQuestion(pf::Object& card, ConfirmationHandler_caveUnlock& unlock) {
 /// back that opening it put away.
 class ShowBarsOnClose : public pf::Component {
 public:
+    PF_NEEDS(levelBar, oxygenBar)
     pf::Ref<pf::Object> levelBar, oxygenBar;
     void OnDisable() override {
+        // As the scene ends the bars may already be gone when the panel goes.
         if (levelBar) levelBar->SetActive(true);
         if (oxygenBar) oxygenBar->SetActive(true);
     }
@@ -243,27 +249,37 @@ void BuildSessionCaves(SessionScene& scene) {
 
 void WireSessionCaves(SessionScene& scene) {
     CaveHandler& caves = *scene.caves;
-    auto* unlock = scene.world->FindComponent<ConfirmationHandler_caveUnlock>();
+    ConfirmationHandler_caveUnlock& unlock = *scene.unlocks;
     caves.groundComponent = scene.ground;
     caves.gemComponent = scene.gems;
     caves.pickaxeComponent = scene.pickaxe;
     caves.tntHandler = scene.tnt;
     caves.session = scene.session;
-    if (scene.pickaxe) caves.rotButManager = scene.pickaxe->object().GetInParent<RotButtonManager>();
-    if (!caves.rotButManager) caves.rotButManager = scene.world->FindComponent<RotButtonManager>();
+    caves.rotButManager = scene.world->FindComponent<RotButtonManager>(); // on the mining-mode button
     if (scene.texts) caves.mainMenuCoinsText = scene.texts->coinText;
-    if (unlock) {
-        unlock->coinComponent = scene.coins;
-        unlock->textUpdater = scene.texts;
-        unlock->levelHandler = scene.levels;
-    }
+    unlock.coinComponent = scene.coins;
+    unlock.textUpdater = scene.texts;
+    unlock.levelHandler = scene.levels;
+    unlock.stats = scene.stats;
+    caves.caveEvents->mineHomeBase = scene.homeBase->homeBase_byCave;
     if (scene.tnt && caves.cavePanel) {
         scene.tnt->cavesPanel = caves.cavePanel;
-        if (unlock) scene.tnt->caveNotificationOnMenuPanel = unlock->caveNotificationOnMenuPanel;
+        scene.tnt->caveNotificationOnMenuPanel = unlock.caveNotificationOnMenuPanel;
         auto& bars = caves.cavePanel->Add<ShowBarsOnClose>();
         bars.levelBar = scene.tnt->levelBar;
         bars.oxygenBar = scene.tnt->oxygenSlider;
     }
+}
+
+void WireCaveNotifications(const SessionScene& scene, NotificationManager& notifications) {
+    scene.caves->notifications = &notifications;
+    scene.unlocks->notifications = &notifications;
+    std::function<void(pf::Object&)> wire = [&](pf::Object& o) {
+        if (auto* button = o.Get<CaveSelectionButton>()) button->notifications = &notifications;
+        for (pf::Object* child : o.children())
+            wire(*child);
+    };
+    wire(*scene.caves->cavePanel);
 }
 
 } // namespace delvari

@@ -20,6 +20,7 @@ namespace delvari {
 
 class MenuScreenActivationDetector;
 class MuseumMenu;
+class NotificationManager;
 class PickaxeMover;
 class UpgradesMenu;
 
@@ -106,6 +107,8 @@ void WireSessionDive(SessionScene& scene);
 void WireSessionGems(SessionScene& scene);
 void WireSessionShop(SessionScene& scene);
 void WireSessionCaves(SessionScene& scene);
+/// The pop-ups stand on the top canvas, built after the loops: the cave change, its buttons and the unlock.
+void WireCaveNotifications(const SessionScene& scene, NotificationManager& notifications);
 // Parts of the shop's builder.
 pf::Object& MenuBar(SessionScene& scene);
 void WireMenuBar(SessionScene& scene);

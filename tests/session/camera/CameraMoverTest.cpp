@@ -103,6 +103,9 @@ TEST_F(CameraRig, HyperTravelIsCappedFarOffEndsWithinTheThresholdAndLetsThePicka
     auto& body = pickaxe.Add<pf::Rigidbody>();
     body.SetSimulated(false);
     auto& caves = world.Create("Caves").Add<CaveHandler>();
+    auto& cavesMenu = world.Create("CavesPanel"); // closed: the handler's frame reads nothing more
+    cavesMenu.SetActive(false);
+    caves.cavePanel = &cavesMenu;
     caves.changingCaves = true;
     mover.caveComponent = &caves;
     pickaxe.localPosition.x = 30;
