@@ -7,8 +7,6 @@ class Label;
 
 namespace delvari::classic {
 
-class GameManager;
-
 /// The run's depth text: whole metres past the start.
 class DepthDisplayer : public pf::Component {
 public:
@@ -26,7 +24,6 @@ private:
 class PanelManager_Menu : public pf::Component {
 public:
     PF_NEEDS(menu_coinsDisplay)
-    pf::Ref<GameManager> gameManager;
     pf::Ref<pf::Label> menu_coinsDisplay;
 
     void Update() override;

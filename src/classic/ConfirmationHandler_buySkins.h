@@ -7,14 +7,6 @@ namespace pf {
 class Label;
 }
 
-namespace delvari {
-
-class CoinHandler;
-class NotificationManager;
-class UITextUpdater;
-
-} // namespace delvari
-
 namespace delvari::classic {
 
 class PickaxeSkinManager;
@@ -24,10 +16,6 @@ class ConfirmationHandler_buySkins : public pf::Component {
 public:
     PF_NEEDS(skinComponent, displayPrice_Text, displayTitle_Text, confirmationScreen, closeButton)
     pf::Ref<PickaxeSkinManager> skinComponent;
-    /// Not read here: the skin shop leaves them empty.
-    pf::Ref<NotificationManager> notifications;
-    pf::Ref<CoinHandler> coinComponent;
-    pf::Ref<UITextUpdater> textUpdater;
     std::string skinToBuy;
     int priceToPay = 0;
     pf::Ref<pf::Label> displayPrice_Text, displayTitle_Text;

@@ -15,7 +15,6 @@ class SpriteRenderer;
 namespace delvari::classic {
 
 class FileAccess;
-class GameManager;
 
 /// The pickaxe's skins: which are owned, which is worn, and each one's row in the skin shop. Regular skins
 /// are bought with classic coins; the others are owned from the start.
@@ -52,7 +51,6 @@ public:
 
     PF_NEEDS(fileAccess, pickaxeSpriteRenderer, pickaxeSpriteRenderer_menu, sessionPickaxeSpriteRenderer)
     pf::Ref<FileAccess> fileAccess;
-    pf::Ref<GameManager> gameManager;
     std::vector<Skin> skins;
     std::string equippedSkin = "Default";
     pf::Ref<pf::SpriteRenderer> pickaxeSpriteRenderer;

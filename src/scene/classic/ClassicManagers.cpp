@@ -54,7 +54,6 @@ void BuildClassicManagers(ClassicScene& scene) {
         skin.isBought = std::string_view(row.name) == "Default";
         skins.skins.push_back(std::move(skin));
     }
-    skins.gameManager = scene.game;
     scene.skinShop = &skins;
     auto& file = managers.Add<FileAccess>();
     file.pickaxeSkinManager = &skins;

@@ -66,7 +66,7 @@ void BuildMenu(ClassicScene& scene) {
         theme::Picture(card, "MenuPickaxe", "world/pickaxe", theme::At({0.5f, 1}, {0, -56}, {110, 132}));
     pickaxe.raycastTarget = false;
     scene.skinShop->pickaxeSpriteRenderer_menu = &pickaxe;
-    CoinBalance(card, theme::At({0.5f, 1}, {0, -196}, {200, 34}), 24, game);
+    CoinBalance(card, theme::At({0.5f, 1}, {0, -196}, {200, 34}), 24);
     auto& title = panel.Add<CaveTitle>();
     title.gems = scene.gems;
     title.label = &theme::Text(card, "CaveText", "Cave: Dirt", theme::At({0.5f, 1}, {0, -236}, {260, 28}),
@@ -179,13 +179,12 @@ void FitOnOneLine(pf::Label& label, float smallest) {
     label.SetStyle(style);
 }
 
-void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, GameManager& game) {
+void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize) {
     auto& coins = theme::Node(parent, "Coins", place);
     const float icon = textSize + 6;
     auto& picture = theme::Picture(coins, "Icon", "icons/coin", theme::At({0, 0.5f}, {0, 0}, pf::Vec2(icon)));
     picture.raycastTarget = false;
     auto& balance = coins.Add<PanelManager_Menu>();
-    balance.gameManager = &game;
     auto& text =
         theme::Text(coins, "CoinsText", "0",
                     theme::At({0, 0.5f}, {icon + iconGap, 0}, {place.size.x - icon - iconGap, place.size.y}),

@@ -63,7 +63,7 @@ pf::Object& ClassicCard(pf::Object& canvas, const std::string& name, const std::
                         bool closable = true);
 
 /// The classic balance, a coin before it, kept up to date, in a row `place`d on `parent`.
-void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize, classic::GameManager& game);
+void CoinBalance(pf::Object& parent, const theme::Place& place, float textSize);
 /// Keeps a label on one line: a text too long for its box is set smaller, down to `smallest`.
 void FitOnOneLine(pf::Label& label, float smallest);
 

@@ -122,7 +122,7 @@ void BuildClassicUpgrades(ClassicScene& scene) {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         controller.upgrades.push_back(BuildRow(card, game, rows[static_cast<std::size_t>(i)], i));
     // The balance the prices are paid from, between the last row and the close button.
-    CoinBalance(card, theme::At({0.5f, 0}, {0, balanceY}, {130, 30}), 20, game);
+    CoinBalance(card, theme::At({0.5f, 0}, {0, balanceY}, {130, 30}), 20);
     auto& hammer = BuildHammer(card);
     controller.hammerAnimator = &hammer;
     controller.hammerTransform = &hammer.object();
