@@ -55,9 +55,8 @@ void WireGround(SessionScene& scene) {
     ground.caveHandler = scene.caves;
     ground.ground_Instantiated = scene.groundTemplate;
     ground.startingGround_prefab = scene.startingGroundTemplate;
-    if (scene.world->HasTemplate(scene.startingGroundTemplate))
-        ground.startingGround = scene.world->Instantiate(
-            scene.startingGroundTemplate, {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
+    ground.startingGround = scene.world->Instantiate(scene.startingGroundTemplate,
+                                                     {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
 }
 
 /// The walls stand at the clear part of the view: under the display's pills along the top and the
@@ -100,10 +99,8 @@ void WireSessionCamera(SessionScene& scene) {
     mover.groundHandler = scene.ground;
     mover.fileAccess = scene.hub;
     mover.caveComponent = scene.caves;
-    if (scene.pickaxe) {
-        mover.pickaxe = &scene.pickaxe->object();
-        mover.pickaxeProperties = scene.pickaxe->pickaxeProperties;
-    }
+    mover.pickaxe = &scene.pickaxe->object();
+    mover.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     WireGround(scene);
     WireLoadingScreen(scene);
     FitWallsToTheDisplay(scene);
