@@ -7,6 +7,7 @@
 #include "classic/RandomTrackPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MaskedGround.h"
 #include "platform/render/SpriteRenderer.h"
@@ -153,6 +154,7 @@ PickaxeMoving& BuildPickaxe(ClassicScene& scene, ScreenColliders& walls) {
     auto& spawner = pickaxe.Add<BrkImpactSpawner>();
     spawner.prefab = miningHit;
     spawner.mask = PickaxeGroundLayers(world);
+    spawner.r = pickaxe.Get<pf::Rigidbody>();
     mover.impactSpawner = &spawner;
     mover.groundLayer = spawner.mask;
     mover.pickaxeSprite = &AddPickaxeSprite(pickaxe);
