@@ -100,6 +100,7 @@ ScreenColliders& BuildCamera(ClassicScene& scene) {
     scene.cameraRig->Add<CameraMoving>();
     // The top wall stands under the health, the coins and the depth, so the pickaxe never digs beneath them.
     auto& walls = scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    walls.camera = scene.camera;
     walls.topInset = hudBand;
     // The camera is slower than its pickaxe: the right wall keeps the rock ahead of a pickaxe that runs on
     // in sight.

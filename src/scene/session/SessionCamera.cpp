@@ -39,12 +39,11 @@ void TuneFlight(CameraMover& mover) {
 }
 
 void WireLoadingScreen(SessionScene& scene) {
-    auto* loading = scene.world->FindComponent<LoadingPercentage>();
-    if (!loading) return;
-    loading->camMover = scene.cameraMover;
-    loading->groundHandler = scene.ground;
-    loading->tntHandler = scene.tnt;
-    if (scene.pickaxe) loading->pickaxe = &scene.pickaxe->object();
+    auto& loading = *scene.world->FindComponent<LoadingPercentage>();
+    loading.camMover = scene.cameraMover;
+    loading.groundHandler = scene.ground;
+    loading.tntHandler = scene.tnt;
+    loading.pickaxe = &scene.pickaxe->object();
 }
 
 void WireGround(SessionScene& scene) {
@@ -89,7 +88,8 @@ void BuildSessionCamera(SessionScene& scene) {
     auto& mover = scene.cameraRig->Add<CameraMover>();
     TuneFlight(mover);
     mover.barrier = &scene.world->Create("barrier", scene.root);
-    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>().camera =
+        scene.camera;
     scene.cameraMover = &mover;
     scene.ground = &scene.world->Create("Grounds", scene.root).Add<GroundInstantiator>();
 }

@@ -9,14 +9,14 @@
 
 namespace delvari {
 void PickaxePropertiesHandler::Update() {
-    if (pf::Shown(upgradesScreen)) ShowUpgradesScreenHealth();
+    if (upgradesScreen->activeInHierarchy()) ShowUpgradesScreenHealth();
     TakeHits();
-    pf::SetShown(repairNeeded_dynamicBar, health == 0);
+    repairNeeded_dynamicBar->SetActive(health == 0);
 }
 
 void PickaxePropertiesHandler::ShowUpgradesScreenHealth() {
-    pf::SetShown(normalHealthBar, false);
-    pf::SetShown(infiniteHealthIndicator, true);
+    normalHealthBar->SetActive(false);
+    infiniteHealthIndicator->SetActive(true);
     if (pf::RoundHalfEven(health) == pf::RoundHalfEven(fullHealth)) {
         pf::SetShown(healingButton, false);
         return;
@@ -31,7 +31,7 @@ void PickaxePropertiesHandler::ShowUpgradesScreenHealth() {
 
 void PickaxePropertiesHandler::TakeHits() {
     if (impactSpawner->hitsCount <= 0) return;
-    if (health == 0) pf::SetShown(repairNotification, true);
+    if (health == 0) repairNotification->SetActive(true);
     impactSpawner->hitsCount = 0;
 }
 
