@@ -100,6 +100,7 @@ ScreenColliders& BuildCamera(ClassicScene& scene) {
     scene.cameraRig->Add<CameraMoving>();
     // The top wall stands under the health, the coins and the depth, so the pickaxe never digs beneath them.
     auto& walls = scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    walls.camera = scene.camera;
     walls.topInset = hudBand;
     // The camera is slower than its pickaxe: the right wall keeps the rock ahead of a pickaxe that runs on
     // in sight.
@@ -167,6 +168,7 @@ PickaxeMoving& BuildPickaxe(ClassicScene& scene, ScreenColliders& walls) {
     auto& spawner = pickaxe.Add<BrkImpactSpawner>();
     spawner.prefab = miningHit;
     spawner.mask = PickaxeGroundLayers(world);
+    spawner.r = pickaxe.Get<pf::Rigidbody>();
     mover.impactSpawner = &spawner;
     mover.groundLayer = spawner.mask;
     mover.pickaxeSprite = &AddPickaxeSprite(pickaxe);

@@ -39,13 +39,12 @@ void TuneFlight(CameraMover& mover) {
 }
 
 void WireLoadingScreen(SessionScene& scene) {
-    auto* loading = scene.world->FindComponent<LoadingPercentage>();
-    if (!loading) return;
-    loading->camMover = scene.cameraMover;
-    loading->groundHandler = scene.ground;
-    loading->tntHandler = scene.tnt;
-    if (scene.pickaxe) loading->pickaxe = &scene.pickaxe->object();
-    loading->oxygenSlider = scene.hudOxygenSlot;
+    auto& loading = *scene.world->FindComponent<LoadingPercentage>();
+    loading.camMover = scene.cameraMover;
+    loading.groundHandler = scene.ground;
+    loading.tntHandler = scene.tnt;
+    loading.pickaxe = &scene.pickaxe->object();
+    loading.oxygenSlider = scene.hudOxygenSlot;
 }
 
 void WireGround(SessionScene& scene) {
@@ -56,9 +55,8 @@ void WireGround(SessionScene& scene) {
     ground.caveHandler = scene.caves;
     ground.ground_Instantiated = scene.groundTemplate;
     ground.startingGround_prefab = scene.startingGroundTemplate;
-    if (scene.world->HasTemplate(scene.startingGroundTemplate))
-        ground.startingGround = scene.world->Instantiate(
-            scene.startingGroundTemplate, {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
+    ground.startingGround = scene.world->Instantiate(scene.startingGroundTemplate,
+                                                     {0, GroundInstantiator::chunkY, 0}, 0, &ground.object());
 }
 
 /// The walls stand at the clear part of the view: under the display's pills along the top and the
@@ -91,7 +89,8 @@ void BuildSessionCamera(SessionScene& scene) {
     auto& mover = scene.cameraRig->Add<CameraMover>();
     TuneFlight(mover);
     mover.barrier = &scene.world->Create("barrier", scene.root);
-    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>();
+    scene.world->Create("ScreenColliders", &scene.camera->object()).Add<ScreenColliders>().camera =
+        scene.camera;
     scene.cameraMover = &mover;
     scene.ground = &scene.world->Create("Grounds", scene.root).Add<GroundInstantiator>();
 }
@@ -101,10 +100,8 @@ void WireSessionCamera(SessionScene& scene) {
     mover.groundHandler = scene.ground;
     mover.fileAccess = scene.hub;
     mover.caveComponent = scene.caves;
-    if (scene.pickaxe) {
-        mover.pickaxe = &scene.pickaxe->object();
-        mover.pickaxeProperties = scene.pickaxe->pickaxeProperties;
-    }
+    mover.pickaxe = &scene.pickaxe->object();
+    mover.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     WireGround(scene);
     WireLoadingScreen(scene);
     FitWallsToTheDisplay(scene);

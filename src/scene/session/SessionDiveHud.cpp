@@ -2,6 +2,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -14,6 +15,7 @@
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/dive/checkpointIndicator_Distance.h"
+#include "session/pickaxe/PickaxeMover.h"
 
 namespace delvari {
 
@@ -86,6 +88,8 @@ void BuildBankingRing(SessionScene& scene, SessionHandler& session) {
     auto& follow = ring.object().Add<UIFollowsPickaxe>();
     follow.offset = ringOverPickaxe;
     follow.camera = scene.camera;
+    follow.canvas = pf::Canvas::Above(*scene.canvas);
+    follow.pickaxe = &scene.pickaxe->object();
     ring.type = pf::Image::Type::Filled;
     ring.raycastTarget = false;
     auto& title = theme::Picture(ring.object(), "Coin", "icons/coin", theme::Fill(ringSize.x * 0.28f));

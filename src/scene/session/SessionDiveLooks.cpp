@@ -52,8 +52,8 @@ void AddRays(pf::Object& base) {
 void AddLanternGlow(SessionScene& scene) {
     auto& glow = scene.world->Create("LanternGlow", scene.root);
     Light(glow, {lanternSize, lanternSize}, lanternColor, lanternBehindAll);
-    if (scene.pickaxe) glow.localPosition = scene.pickaxe->object().position();
-    glow.Add<FollowPickaxe>();
+    glow.localPosition = scene.pickaxe->object().position();
+    glow.Add<FollowPickaxe>().pickaxe = &scene.pickaxe->object();
 }
 
 /// The checkpoint's sign: its depth in metres, kept on screen.

@@ -134,6 +134,7 @@ void WireSessionHud(SessionScene& scene) {
     levels.textUpdater = &texts;
     levels.menuDetector = scene.menus;
     levels.pickMover = scene.pickaxe;
+    scene.pickaxe->levelUpPanel = levels.levelUp_Panel;
     if (scene.menus) {
         scene.menus->panel_LevelUp = levels.levelUp_Panel;
         texts.cavePanel = scene.menus->panel_Caves;

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -204,6 +205,7 @@ void BuildRotationControl(pf::Object& canvas, PickaxeMover& mover) {
     auto& control = ring.object().Add<PickaxeRotPointerController>();
     control.pickMover = &mover;
     control.target = indicator.object().Get<pf::RectTransform>();
+    control.canvas = pf::Canvas::Above(canvas);
     mover.UI_rotationPickaxe = &indicator.object();
 }
 
@@ -233,6 +235,8 @@ void BuildCooldownRing(pf::Object& canvas, PickaxeMover& mover) {
     auto& cooldown = ring.object().Add<not_mining>();
     cooldown.pickMover = &mover;
     cooldown.pickaxeIcon = &icon.object();
+    cooldown.circleImage = &ring;
+    cooldown.canvas = pf::Canvas::Above(canvas);
 }
 
 } // namespace
@@ -276,7 +280,14 @@ void BuildSessionPickaxe(SessionScene& scene) {
 
     mover.impactSpawner = &spawner;
     mover.pickaxeProperties = &properties;
+    mover.r = spawner.r = pickaxe.Get<pf::Rigidbody>();
+    const auto heads = pickaxe.GetAll<pf::PolygonCollider>();
+    mover.impactCol_R = heads.at(0);
+    mover.impactCol_L = heads.at(1);
     mover.pickaxeSprite = &AddPickaxeSprite(pickaxe);
+    const auto circles = mover.pickaxeSprite->GetAll<pf::CircleCollider>();
+    mover.circleCollider = circles.at(0);
+    mover.circleCollider_small = circles.at(1);
     mover.centerOfMass = &world.Create("CenterOfMass", &pickaxe);
     mover.impactCol_L2 = &world.Create("ImpactL", &pickaxe);
     mover.impactCol_R2 = &world.Create("ImpactR", &pickaxe);
@@ -296,7 +307,6 @@ void WireSessionPickaxe(SessionScene& scene) {
     PickaxeMover& mover = *scene.pickaxe;
     mover.menuDetector = scene.menus;
     mover.camMover = scene.cameraMover;
-    if (scene.cameraMover) scene.cameraMover->pickaxeProperties = mover.pickaxeProperties;
     mover.groundLayer = PickaxeGroundLayers(*scene.world);
     mover.impactSpawner->mask = mover.groundLayer;
 }

@@ -26,9 +26,7 @@ constexpr float flightBar = 0.2f, flightBarCap = 99;
 
 } // namespace
 
-bool CameraMover::LoadingScreenShown() const {
-    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
-}
+bool CameraMover::LoadingScreenShown() const { return pf::Shown(fileAccess->loadingScreen); }
 
 void CameraMover::Awake() {
     // Drawn between its last two physics steps, as the pickaxe is, so the view glides with it.
@@ -36,16 +34,15 @@ void CameraMover::Awake() {
 }
 
 void CameraMover::Update() {
-    if (!groundHandler || !groundHandler->loadingGroundData) {
+    if (!groundHandler->loadingGroundData) {
         if (CameraX() < 0 && !hyperTravel) SetCameraX(0);
         cameraDistance = CameraX();
     }
     if (hyperTravel) HyperTravelStep();
-    if (barrier) barrier->localPosition.x = homeBasePosition.x - allowedDistanceToHomeBase;
+    barrier->localPosition.x = homeBasePosition.x - allowedDistanceToHomeBase;
 }
 
 void CameraMover::HyperTravelStep() {
-    if (!pickaxe) return;
     const float target = pickaxe->position().x;
     const float d = std::abs(target - CameraX());
     if (d <= distanceThreshold) {
@@ -56,17 +53,16 @@ void CameraMover::HyperTravelStep() {
     SetCameraX(CameraX() + std::copysign(std::min(step, d), target - CameraX()));
     // The flight runs in frames, not steps: draw where it is.
     object().Teleported();
-    if (LoadingScreenShown() && fileAccess) fileAccess->AddToLoadingBar(flightBar, flightBarCap);
+    if (LoadingScreenShown()) fileAccess->AddToLoadingBar(flightBar, flightBarCap);
 }
 
 void CameraMover::ReleasePickaxe() {
-    if (caveComponent) caveComponent->changingCaves = false;
-    if (auto* body = pickaxe ? pickaxe->Get<pf::Rigidbody>() : nullptr) body->SetSimulated(true);
+    caveComponent->changingCaves = false;
+    if (auto* body = pickaxe->Get<pf::Rigidbody>()) body->SetSimulated(true);
     hyperTravel = false;
 }
 
 void CameraMover::SendPickaxeHome() {
-    if (!pickaxe) return;
     pickaxe->SetPosition(homeBasePosition);
     pickaxe->Teleported();
     SetCameraX(pickaxe->position().x);
@@ -74,15 +70,13 @@ void CameraMover::SendPickaxeHome() {
 }
 
 bool CameraMover::Held() const {
-    const bool treasurePanel = treasureHandler && treasureHandler->panel_treasureFound &&
-                               treasureHandler->panel_treasureFound->activeInHierarchy();
     return LoadingScreenShown() || hyperTravel || forbidMovingCamera ||
-           forbidMovingCamera_homeBaseSessionCoinCollection || treasurePanel ||
-           (tutHandler && tutHandler->NewCavePromptShown());
+           forbidMovingCamera_homeBaseSessionCoinCollection ||
+           treasureHandler->panel_treasureFound->activeInHierarchy() || tutHandler->NewCavePromptShown();
 }
 
 float CameraMover::Pace() const {
-    if (!pickaxeProperties || pickaxeProperties->health <= 0) return 0;
+    if (pickaxeProperties->health <= 0) return 0;
     return std::clamp((pickaxeProperties->speed_level - 1) / (pickaxeProperties->maxLevel - 1), 0.0f, 1.0f);
 }
 
@@ -91,7 +85,7 @@ void CameraMover::EaseStep(float target) {
 }
 
 void CameraMover::FixedUpdate() {
-    if (!pickaxe || Held()) return;
+    if (Held()) return;
     FollowStep();
 }
 

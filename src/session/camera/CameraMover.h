@@ -18,6 +18,8 @@ class TreasureHuntHandler;
 /// the barrier behind the home base.
 class CameraMover : public pf::Component {
 public:
+    PF_NEEDS(groundHandler, fileAccess, caveComponent, pickaxeProperties, pickaxe, tutHandler,
+             treasureHandler, barrier)
     pf::Ref<GroundInstantiator> groundHandler;
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<CaveHandler> caveComponent;
@@ -47,9 +49,7 @@ public:
 
     /// Puts the pickaxe at the home base and the camera over it at once (the out-of-bounds rescues).
     void SendPickaxeHome();
-    bool BehindBarrier(const pf::Object& o) const {
-        return barrier && o.position().x < barrier->position().x;
-    }
+    bool BehindBarrier(const pf::Object& o) const { return o.position().x < barrier->position().x; }
 
     void Awake() override;
     void Update() override;

@@ -48,19 +48,15 @@ std::optional<pf::Rect> OnScreen(const pf::Ref<pf::Object>& piece) {
 } // namespace
 
 void ScreenColliders::Start() {
-    const auto* camera = pf::Camera::Of(stage());
-    if (!camera) return;
     screenSize = camera->ViewSize() / 2.0f;
     const pf::Vec2 at(camera->object().position());
     const pf::Vec2 side(colThickness, screenSize.y * sideReach), edge(screenSize.x * 2, colThickness);
     clearTop_ = screenSize.y - topInset;
     clearBottom_ = -screenSize.y;
-    AddWall("Top", {at.x, at.y + clearTop_ + edge.y / 2}, edge);
-    AddWall("Bottom", {at.x, at.y + clearBottom_ - edge.y / 2}, edge);
+    top_ = &AddWall("Top", {at.x, at.y + clearTop_ + edge.y / 2}, edge);
+    bottom_ = &AddWall("Bottom", {at.x, at.y + clearBottom_ - edge.y / 2}, edge);
     AddWall("Right", {at.x + screenSize.x - aheadRoom + side.x / 2, at.y}, side);
     AddWall("Left", {at.x - screenSize.x + (pickaxeReach - coreRadius) - side.x / 2, at.y}, side);
-    top_ = object().Find("TopCollider");
-    bottom_ = object().Find(floorName);
     for (const auto* covers : {&coversAbove, &coversBelow})
         for (const auto& piece : *covers)
             if (!piece)
@@ -70,17 +66,16 @@ void ScreenColliders::Start() {
 
 void ScreenColliders::Update() { Fit(); }
 
-void ScreenColliders::AddWall(const char* key, pf::Vec2 centre, pf::Vec2 size) {
+pf::Object& ScreenColliders::AddWall(const char* key, pf::Vec2 centre, pf::Vec2 size) {
     auto& wall = world().Create(std::string(key) + "Collider", &object());
     wall.SetTag(wallsTag);
     wall.layer = LayerOf(world(), wall.name);
     wall.SetPosition({centre.x, centre.y, zPosition});
     wall.Add<pf::BoxCollider>(size);
+    return wall;
 }
 
 void ScreenColliders::Fit() {
-    const auto* camera = pf::Camera::Of(stage());
-    if (!camera || !top_ || !bottom_) return;
     const float centre = camera->object().position().y;
     auto height = [&](float screenY) { return camera->ScreenToWorld({0, screenY}).y - centre; };
     float top = screenSize.y - topInset, bottom = -screenSize.y;
@@ -88,14 +83,12 @@ void ScreenColliders::Fit() {
         if (auto rect = OnScreen(piece)) top = std::min(top, height(rect->y + rect->h));
     for (const auto& piece : coversBelow)
         if (auto rect = OnScreen(piece)) bottom = std::max(bottom, height(rect->y) + belowClearance);
-    if (pickaxe) {
-        // Closing in, a wall stops short of the pickaxe; one that the pickaxe was put behind (by a load or
-        // a rescue) opens to let it back.
-        const float y = pickaxe->position().y - centre;
-        const bool overTop = y > clearTop_ - behindWall, underBottom = y < clearBottom_ + behindWall;
-        top = std::max(top, overTop ? y + pickaxeReach : std::min(clearTop_, y + pickaxeReach));
-        bottom = std::min(bottom, underBottom ? y - pickaxeReach : std::max(clearBottom_, y - pickaxeReach));
-    }
+    // Closing in, a wall stops short of the pickaxe; one that the pickaxe was put behind (by a load or a
+    // rescue) opens to let it back.
+    const float y = pickaxe->position().y - centre;
+    const bool overTop = y > clearTop_ - behindWall, underBottom = y < clearBottom_ + behindWall;
+    top = std::max(top, overTop ? y + pickaxeReach : std::min(clearTop_, y + pickaxeReach));
+    bottom = std::min(bottom, underBottom ? y - pickaxeReach : std::max(clearBottom_, y - pickaxeReach));
     clearTop_ = top, clearBottom_ = bottom;
     const float half = colThickness / 2;
     top_->SetPosition({top_->position().x, centre + top + half, zPosition});

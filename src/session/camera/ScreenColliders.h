@@ -3,6 +3,10 @@
 
 #include <vector>
 
+namespace pf {
+class Camera;
+}
+
 namespace delvari {
 
 /// Four walls around the camera's view, built once at start and carried with the camera, which keep the
@@ -11,6 +15,8 @@ namespace delvari {
 /// go; a wall closes in no faster than the pickaxe leaves the room.
 class ScreenColliders : public pf::Component {
 public:
+    PF_NEEDS(camera, pickaxe)
+    pf::Ref<pf::Camera> camera; ///< The one the walls stand around: this object's parent.
     float colThickness = 4;
     /// How far below the view's top edge the top wall stands at least, in world units.
     float topInset = 0;
@@ -35,7 +41,7 @@ public:
     float clearBottom() const { return clearBottom_; }
 
 private:
-    void AddWall(const char* key, pf::Vec2 centre, pf::Vec2 size);
+    pf::Object& AddWall(const char* key, pf::Vec2 centre, pf::Vec2 size);
     void Fit();
 
     pf::Ref<pf::Object> top_, bottom_;

@@ -12,31 +12,19 @@ namespace {
 
 constexpr float settledSmoothSpeed = 4;
 
-pf::Object* TaggedPickaxe(const pf::World& world) { return world.FindWithTag("pickaxe"); }
-
 } // namespace
 
-void FollowPickaxe::Start() {
-    smoothSpeed = settledSmoothSpeed;
-    if (!pickaxe) pickaxe = TaggedPickaxe(world());
-}
+void FollowPickaxe::Start() { smoothSpeed = settledSmoothSpeed; }
 
 void FollowPickaxe::Update() {
-    if (!pickaxe) return;
     const float share = std::clamp(smoothSpeed * time().deltaTime, 0.0f, 1.0f);
     const pf::Vec3 at = object().position();
     object().SetPosition(at + (pickaxe->position() - at) * share);
 }
 
-void UIFollowsPickaxe::Start() {
-    if (!pickaxe) pickaxe = TaggedPickaxe(world());
-    if (!camera) camera = pf::Camera::Main(world());
-    if (!canvas) canvas = pf::Canvas::Above(object());
-}
-
 void UIFollowsPickaxe::FixedUpdate() {
     auto* rect = object().Get<pf::RectTransform>();
-    if (!pickaxe || !canvas || !camera || !rect) return;
+    if (!rect) return;
     rect->anchoredPosition = canvas->WorldToCanvasLocal(pickaxe->position(), *camera) + offset;
 }
 

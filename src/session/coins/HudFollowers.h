@@ -13,7 +13,8 @@ namespace delvari {
 /// Drifts after the pickaxe: each frame it closes a share of the way that grows with the frame's time.
 class FollowPickaxe : public pf::Component {
 public:
-    pf::Ref<pf::Object> pickaxe; ///< The tagged pickaxe when left empty.
+    PF_NEEDS(pickaxe)
+    pf::Ref<pf::Object> pickaxe;
     float smoothSpeed = 0.125f;
 
     void Start() override;
@@ -24,13 +25,12 @@ public:
 /// The element is anchored at its canvas's lower left.
 class UIFollowsPickaxe : public pf::Component {
 public:
-    PF_NEEDS(camera)
-    pf::Ref<pf::Object> pickaxe; ///< The tagged pickaxe when left empty.
-    pf::Ref<pf::Canvas> canvas;
-    pf::Ref<pf::Camera> camera; ///< The main camera when left empty.
+    PF_NEEDS(pickaxe, canvas, camera)
+    pf::Ref<pf::Object> pickaxe;
+    pf::Ref<pf::Canvas> canvas; ///< The element's.
+    pf::Ref<pf::Camera> camera; ///< The one that shows the pickaxe.
     pf::Vec2 offset{0, 45};
 
-    void Start() override;
     void FixedUpdate() override;
 };
 

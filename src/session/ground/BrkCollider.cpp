@@ -19,7 +19,11 @@ void BrkCollider::Awake() {
     // The traced colliders replace whatever the object carried.
     for (auto* collider : object().GetAll<pf::Collider>())
         world().Destroy(collider);
-    if (!destructible_) return;
+    // Without rock on its object there is nothing to trace: it stays without colliders, and says so.
+    if (!destructible_) {
+        log().Error("{} has colliders to trace but no rock", object().name);
+        return;
+    }
     const pf::Ref<BrkCollider> self(this);
     destructible_->OnRebuilt.Add([self] {
         if (self && self->isActiveAndEnabled()) self->Rebuild();

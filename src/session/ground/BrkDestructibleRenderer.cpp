@@ -37,6 +37,7 @@ void BrkDestructibleRenderer::CopyLook(const BrkDestructibleRenderer& other) {
 }
 
 void BrkDestructibleRenderer::UploadWholeMask() {
+    // A mask set before the rock wakes has no drawing yet: waking draws it.
     if (!ground_) return;
     // An empty mask draws nothing.
     ground_->SetEnabled(HasMask());

@@ -7,10 +7,6 @@
 
 namespace delvari {
 
-void BrkImpactSpawner::Start() {
-    if (auto* pickaxe = world().FindWithTag("pickaxe")) r = pickaxe->Get<pf::Rigidbody>();
-}
-
 void BrkImpactSpawner::OnEnable() {
     cachedCollisionHandler = object().Get<BrkCollisionHandler>();
     if (!cachedCollisionHandler || subscribed_) return;
@@ -40,7 +36,7 @@ void BrkImpactSpawner::OnCollision(const pf::Collision& collision) {
 }
 
 void BrkImpactSpawner::CountHit(const pf::Collision& collision, pf::Vec2 point) {
-    if (r) r->SetAngularVelocity(0);
+    r->SetAngularVelocity(0);
     ++hitsCount;
     ++statHits;
     cumulativeRotation = 0;

@@ -18,7 +18,8 @@ class BrkCollisionHandler;
 /// pickaxe has turned far enough since the last hit and the cooldown is over.
 class BrkImpactSpawner : public pf::Component {
 public:
-    pf::Ref<pf::Rigidbody> r;                ///< The body of the object tagged "pickaxe".
+    PF_NEEDS(r)
+    pf::Ref<pf::Rigidbody> r;                ///< The pickaxe's body, which a hit stops turning.
     int hitsCount = 0;                       ///< Hits not yet charged as health loss.
     int statHits = 0;                        ///< Hits not yet added to the statistics.
     float cumulativeRotation = 0;            ///< Degrees turned since the last counted hit.
@@ -31,7 +32,6 @@ public:
     pf::Event<> onImpact;                    ///< After each counted hit.
     float cooldown = 0;                      ///< Seconds before another hit can count.
 
-    void Start() override;
     void OnEnable() override;
     void Update() override;
 

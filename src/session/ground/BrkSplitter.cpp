@@ -1,5 +1,6 @@
 #include "session/ground/BrkSplitter.h"
 
+#include "platform/core/World.h"
 #include "session/ground/BrkSplitPiece.h"
 
 #include <algorithm>
@@ -96,7 +97,11 @@ std::vector<BrkSplitter::Island> BrkSplitter::Search(const BrkDestructible& d, s
 
 void BrkSplitter::Awake() {
     destructible_ = object().Get<BrkDestructible>();
-    if (!destructible_) return;
+    // Without rock on its object there is nothing to split, and it says so.
+    if (!destructible_) {
+        log().Error("{} has a splitter but no rock", object().name);
+        return;
+    }
     // A full rebuild (a restore, a split's own result) never splits: only changes do.
     destructible_->OnModified.Add([self = pf::Ref<BrkSplitter>(this)](const BrkRect&) {
         if (self && self->isActiveAndEnabled()) self->TrySplit();

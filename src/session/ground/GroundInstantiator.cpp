@@ -31,9 +31,7 @@ constexpr int pocketPixels = 32;
 
 } // namespace
 
-bool GroundInstantiator::LoadingScreenShown() const {
-    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
-}
+bool GroundInstantiator::LoadingScreenShown() const { return pf::Shown(fileAccess->loadingScreen); }
 
 void GroundInstantiator::AddToBar(float amount, float below) {
     if (LoadingScreenShown()) fileAccess->AddToLoadingBar(amount, below);
@@ -41,19 +39,19 @@ void GroundInstantiator::AddToBar(float amount, float below) {
 
 pf::Object* GroundInstantiator::CreateChunk(float x) {
     pf::Object* chunk = world().Instantiate(ground_Instantiated, {x, chunkY, 0}, 0, &object());
-    if (!chunk || !caveHandler) return chunk;
+    if (!chunk) return chunk;
     caveHandler->allGrounds_byCave.emplace_back(chunk);
     chunk->name = "Ground " + std::to_string(caveHandler->allGrounds_byCave.size());
     return chunk;
 }
 
 bool GroundInstantiator::Idle() const {
-    return loadingGroundData || (caveHandler && caveHandler->changingCaves) ||
-           (fileAccess && fileAccess->loadingSaveFile) || LoadingScreenShown();
+    return loadingGroundData || caveHandler->changingCaves || fileAccess->loadingSaveFile ||
+           LoadingScreenShown();
 }
 
 void GroundInstantiator::Update() {
-    if (Idle() || !camMover || !camMover->pickaxe) return;
+    if (Idle()) return;
     StreamAhead();
     HideFarBehind();
 }
@@ -68,7 +66,6 @@ void GroundInstantiator::StreamAhead() {
 }
 
 void GroundInstantiator::HideFarBehind() {
-    if (!caveHandler || !camMover->barrier) return;
     const float reach = camMover->barrier->position().x - hideBehindBarrier;
     for (auto& chunk : caveHandler->allGrounds_byCave) {
         if (!chunk) continue;
@@ -90,52 +87,46 @@ void GroundInstantiator::LetGoFarBehind(pf::Ref<pf::Object>& chunk, float reach)
 void GroundInstantiator::LoadGroundData() {
     loadingGroundData = true;
     AddToBar(callBar, noCap);
-    const bool keepStart = !fileAccess || fileAccess->numberOfAllGrounds_byCave == 0 ||
-                           fileAccess->startingGroundInSaveFile_byCave;
-    if (startingGround) {
-        // The starting chunk stood before the cave was known: it is rebuilt in the cave's rock.
-        const SkinHandler* skins = SkinHandler::Find(world());
-        auto* rock = startingGround->Get<BrkDestructibleRenderer>();
-        if (skins && rock && !skins->currentCaveSkin.empty()) {
-            rock->rock = skins->currentCaveSkin;
-            if (auto* drawn = rock->ground()) drawn->rock = skins->currentCaveSkin;
-        }
-        startingGround->SetActive(keepStart);
-        if (keepStart && caveHandler) caveHandler->allGrounds_byCave.emplace_back(startingGround.get());
+    const bool keepStart =
+        fileAccess->numberOfAllGrounds_byCave == 0 || fileAccess->startingGroundInSaveFile_byCave;
+    // The starting chunk stood before the cave was known: it is rebuilt in the cave's rock.
+    const SkinHandler& skins = *caveHandler->skinComponent;
+    auto* rock = startingGround->Get<BrkDestructibleRenderer>();
+    if (rock && !skins.currentCaveSkin.empty()) {
+        rock->rock = skins.currentCaveSkin;
+        if (auto* drawn = rock->ground()) drawn->rock = skins.currentCaveSkin;
     }
-    freshGame = !fileAccess || fileAccess->numberOfAllGrounds_byCave == 0;
+    startingGround->SetActive(keepStart);
+    if (keepStart) caveHandler->allGrounds_byCave.emplace_back(startingGround.get());
+    freshGame = fileAccess->numberOfAllGrounds_byCave == 0;
     log().Info("Fresh game: {}", freshGame);
     StartRoutine(LoadGroundDataDelayed());
     AddToBar(callBar, noCap);
 }
 
 pf::Routine GroundInstantiator::LoadGroundDataDelayed() {
-    if (fileAccess) {
-        const int saved = fileAccess->numberOfAllGrounds_byCave;
-        const auto& xs = fileAccess->xPosOfAllSavedGrounds_byCave;
-        // The starting chunk, when it was saved, is entry 0 and is in place already.
-        for (int i = startingGround && startingGround->activeSelf() ? 1 : 0; i < saved; ++i) {
-            CreateChunk(static_cast<std::size_t>(i) < xs.size() ? xs[static_cast<std::size_t>(i)] : 0);
-            co_await pf::NextFrame();
-            AddToBar(chunkBar, chunkBarCap);
-        }
-        for (std::size_t i = 0; i < fileAccess->allGroundDestrInfo_byCave.size(); ++i) {
-            // A chunk that cannot take its mask leaves the loading screen up.
-            if (!RestoreMask(i)) co_return;
-            co_await pf::NextFrame();
-            AddToBar(maskBar, maskBarCap);
-        }
+    const int saved = fileAccess->numberOfAllGrounds_byCave;
+    const auto& xs = fileAccess->xPosOfAllSavedGrounds_byCave;
+    // The starting chunk, when it was saved, is entry 0 and is in place already.
+    for (int i = startingGround->activeSelf() ? 1 : 0; i < saved; ++i) {
+        CreateChunk(static_cast<std::size_t>(i) < xs.size() ? xs[static_cast<std::size_t>(i)] : 0);
+        co_await pf::NextFrame();
+        AddToBar(chunkBar, chunkBarCap);
+    }
+    for (std::size_t i = 0; i < fileAccess->allGroundDestrInfo_byCave.size(); ++i) {
+        // A chunk that cannot take its mask leaves the loading screen up.
+        if (!RestoreMask(i)) co_return;
+        co_await pf::NextFrame();
+        AddToBar(maskBar, maskBarCap);
     }
     PlacePickaxe();
-    if (fileAccess && fileAccess->loadingScreen_text)
-        fileAccess->loadingScreen_text->SetText("Finalizing...");
+    if (fileAccess->loadingScreen_text) fileAccess->loadingScreen_text->SetText("Finalizing...");
     loadingGroundData = false;
 }
 
 bool GroundInstantiator::RestoreMask(std::size_t index) {
-    pf::Object* chunk = caveHandler && index < caveHandler->allGrounds_byCave.size()
-                            ? caveHandler->allGrounds_byCave[index].get()
-                            : nullptr;
+    pf::Object* chunk =
+        index < caveHandler->allGrounds_byCave.size() ? caveHandler->allGrounds_byCave[index].get() : nullptr;
     auto* destructible = chunk ? chunk->GetInChildren<BrkDestructible>(true) : nullptr;
     if (!destructible) {
         log().Error("Error: current active destructible in list position number {} doesn't have a Brk "
@@ -157,26 +148,23 @@ bool GroundInstantiator::RestoreMask(std::size_t index) {
     return true;
 }
 
-float GroundInstantiator::DefaultRotation() const { return pickaxeHandler ? pickaxeHandler->defaultRot : 0; }
-
 void GroundInstantiator::PlacePickaxe() {
-    pf::Object* pickaxe = camMover ? camMover->pickaxe.get() : nullptr;
-    if (!pickaxe) return;
-    const bool flies = !freshGame || (caveHandler && caveHandler->changingCaves);
+    pf::Object& pickaxe = *camMover->pickaxe;
+    const bool flies = !freshGame || caveHandler->changingCaves;
     if (freshGame) {
         log().Warning("Teleporting pickaxe to default position");
-        pickaxe->SetPosition(camMover->homeBasePosition + startOffset);
-        pickaxe->localRotation = DefaultRotation();
+        pickaxe.SetPosition(camMover->homeBasePosition + startOffset);
+        pickaxe.localRotation = pickaxeHandler->defaultRot;
     } else {
-        pickaxe->SetPosition(fileAccess->lastPickaxePos_byCave);
-        pickaxe->localRotation = fileAccess->lastPickaxeRot_byCave;
+        pickaxe.SetPosition(fileAccess->lastPickaxePos_byCave);
+        pickaxe.localRotation = fileAccess->lastPickaxeRot_byCave;
     }
-    pickaxe->Teleported();
-    StampPocket(pf::Vec2(pickaxe->position()));
+    pickaxe.Teleported();
+    StampPocket(pf::Vec2(pickaxe.position()));
     if (flies)
         camMover->hyperTravel = true;
-    else if (auto* body = pickaxe->Get<pf::Rigidbody>())
-        body->SetSimulated(true);
+    else
+        pickaxeHandler->r->SetSimulated(true);
 }
 
 void GroundInstantiator::StampPocket(pf::Vec2 at) {

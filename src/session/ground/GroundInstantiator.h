@@ -19,6 +19,7 @@ class GroundInstantiator : public pf::Component {
 public:
     static constexpr float chunkY = -1.06f; ///< Every chunk's height; its origin is its left edge.
 
+    PF_NEEDS(fileAccess, pickaxeHandler, camMover, caveHandler, startingGround)
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<PickaxeMover> pickaxeHandler;
     pf::Ref<CameraMover> camMover;
@@ -51,7 +52,6 @@ private:
     void AddToBar(float amount, float below);
     pf::Object* CreateChunk(float x);
     bool RestoreMask(std::size_t index);
-    float DefaultRotation() const;
     void PlacePickaxe();
     void StreamAhead();
     void HideFarBehind();

@@ -7,7 +7,6 @@
 namespace delvari {
 
 void DynamicTextBackground::Update() {
-    if (!myText || !backgroundImage) return;
     auto* text = myText->object().Get<pf::RectTransform>();
     auto* background = backgroundImage->object().Get<pf::RectTransform>();
     if (!text || !background) return;

@@ -11,6 +11,7 @@ namespace delvari {
 /// Keeps a background snug behind a text whose length changes.
 class DynamicTextBackground : public pf::Component {
 public:
+    PF_NEEDS(myText, backgroundImage)
     pf::Ref<pf::Label> myText;
     pf::Ref<pf::Image> backgroundImage;
     pf::Vec2 padding{0, 0};

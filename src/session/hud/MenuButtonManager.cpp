@@ -7,16 +7,14 @@
 namespace delvari {
 
 bool MenuButtonManager::OnAnyButton(pf::Vec2 screen) const {
-    for (const auto* button :
-         {&shopButton, &cavesButton, &upgradeButton, &museumButton, &missionButton, &settingsButton,
-          &rewardButton, &skinShortcutButton, &tntShortcutButton, &classicButton})
-        if (auto* b = button->get(); b && b->IsPointerInside(screen)) return true;
+    for (const auto* button : {&shopButton, &cavesButton, &upgradeButton, &museumButton, &missionButton,
+                               &settingsButton, &skinShortcutButton, &tntShortcutButton, &classicButton})
+        if ((*button)->IsPointerInside(screen)) return true;
     return false;
 }
 
 void MenuButtonManager::Update() {
-    if (!pickaxe) return;
-    const bool barShown = pickaxe->UIPanel && pickaxe->UIPanel->activeInHierarchy();
+    const bool barShown = pickaxe->UIPanel->activeInHierarchy();
     for (const auto& touch : pf::Input::Of(world())->touches()) {
         if (touch.phase == pf::Touch::Phase::Ended) continue;
         if (barShown && OnAnyButton(touch.position)) {

@@ -12,9 +12,12 @@ class PickaxeMover;
 /// press on the bar does not steer.
 class MenuButtonManager : public pf::Component {
 public:
+    PF_NEEDS(pickaxe, shopButton, cavesButton, upgradeButton, museumButton, missionButton, settingsButton,
+             skinShortcutButton, tntShortcutButton, classicButton)
     pf::Ref<PickaxeMover> pickaxe;
     pf::Ref<ButtonPressBehavior> shopButton, cavesButton, upgradeButton, museumButton, missionButton,
-        settingsButton, rewardButton, skinShortcutButton, tntShortcutButton;
+        settingsButton, skinShortcutButton, tntShortcutButton;
+    pf::Ref<ButtonPressBehavior> rewardButton;  ///< The bar has no rewards button: empty.
     pf::Ref<ButtonPressBehavior> classicButton; ///< The way to the classic run.
 
     void Update() override;

@@ -7,10 +7,15 @@ namespace delvari {
 /// stand still meanwhile.
 class MenuScreenActivationDetector : public pf::Component {
 public:
+    PF_NEEDS(upgrades_tutText, panel_Upgrades, panel_Shop, panel_Museum, panel_Settings, panel_Caves,
+             panel_Missions, panel_LevelUp, panel_Loading, panel_SessionFailed, panel_treasureFound,
+             panel_dailyStreaks, panel_treasureStarted, panel_revivePanel, panel_ratePanel,
+             panel_howToSecureCoins, panel_stoneCaveUnlocked, panel_videoConsentForm)
     pf::Ref<pf::Object> upgrades_tutText; ///< The tutorial's upgrades hint.
+    pf::Ref<pf::Object> panel_Rewards;    ///< There is no rewards panel: it stays empty.
     pf::Ref<pf::Object> panel_Upgrades, panel_Shop, panel_Museum, panel_Settings, panel_Caves, panel_Missions,
-        panel_Rewards, panel_LevelUp, panel_Loading, panel_SessionFailed, panel_treasureFound,
-        panel_dailyStreaks, panel_treasureStarted, panel_revivePanel, panel_ratePanel, panel_howToSecureCoins,
+        panel_LevelUp, panel_Loading, panel_SessionFailed, panel_treasureFound, panel_dailyStreaks,
+        panel_treasureStarted, panel_revivePanel, panel_ratePanel, panel_howToSecureCoins,
         panel_stoneCaveUnlocked;
     /// The video service's question whether reward videos may be offered: open, it holds the dive too.
     pf::Ref<pf::Object> panel_videoConsentForm;

@@ -22,11 +22,11 @@ void NotificationManager::Update() {
 }
 
 pf::Vec2 NotificationManager::ScreenToCanvasLocal(pf::Vec2 screenPos) const {
-    if (!canvas) return {0, 0};
     // Canvas-local points are measured from the canvas's centre, its pivot.
     return canvas->ScreenToCanvasLocal(screenPos) - canvas->CanvasSize() * 0.5f;
 }
 
+// The main camera is the running stage's, and goes with it: there is none while no stage runs.
 pf::Vec2 NotificationManager::WorldToCanvasLocal(pf::Vec3 worldPos) const {
     const auto* camera = pf::Camera::Main(world());
     return camera ? ScreenToCanvasLocal(camera->WorldToScreen(worldPos)) : pf::Vec2(0, 0);
@@ -35,13 +35,13 @@ pf::Vec2 NotificationManager::WorldToCanvasLocal(pf::Vec3 worldPos) const {
 void NotificationManager::HideAll() {
     for (auto* child : object().children())
         child->SetActive(false);
-    if (textNotificationBackgroundChild) textNotificationBackgroundChild->SetActive(false);
+    textNotificationBackgroundChild->SetActive(false);
 }
 
 pf::Vec2 NotificationManager::ClampIntoCanvas(pf::Vec2 position) const {
     auto* label = textNotificationChild->Get<pf::RectTransform>();
     const pf::Vec2 own = (label ? label->Size() : pf::Vec2(0)) + 2.0f * textMargin;
-    const pf::Vec2 whole = canvas ? canvas->CanvasSize() : pf::Vec2(0);
+    const pf::Vec2 whole = canvas->CanvasSize();
     const pf::Vec2 floor{0, textFloor};
     // Below the lower bound gives the lower bound first, so a text wider than the canvas sits at its left.
     for (int axis = 0; axis < 2; ++axis) {
@@ -78,7 +78,10 @@ void NotificationManager::ShowNotification(const std::string& messageType,
     pf::Vec2 position = worldPosition ? WorldToCanvasLocal(*worldPosition) : lastTapPosition;
     HideAll();
     pf::Object* popup = messageType == "Text" ? textNotificationChild.get() : object().Find(messageType);
-    if (!popup) return;
+    if (!popup) {
+        log().Error("NotificationManager: there is no pop-up of type {}", messageType);
+        return;
+    }
     if (messageType == "Text" && messageText) {
         auto* label = popup->Get<pf::Label>();
         auto* rect = popup->Get<pf::RectTransform>();
@@ -89,11 +92,9 @@ void NotificationManager::ShowNotification(const std::string& messageType,
             rect->SetSize(label->PreferredSize());
         }
         position = ClearOfThePickaxe(ClampIntoCanvas(position));
-        if (textNotificationBackgroundChild) {
-            if (auto* rect = textNotificationBackgroundChild->Get<pf::RectTransform>())
-                rect->anchoredPosition = position;
-            textNotificationBackgroundChild->SetActive(true);
-        }
+        if (auto* rect = textNotificationBackgroundChild->Get<pf::RectTransform>())
+            rect->anchoredPosition = position;
+        textNotificationBackgroundChild->SetActive(true);
     }
     if (auto* rect = popup->Get<pf::RectTransform>()) rect->anchoredPosition = position;
     StopRoutine(hideHandle);
@@ -103,8 +104,8 @@ void NotificationManager::ShowNotification(const std::string& messageType,
 
 pf::Routine NotificationManager::Hide(pf::Ref<pf::Object> popup, float duration) {
     co_await pf::Seconds(duration);
-    if (popup) popup->SetActive(false);
-    if (textNotificationBackgroundChild) textNotificationBackgroundChild->SetActive(false);
+    popup->SetActive(false);
+    textNotificationBackgroundChild->SetActive(false);
     hideHandle = {};
 }
 

@@ -16,6 +16,7 @@ namespace delvari {
 /// pop-up with its background; only the latest pop-up is visible.
 class NotificationManager : public pf::Component {
 public:
+    PF_NEEDS(canvas, textNotificationChild, textNotificationBackgroundChild, keepClearOf)
     pf::Ref<pf::Canvas> canvas;
     pf::Ref<pf::Object> textNotificationChild;
     pf::Ref<pf::Object> textNotificationBackgroundChild;

@@ -3,7 +3,6 @@
 namespace delvari {
 
 void ShowWhile::LateUpdate() {
-    if (!target || !when) return;
     if (const bool shown = when(); target->activeSelf() != shown) target->SetActive(shown);
 }
 

@@ -25,6 +25,11 @@ class PickaxeMover : public pf::Component {
 public:
     static constexpr float menuBarHideSeconds = 0.5f;
 
+    PF_NEEDS(TNTComponent, menuDetector, impactSpawner, camMover, pickaxeProperties, homeBaseHandler,
+             treasureHunt, r, impactCol_L, impactCol_R, circleCollider, circleCollider_small, pickaxeSprite,
+             impactCol_L2, impactCol_R2, centerOfMass, flashlightObject, UIPanel, levelUpPanel, joystick,
+             UI_rotationPickaxe)
+
     pf::Ref<TNTHandler> TNTComponent; ///< Placing or holding the detonator stops the pickaxe.
     pf::Ref<MenuScreenActivationDetector> menuDetector;
     pf::Ref<BrkImpactSpawner> impactSpawner; ///< The hit counter; carries the two impact colliders.
@@ -34,9 +39,11 @@ public:
     pf::Ref<TreasureHuntHandler> treasureHunt; ///< Its start screen keeps the bar away.
 
     pf::Ref<pf::Rigidbody> r;
-    pf::Ref<pf::PolygonCollider> impactCol_L, impactCol_R;
-    pf::Ref<pf::Object> pickaxeSprite;              ///< Carries the two circle colliders.
-    pf::Ref<pf::Object> impactCol_L2, impactCol_R2; ///< Shown and hidden with the impact colliders.
+    pf::Ref<pf::PolygonCollider> impactCol_L, impactCol_R; ///< On the body: the head's two sides.
+    pf::Ref<pf::Object> pickaxeSprite;                     ///< Carries the two circle colliders:
+    pf::Ref<pf::CircleCollider> circleCollider;            ///< the core,
+    pf::Ref<pf::CircleCollider> circleCollider_small;      ///< and the one about the head.
+    pf::Ref<pf::Object> impactCol_L2, impactCol_R2;        ///< Shown and hidden with the impact colliders.
     pf::Ref<pf::Object> centerOfMass;
     pf::Ref<pf::Object> flashlightObject;
     bool moveToTarget = false; ///< Set once the player steers; cleared while a menu is open.
@@ -44,6 +51,8 @@ public:
     float defaultRot = 0;
 
     pf::Ref<pf::Object> UIPanel; ///< The bottom menu bar.
+    /// The small health bar beside the pickaxe, hidden while the player steers and by the panels that cover
+    /// the play. The scene builds none, since mining never wears the pickaxe down: both stay empty.
     pf::Ref<pf::Object> dynamicHealthBar_heart, dynamicHealthBar_fillArea;
     float currentTime = 0; ///< Seconds before the menu bar may come back.
     pf::Ref<pf::Object> levelUpPanel;
@@ -93,7 +102,6 @@ private:
 
     float movingSpeed_ = 0;
     float rotationSpeed_ = 0;
-    pf::Ref<pf::CircleCollider> circleCollider, circleCollider_small;
     float previousRotation = 0, deltaRotation = 0;
 };
 

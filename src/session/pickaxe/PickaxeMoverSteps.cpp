@@ -42,26 +42,23 @@ void PickaxeMover::FixedUpdate() {
 }
 
 bool PickaxeMover::MovementAllowed() const {
-    const bool detonating = TNTComponent && TNTComponent->detonatePointerDown;
-    return !MenuActive() && !(camMover && camMover->hyperTravel) && !PlacingSomething() && !detonating;
+    return !MenuActive() && !camMover->hyperTravel && !PlacingSomething() &&
+           !TNTComponent->detonatePointerDown;
 }
 
 float PickaxeMover::Speed() const {
     // A tutorial block holds the pickaxe still even while the finger steers; it may still turn.
     if (TutorialHandler::tut_blockMoving) return 0;
-    if (!moveToTarget || !joystick || !joystick->object().activeInHierarchy()) return 0;
+    if (!moveToTarget || !joystick->object().activeInHierarchy()) return 0;
     if (miningMode && isBlockedByCollision) return miningModeSpeed;
-    if (!pickaxeProperties) return baseSpeed;
     if (pickaxeProperties->health <= 0) return brokenSpeed;
     return baseSpeed + speedPerLevels * pickaxeProperties->speed_level / pickaxeProperties->maxLevel;
 }
 
 void PickaxeMover::Move() {
-    if (!r) return;
     if (r->constraints() != pf::Constraints{}) r->SetConstraints({});
     movingSpeed_ = Speed();
-    pf::Vec2 axes = joystick ? joystick->Axes() : pf::Vec2(0);
-    pf::Vec2 step = axes * movingSpeed_ * time().fixedDeltaTime;
+    pf::Vec2 step = joystick->Axes() * movingSpeed_ * time().fixedDeltaTime;
     if (glm::length(step) > maxStepDisplacement) step *= maxStepDisplacement / glm::length(step);
     // Pushes from loose pieces do not linger: the pickaxe goes only where it is steered.
     r->SetVelocity({0, 0});
@@ -69,12 +66,9 @@ void PickaxeMover::Move() {
 }
 
 void PickaxeMover::Turn() {
-    if (!r || !UI_rotationPickaxe) return;
-    float gain = baseGain;
-    if (pickaxeProperties && pickaxeProperties->health <= 0)
-        gain = brokenGain;
-    else if (pickaxeProperties)
-        gain = baseGain * (1 + gainPerLevels * pickaxeProperties->speed_level / pickaxeProperties->maxLevel);
+    const PickaxePropertiesHandler& p = *pickaxeProperties;
+    const float gain =
+        p.health <= 0 ? brokenGain : baseGain * (1 + gainPerLevels * p.speed_level / p.maxLevel);
     rotationSpeed_ = std::min(gain, maxGain);
     r->AddTorque(TorqueToward(r->rotation(), UI_rotationPickaxe->rotation(), rotationSpeed_));
 }

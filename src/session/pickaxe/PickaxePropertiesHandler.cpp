@@ -9,14 +9,14 @@
 
 namespace delvari {
 void PickaxePropertiesHandler::Update() {
-    if (pf::Shown(upgradesScreen)) ShowUpgradesScreenHealth();
+    if (upgradesScreen->activeInHierarchy()) ShowUpgradesScreenHealth();
     TakeHits();
-    pf::SetShown(repairNeeded_dynamicBar, health == 0);
+    repairNeeded_dynamicBar->SetActive(health == 0);
 }
 
 void PickaxePropertiesHandler::ShowUpgradesScreenHealth() {
-    pf::SetShown(normalHealthBar, false);
-    pf::SetShown(infiniteHealthIndicator, true);
+    normalHealthBar->SetActive(false);
+    infiniteHealthIndicator->SetActive(true);
     if (pf::RoundHalfEven(health) == pf::RoundHalfEven(fullHealth)) {
         pf::SetShown(healingButton, false);
         return;
@@ -30,22 +30,22 @@ void PickaxePropertiesHandler::ShowUpgradesScreenHealth() {
 }
 
 void PickaxePropertiesHandler::TakeHits() {
-    if (!impactSpawner || impactSpawner->hitsCount <= 0) return;
-    if (health == 0) pf::SetShown(repairNotification, true);
+    if (impactSpawner->hitsCount <= 0) return;
+    if (health == 0) repairNotification->SetActive(true);
     impactSpawner->hitsCount = 0;
 }
 
 void PickaxePropertiesHandler::UpdateOnDemandUIElements() {
     const auto shownHealth = pf::RoundHalfEven(health);
-    if (healthText) healthText->SetText(fmt::format("{}/100", shownHealth));
-    if (healthBar_slider) healthBar_slider->SetValue(static_cast<float>(shownHealth));
+    healthText->SetText(fmt::format("{}/100", shownHealth));
+    healthBar_slider->SetValue(static_cast<float>(shownHealth));
     const std::pair<float, pf::Ref<pf::Label>*> levels[] = {{luck_level, &luckLevelText},
                                                             {speed_level, &speedLevelText},
                                                             {strength_level, &strengthLevelText},
                                                             {durability_level, &durabilityLevelText},
                                                             {flashlight_level, &flashlightLevelText}};
     for (auto [level, text] : levels)
-        if (level < maxLevel && *text) (*text)->SetText(fmt::format("Level {}", level));
+        if (level < maxLevel) (*text)->SetText(fmt::format("Level {}", level));
 }
 
 } // namespace delvari

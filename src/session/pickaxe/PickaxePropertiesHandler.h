@@ -17,6 +17,9 @@ class PickaxePropertiesHandler : public pf::Component {
 public:
     static constexpr float fullHealth = 100;
 
+    PF_NEEDS(impactSpawner, upgradesScreen, luckLevelText, speedLevelText, strengthLevelText,
+             durabilityLevelText, flashlightLevelText, healthText, healthBar_slider, repairNotification,
+             repairNeeded_dynamicBar, normalHealthBar, infiniteHealthIndicator)
     pf::Ref<BrkImpactSpawner> impactSpawner;
     pf::Ref<pf::Object> upgradesScreen;
 
@@ -29,13 +32,14 @@ public:
     pf::Ref<pf::Label> luckLevelText, speedLevelText, strengthLevelText, durabilityLevelText,
         flashlightLevelText;
 
+    // The heal's parts. There is no heal, and the scene builds none of them: all five stay empty.
     pf::Ref<pf::Button> upgradeButton_heal;
     pf::Ref<pf::Object> healButton_heart, needMoreCoinsText;
     float health = 0; ///< 0 to 100; the scene gives a fresh game its value.
     pf::Ref<pf::Label> healthText;
     pf::Ref<pf::Slider> healthBar_slider;
-    pf::Ref<pf::Label> healPercentageText;
-    pf::Ref<pf::Object> healingButton;
+    pf::Ref<pf::Label> healPercentageText; ///< A heal's part: empty.
+    pf::Ref<pf::Object> healingButton;     ///< A heal's part: empty.
     bool upgradingLuck = false, upgradingStrength = false, upgradingSpeed = false,
          upgradingDurability = false, upgradingFlashlight = false, upgradingHealth = false;
     pf::Ref<pf::Object> repairNotification, repairNeeded_dynamicBar, normalHealthBar, infiniteHealthIndicator;

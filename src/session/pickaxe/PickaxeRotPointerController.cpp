@@ -7,11 +7,6 @@
 
 namespace delvari {
 
-void PickaxeRotPointerController::Start() {
-    canvas = object().parent() ? pf::Canvas::Above(*object().parent()) : nullptr;
-    if (!canvas) log().Error("Canvas component is missing in parent hierarchy.");
-}
-
 void PickaxeRotPointerController::OnPointerDown(const pf::PointerEvent& e) {
     if (finger_ >= 0) return;
     finger_ = e.finger;
@@ -21,7 +16,7 @@ void PickaxeRotPointerController::OnPointerDown(const pf::PointerEvent& e) {
 
 void PickaxeRotPointerController::OnDrag(const pf::PointerEvent& e) {
     if (e.finger != finger_) return;
-    if (pickMover) pickMover->SetImpactColliders(isPointing_);
+    pickMover->SetImpactColliders(isPointing_);
     if (isPointing_) PointAt(e.screen);
 }
 
@@ -33,7 +28,6 @@ void PickaxeRotPointerController::OnPointerUp(const pf::PointerEvent& e) {
 }
 
 void PickaxeRotPointerController::PointAt(pf::Vec2 screen) {
-    if (!canvas || !target) return;
     const pf::Vec2 point = canvas->ScreenToCanvasLocal(screen);
     const pf::Vec3 pivot = target->CanvasAffine().t;
     const float a = std::atan2(point.y - pivot.y, point.x - pivot.x);

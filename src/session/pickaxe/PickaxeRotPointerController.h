@@ -15,12 +15,13 @@ class PickaxeMover;
 /// after the indicator. Dragging is what arms the pickaxe's impact colliders.
 class PickaxeRotPointerController : public pf::Component, public pf::PointerHandler {
 public:
+    PF_NEEDS(pickMover, target, canvas)
     pf::Ref<PickaxeMover> pickMover;
     pf::Ref<pf::RectTransform> target; ///< The indicator.
+    pf::Ref<pf::Canvas> canvas;        ///< The control's, which turns the finger's point into its own.
 
     bool isPointing() const { return isPointing_; }
 
-    void Start() override;
     void OnPointerDown(const pf::PointerEvent& e) override;
     void OnDrag(const pf::PointerEvent& e) override;
     void OnPointerUp(const pf::PointerEvent& e) override;
@@ -30,7 +31,6 @@ private:
 
     bool isPointing_ = false;
     int finger_ = -1; ///< The finger that points; a second one on the control is ignored.
-    pf::Ref<pf::Canvas> canvas;
 };
 
 } // namespace delvari

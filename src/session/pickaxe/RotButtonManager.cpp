@@ -8,19 +8,17 @@
 namespace delvari {
 
 void RotButtonManager::ToggleMiningMode() {
-    if (!pickaxe || TutorialHandler::tut_currentStep < firstStep) return;
+    if (TutorialHandler::tut_currentStep < firstStep) return;
     pickaxe->miningMode = !pickaxe->miningMode;
-    if (!pickaxe->miningMode && pickaxe->r) pickaxe->r->SetAngularVelocity(0);
+    if (!pickaxe->miningMode) pickaxe->r->SetAngularVelocity(0);
     ShowMode();
 }
 
 void RotButtonManager::ShowMode() {
-    const bool on = pickaxe && pickaxe->miningMode;
-    if (pickaxeTrail) {
-        if (on) pickaxeTrail->Clear();
-        pickaxeTrail->SetEnabled(on);
-    }
-    if (rotatingObject) rotatingObject->SetActive(on);
+    const bool on = pickaxe->miningMode;
+    if (on) pickaxeTrail->Clear();
+    pickaxeTrail->SetEnabled(on);
+    rotatingObject->SetActive(on);
 }
 
 } // namespace delvari

@@ -14,6 +14,7 @@ class RotButtonManager : public pf::Component {
 public:
     static constexpr int firstStep = 4; ///< The tutorial step from which the toggle works.
 
+    PF_NEEDS(pickaxe, pickaxeTrail, rotatingObject)
     pf::Ref<PickaxeMover> pickaxe;
     pf::Ref<pf::TrailRenderer> pickaxeTrail;
     pf::Ref<pf::Object> rotatingObject; ///< Shown in mining mode.

@@ -8,33 +8,29 @@
 
 namespace delvari {
 
-void not_mining::Start() {
-    circleImage = object().Get<pf::Image>();
-    Show(false);
-}
+void not_mining::Start() { Show(false); }
 
 void not_mining::Show(bool shown) {
-    if (circleImage) circleImage->SetEnabled(shown);
-    if (pickaxeIcon) pickaxeIcon->SetActive(shown);
+    circleImage->SetEnabled(shown);
+    pickaxeIcon->SetActive(shown);
 }
 
 void not_mining::Update() {
     const auto* input = pf::Input::Of(world());
     const PickaxeMover* mover = pickMover.get();
-    const bool running = mover && input->PointerHeld() && mover->countingUp &&
+    const bool running = input->PointerHeld() && mover->countingUp &&
                          mover->cooldownTimer > mover->activateMiningNotAfterXSeconds && !mover->MenuActive();
     Show(running);
     if (!running) return;
     circleFillAmount = (mover->cooldownTimer - mover->activateMiningNotAfterXSeconds) /
                        (mover->cooldownThreshold - mover->activateMiningNotAfterXSeconds);
-    if (circleImage) circleImage->SetFillAmount(circleFillAmount);
+    circleImage->SetFillAmount(circleFillAmount);
 }
 
 void not_mining::FixedUpdate() {
     const auto* input = pf::Input::Of(world());
     auto* rect = object().Get<pf::RectTransform>();
-    const auto* canvas = pf::Canvas::Above(object());
-    if (!input->PointerHeld() || !rect || !canvas) return;
+    if (!input->PointerHeld() || !rect) return;
     // The ring sits under the finger, measured from the canvas's centre where it is anchored.
     rect->anchoredPosition =
         canvas->ScreenToCanvasLocal(input->PointerPosition()) - canvas->CanvasSize() * 0.5f;

@@ -2,8 +2,9 @@
 #include "platform/core/Component.h"
 
 namespace pf {
+class Canvas;
 class Image;
-}
+} // namespace pf
 
 namespace delvari {
 
@@ -12,8 +13,11 @@ class PickaxeMover;
 /// The mining-cooldown ring under the finger: it fills while the pickaxe's mining cooldown runs.
 class not_mining : public pf::Component {
 public:
+    PF_NEEDS(pickMover, pickaxeIcon, circleImage, canvas)
     pf::Ref<PickaxeMover> pickMover;
     pf::Ref<pf::Object> pickaxeIcon;
+    pf::Ref<pf::Image> circleImage; ///< The ring, on this object.
+    pf::Ref<pf::Canvas> canvas;     ///< The ring's, which it is anchored at the centre of.
 
     void Start() override;
     void Update() override;
@@ -21,7 +25,6 @@ public:
 
 private:
     void Show(bool shown);
-    pf::Ref<pf::Image> circleImage;
     float circleFillAmount = 0;
 };
 

@@ -3,7 +3,11 @@
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "save/SaveFileHandler.h"
+#include "session/ground/GroundInstantiator.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
+#include "session/treasure/TreasureHuntHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +15,13 @@ using namespace delvari;
 
 namespace {
 
-/// A camera rig, a pickaxe and its properties in a world that runs one physics step a frame.
+pf::Object& Hidden(pf::Object& o) {
+    o.SetActive(false);
+    return o;
+}
+
+/// A camera rig, a pickaxe and its properties in a world that runs one physics step a frame. The parts the
+/// rig asks about stand on a hidden object, where they keep still.
 struct CameraRig : ::testing::Test {
     static constexpr float step = 0.02f;
     pf::ManualClock clock{pf::WallTime{}};
@@ -19,11 +29,20 @@ struct CameraRig : ::testing::Test {
     pf::Object& rig = world.Create("CameraRig");
     CameraMover& mover = rig.Add<CameraMover>();
     pf::Object& pickaxe = world.Create("Pickaxe");
-    PickaxePropertiesHandler& properties = pickaxe.Add<PickaxePropertiesHandler>();
+    pf::Object& parts = Hidden(world.Create("Parts"));
+    PickaxePropertiesHandler& properties = parts.Add<PickaxePropertiesHandler>();
+    TreasureHuntHandler& treasure = parts.Add<TreasureHuntHandler>();
 
     CameraRig() {
         mover.pickaxe = &pickaxe;
         mover.pickaxeProperties = &properties;
+        mover.groundHandler = &parts.Add<GroundInstantiator>();
+        mover.fileAccess = &parts.Add<SaveFileHandler>();
+        mover.caveComponent = &parts.Add<CaveHandler>();
+        mover.tutHandler = &parts.Add<TutorialHandler>();
+        mover.treasureHandler = &treasure;
+        treasure.panel_treasureFound = &world.Create("TreasureFound", &parts);
+        mover.barrier = &world.Create("barrier");
         properties.health = 100;
     }
     void Frames(int n, float dt = step) {

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "session/hud/ButtonPressBehavior.h"
 #include "session/hud/MenuButtonManager.h"
+#include "session/levels/LevelHandler.h"
 #include "session/pickaxe/RotButtonManager.h"
 
 #include <cmath>
@@ -93,4 +94,22 @@ TEST_F(PickaxeControl, ATouchOnABarButtonNeitherSteersNorHidesTheBar) {
     Ok("step 1");
     EXPECT_TRUE(mover->moveToTarget) << "off the button the finger steers";
     EXPECT_FALSE(bar.activeSelf());
+}
+
+TEST_F(PickaxeControl, TheMenuBarStaysAwayWhileTheLevelUpPanelShowsAndComesBackAfter) {
+    auto& levels = Find<LevelHandler>();
+    levels.gemFoundAnimationOver = true;
+    levels.AddXP(levels.xpForNextLevel);
+    ASSERT_TRUE(StepUntil([&] { return pf::Shown(levels.levelUp_Panel); }));
+    Ok("down 3 216 300"); // the player steers on while it shows, and lets go
+    Ok("step 10");
+    Ok("up 3");
+    int frames = 0;
+    for (; pf::Shown(levels.levelUp_Panel) && frames < 600; ++frames) {
+        ASSERT_FALSE(pf::Shown(mover->UIPanel)) << "frame " << frames << " of the panel";
+        Ok("step 1");
+    }
+    EXPECT_GT(frames, 30) << "the panel stays up a while";
+    Ok("step 2");
+    EXPECT_TRUE(pf::Shown(mover->UIPanel));
 }
