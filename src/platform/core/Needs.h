@@ -39,3 +39,10 @@ private:
 /// Lists the reference fields a component needs set by its scene or template, in its class body.
 #define PF_NEEDS(...)                                                                                        \
     void DeclareNeeds(pf::Needs& needs) const override { needs(#__VA_ARGS__, __VA_ARGS__); }
+
+/// The same for a component whose base class lists needs of its own: the base's list, then these.
+#define PF_NEEDS_TOO(Base, ...)                                                                              \
+    void DeclareNeeds(pf::Needs& needs) const override {                                                     \
+        Base::DeclareNeeds(needs);                                                                           \
+        needs(#__VA_ARGS__, __VA_ARGS__);                                                                    \
+    }

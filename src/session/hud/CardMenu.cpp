@@ -4,14 +4,12 @@
 
 namespace delvari {
 
-bool CardMenu::IsOpen() const { return panel && panel->activeSelf() && !closing_; }
+bool CardMenu::IsOpen() const { return panel->activeSelf() && !closing_; }
 
 void CardMenu::Open() {
-    if (!panel || IsOpen()) return;
-    if (card) {
-        pf::Tween::KillAll(*card);
-        card->localScale = pf::Vec3(1);
-    }
+    if (IsOpen()) return;
+    pf::Tween::KillAll(*card);
+    card->localScale = pf::Vec3(1);
     closing_ = false;
     panel->SetActive(true);
     Opened();
@@ -19,18 +17,15 @@ void CardMenu::Open() {
 
 void CardMenu::Close() {
     if (!IsOpen()) return;
-    if (!card) {
-        panel->SetActive(false);
-        return;
-    }
     closing_ = true;
     pf::Tween::Scale(*card, closedScale, closeSeconds)
         .Ease(pf::Ease::InBack)
         .OnComplete([self = pf::Ref<CardMenu>(this)] {
+            // The menu may be gone with its scene before the card has shrunk.
             if (!self) return;
             self->closing_ = false;
-            if (self->panel) self->panel->SetActive(false);
-            if (self->card) self->card->localScale = pf::Vec3(1);
+            self->panel->SetActive(false);
+            self->card->localScale = pf::Vec3(1);
         });
 }
 

@@ -6,6 +6,7 @@ namespace delvari {
 /// A menu panel whose card grows in when it opens, and shrinks away before the panel hides.
 class CardMenu : public pf::Component {
 public:
+    PF_NEEDS(panel, card)
     pf::Ref<pf::Object> panel;
     pf::Ref<pf::Object> card; ///< The part of the panel that grows in and shrinks away.
     static constexpr float closeSeconds = 0.18f;

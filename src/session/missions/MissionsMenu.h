@@ -6,7 +6,7 @@ namespace delvari {
 /// The missions panel: opening it takes the new-missions marker away.
 class MissionsMenu : public CardMenu {
 public:
-    PF_NEEDS(notify_missions)
+    PF_NEEDS_TOO(CardMenu, notify_missions)
     pf::Ref<pf::Object> notify_missions; ///< Seen once the panel opens.
 
 protected:

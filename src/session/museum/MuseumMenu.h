@@ -13,7 +13,7 @@ class MuseumManager;
 /// player sees what is new now.
 class MuseumMenu : public CardMenu {
 public:
-    PF_NEEDS(tiles, museum)
+    PF_NEEDS_TOO(CardMenu, tiles, museum)
     pf::Ref<pf::ScrollView> tiles;
     pf::Ref<MuseumManager> museum;
 

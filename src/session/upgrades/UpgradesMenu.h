@@ -8,7 +8,7 @@ class PlayUpgradeAnimation;
 /// The upgrades screen: it opens with the hammer put away and the texts up to date.
 class UpgradesMenu : public CardMenu {
 public:
-    PF_NEEDS(hammer)
+    PF_NEEDS_TOO(CardMenu, hammer)
     pf::Ref<PlayUpgradeAnimation> hammer;
 
 protected:
