@@ -70,9 +70,8 @@ SkinHandler* SkinHandler::Find(const pf::World& world) {
 }
 
 void AssignCurrentRockbitMaterial::Awake() {
-    auto* skins = SkinHandler::Find(world());
-    auto* bits = object().Get<pf::ParticleSystem>();
-    if (skins && bits && !skins->currentRockbitSkin.empty()) bits->sprite = skins->currentRockbitSkin;
+    // Before the first cave is dressed the effect keeps the picture it was built with.
+    if (!skins->currentRockbitSkin.empty()) bits->sprite = skins->currentRockbitSkin;
 }
 
 } // namespace delvari

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Component.h"
 
 #include <map>
@@ -53,6 +54,10 @@ private:
 /// On a rock-bit effect: takes the cave's current rock-bit picture when the effect starts.
 class AssignCurrentRockbitMaterial : public pf::Component {
 public:
+    PF_NEEDS(skins, bits)
+    pf::Ref<SkinHandler> skins;
+    pf::Ref<pf::ParticleSystem> bits;
+
     void Awake() override;
 };
 

@@ -15,7 +15,7 @@ class GemSpawning;
 /// Hazard kind k (1 to 12) belongs to session cave k, which is classic cave k + 1.
 class CaveEventManager : public pf::Component {
 public:
-    PF_NEEDS(gemSpawning, eventEnemyParent, camera, mineHomeBase)
+    PF_NEEDS(gemSpawning, eventEnemyParent, camera, mineHomeBase, pickaxe)
     static constexpr int kinds = 12;
 
     pf::Ref<classic::GemSpawning> gemSpawning;
@@ -30,6 +30,7 @@ public:
     pf::Ref<pf::Object> eventEnemyParent;
     pf::Ref<pf::Camera> camera;       ///< The classic loop's, beyond whose view its hazards come.
     pf::Ref<pf::Object> mineHomeBase; ///< Which the laser shots it brings keep clear of.
+    pf::Ref<pf::Object> pickaxe;      ///< The classic run's, which its hazards meet.
     int spawnsBetweenEnemies = 3;
     int spawnCounter = 0;
     static bool spawningEvent;

@@ -152,7 +152,6 @@ void caveEvent_alienOrb::CheckBounds() {
 }
 
 void caveEvent_shard::Start() {
-    pickaxe = world().FindWithTag("pickaxe");
     spawnLaserEveryXSeconds = random().Range(15.0f, 20.0f);
     lasersSpawned_ = 0;
 }
@@ -162,13 +161,11 @@ void caveEvent_shard::Update() {
         timer += time().deltaTime;
         if (timer > spawnLaserEveryXSeconds) {
             timer = 0;
-            if (pickaxe) {
-                const pf::Vec2 gap = pf::Vec2(pickaxe->position()) - pf::Vec2(object().position());
-                const float length = glm::length(gap);
-                const pf::Vec2 aim = length > 0.00001f ? gap / length : pf::Vec2(0);
-                world().Instantiate(laserPrefab, object().position(), RotationAlong(aim), object().parent());
-                ++lasersSpawned_;
-            }
+            const pf::Vec2 gap = pf::Vec2(pickaxe->position()) - pf::Vec2(object().position());
+            const float length = glm::length(gap);
+            const pf::Vec2 aim = length > 0.00001f ? gap / length : pf::Vec2(0);
+            world().Instantiate(laserPrefab, object().position(), RotationAlong(aim), object().parent());
+            ++lasersSpawned_;
         }
         object().localRotation -= rotationSpeed * time().deltaTime;
     }

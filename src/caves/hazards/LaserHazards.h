@@ -84,6 +84,8 @@ private:
 /// A turning shard that aims one shot at the pickaxe every 15 to 20 s, 201 shots at most.
 class caveEvent_shard : public CaveHazard {
 public:
+    PF_NEEDS_TOO(CaveHazard, pickaxe)
+    pf::Ref<pf::Object> pickaxe; ///< The classic run's, which the shots aim at.
     std::string laserPrefab = "laserShot";
     static constexpr int mostShots = 200;
     void ScaleDownAndDisable();
@@ -92,7 +94,6 @@ public:
     int lasersSpawned() const { return lasersSpawned_; }
 
 private:
-    pf::Ref<pf::Object> pickaxe;
     float timer = 0;
     float rotationSpeed = 6;
     float spawnLaserEveryXSeconds = 15;

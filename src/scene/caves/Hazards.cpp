@@ -190,8 +190,14 @@ CaveEventManager& BuildCaveEvents(pf::World& world, pf::Object& holder) {
     Register<caveEvent_cloud>(events, events.cave9_cloudPrefab, "caveEvent_cloud", "hazards/cloud",
                               {2.4f, 2.0f}, 0.9f,
                               [](pf::Object& r) { HazardSound(r, "gust", false, false); });
-    Register<caveEvent_shard>(events, events.cave10_shardPrefab, "caveEvent_shard", "hazards/crystal_shard",
-                              {0.8f, 0.8f}, 0.32f);
+    RegisterHazard(
+        events, events.cave10_shardPrefab,
+        [ref = pf::Ref<CaveEventManager>(&events)](pf::World& w, pf::Object* parent) -> pf::Object& {
+            auto& root = Root(w, parent, "caveEvent_shard");
+            root.Add<caveEvent_shard>().pickaxe = ref->pickaxe;
+            Body(root, "hazards/crystal_shard", {0.8f, 0.8f}, 0.32f);
+            return root;
+        });
     RegisterHazard(events, events.cave11_toxicCrystalPrefab, BuildToxicCrystal);
     Register<caveEvent_miniTNT>(events, events.cave12_miniTNTPrefab, "caveEvent_miniTNT", "hazards/mini_tnt",
                                 {0.6f, 0.6f}, 0.26f);
@@ -214,6 +220,7 @@ void BuildHazards(CaveEventManager& events, GemSpawning& gemSpawning, pf::Object
                   NotificationManager* notifications) {
     events.gemSpawning = &gemSpawning;
     events.camera = pickaxe.stage().root->GetInChildren<pf::Camera>(true); // the loop's own
+    events.pickaxe = &pickaxe;
     auto& detector = pickaxe.Add<EventAndEnemyDetector>();
     detector.notifications = notifications;
     detector.pickaxe = &pickaxe;

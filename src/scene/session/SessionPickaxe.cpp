@@ -142,7 +142,9 @@ pf::ParticleSystem& AddRockBits(pf::Object& o, const Burst& burst, const std::st
     bits.spin = {-360, 360};
     bits.gravity = {0, -7};
     bits.sprite = rockBits;
-    o.Add<AssignCurrentRockbitMaterial>();
+    auto& looks = o.Add<AssignCurrentRockbitMaterial>();
+    looks.skins = SkinHandler::Find(o.world());
+    looks.bits = &bits;
     bits.sortOrder = 20;
     return bits;
 }
