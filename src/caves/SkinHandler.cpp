@@ -4,6 +4,8 @@
 #include "platform/core/World.h"
 #include "platform/render/MaskedGround.h"
 
+#include <stdexcept>
+
 namespace delvari {
 namespace {
 
@@ -64,9 +66,10 @@ void SkinHandler::ShowBackground() {
         if (auto* picture = wall->Get<pf::MaskedGround>()) picture->rock = currentBackground;
 }
 
-SkinHandler* SkinHandler::Find(const pf::World& world) {
+SkinHandler& SkinHandler::Of(const pf::World& world) {
     pf::Object* holder = world.FindWithTag(tag);
-    return holder ? holder->Get<SkinHandler>() : nullptr;
+    if (auto* skins = holder ? holder->Get<SkinHandler>() : nullptr) return *skins;
+    throw std::logic_error("The scene has no skin handler tagged " + std::string(tag));
 }
 
 void AssignCurrentRockbitMaterial::Awake() {

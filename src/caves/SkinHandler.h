@@ -41,8 +41,8 @@ public:
     void SetCurrentRockbitSkin(const std::string& name);
     void SetCurrentCaveSkin(const std::string& name);
     void SetCurrentBackground(const std::string& name);
-    /// The scene's skin handler, found by its tag.
-    static SkinHandler* Find(const pf::World& world);
+    /// The scene's skin handler, found by its tag, for what is built after it; throws if the scene has none.
+    static SkinHandler& Of(const pf::World& world);
 
     void Awake() override;
 

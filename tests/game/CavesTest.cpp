@@ -73,7 +73,7 @@ struct Caves : delvari::testing::Dive {
 
 TEST_F(Caves, EachOfTheFourteenIsBoughtVisitedAndFoundAgainAsItWasLeft) {
     auto& unlocks = Find<ConfirmationHandler_caveUnlock>();
-    auto& skins = *SkinHandler::Find(game->world());
+    auto& skins = SkinHandler::Of(game->world());
     std::map<int, CaveAsLeft> left;
     std::map<std::string, int> rocks;
     for (int cave = 0; cave < caves; ++cave) {
@@ -219,7 +219,7 @@ TEST_F(Caves, ABoughtCaveShowsItsPriceSpentAndTheFreeOneNoMinus) {
 }
 
 TEST_F(Caves, AnUnknownLookIsReportedAndTheCurrentOneStays) {
-    auto& skins = *SkinHandler::Find(game->world());
+    auto& skins = SkinHandler::Of(game->world());
     skins.SetCurrentBackground("Background_Candy");
     pf::Object* wall = game->world().FindWithTag(SkinHandler::wallTag);
     ASSERT_NE(wall, nullptr);

@@ -48,8 +48,8 @@ void NameLayer(pf::Physics& physics, const char* name) {
 
 /// The current cave's look of one kind, or `fallback` when there is none.
 std::string Look(const pf::World& world, std::string SkinHandler::*look, const char* fallback) {
-    const SkinHandler* skins = SkinHandler::Find(world);
-    return skins && !(skins->*look).empty() ? skins->*look : fallback;
+    const SkinHandler& skins = SkinHandler::Of(world);
+    return !(skins.*look).empty() ? skins.*look : fallback;
 }
 
 /// What a tunnel shows where the rock is cut away: the cave's wall, behind the whole chunk.

@@ -143,7 +143,7 @@ pf::ParticleSystem& AddRockBits(pf::Object& o, const Burst& burst, const std::st
     bits.gravity = {0, -7};
     bits.sprite = rockBits;
     auto& looks = o.Add<AssignCurrentRockbitMaterial>();
-    looks.skins = SkinHandler::Find(o.world());
+    looks.skins = &SkinHandler::Of(o.world());
     looks.bits = &bits;
     bits.sortOrder = 20;
     return bits;
