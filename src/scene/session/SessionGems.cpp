@@ -1,4 +1,5 @@
 #include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -94,7 +95,8 @@ void WireSessionGems(SessionScene& scene) {
     detector.coinComponent = scene.coins;
     detector.levelHandler = scene.levels;
     detector.sessionHandler = scene.session;
-    if (scene.levels) scene.levels->gemDetector = &detector;
+    scene.levels->gemDetector = &detector;
+    scene.levels->caveUnlock = scene.unlocks;
     if (scene.texts) scene.texts->_gemDetector = &detector;
 
     // The coins aim at the pocket counter, seen from the camera they fly under.

@@ -16,8 +16,10 @@
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/SessionHandler.h"
+#include "session/doublexp/DoubleXPComponent.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/levels/LevelHandler.h"
 #include "session/services/AdManager.h"
 #include "session/services/AnalyticsHandler.h"
 #include "session/services/Links.h"
@@ -343,11 +345,11 @@ void WireSessionSettings(SessionScene& scene) {
     if (scene.camera) settings.cameraShaker = scene.camera->object().Get<BrkCameraShake>();
     auto* analytics = settings.object().Get<AnalyticsHandler>();
     analytics->stats = scene.stats;
-    if (scene.session) {
-        scene.session->settings = &settings;
-        scene.session->analytics = analytics;
-        settings.object().Get<AdManager>()->sessionHandler = scene.session;
-    }
+    scene.session->settings = &settings;
+    scene.session->analytics = analytics;
+    scene.levels->analytics = analytics;
+    scene.ads->sessionHandler = scene.session;
+    scene.ads->doubleXPHandler = scene.doubleXp;
     // The debug report the ten presses copy, kept out of sight.
     if (scene.stats && !scene.stats->debugStatsText)
         if (auto* report = scene.canvas->Find("DebugReport")) BuildStatsDebugText(scene, *report);

@@ -140,13 +140,9 @@ void SessionHandler::SuccessfullyEndGameSession() {
     // A player who has mined a while and reached level 5 gets the video service started.
     constexpr float adMiningSeconds = 240;
     constexpr int adLevelAbove = 4;
-    if (auto* ads = world().FindComponent<AdManager>(); ads && !ads->initiatedAdInitialization) {
-        auto* stats = StatisticsHandler::Find(world());
-        auto* levels = world().FindComponent<LevelHandler>();
-        if (stats && levels && stats->stats_totalTimeMining >= adMiningSeconds &&
-            levels->playerLevel() > adLevelAbove)
-            ads->StartInitializingAds();
-    }
+    if (!adManager->initiatedAdInitialization && stats->stats_totalTimeMining >= adMiningSeconds &&
+        levelHandler->playerLevel() > adLevelAbove)
+        adManager->StartInitializingAds();
     initiatedSession = false;
     if (spawningTweenedSecuredCoins || collectingCoinsFromPocketToCoins) return;
     if (!flightStart || !flightEnd) return;

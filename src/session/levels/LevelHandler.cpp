@@ -84,10 +84,9 @@ void LevelHandler::LevelUp() {
     xp -= xpForNextLevel;
     SetPlayerLevel(CoinHandler::Saturate(static_cast<long long>(_playerLevel) + 1));
     // The level reached, not the one left.
-    if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordPlayerLevel();
+    if (AnalyticsHandler::ServiceInitialized(world())) analytics->RecordPlayerLevel();
     xpForNextLevel = NextRequirement(xpForNextLevel, _playerLevel);
-    if (auto* caves = world().FindComponent<ConfirmationHandler_caveUnlock>())
-        caves->CheckIfNewCaveCanBeBought();
+    caveUnlock->CheckIfNewCaveCanBeBought();
     // Several level-ups in one gain show one panel, for the last level reached.
     if (xp >= xpForNextLevel) return;
     levelUp_Panel_levelDescr->SetText(LevelTitle(_playerLevel));
