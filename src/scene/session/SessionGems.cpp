@@ -1,5 +1,6 @@
 #include "caves/CaveHandler.h"
 #include "caves/CaveUnlock.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <array>
 
@@ -87,6 +89,8 @@ void WireSessionGems(SessionScene& scene) {
     spawner.levelHandler = scene.levels;
     spawner.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     spawner.mainCam = scene.camera;
+    spawner.hazards = scene.hazards;
+    spawner.stats = scene.stats;
 
     auto& detector = *scene.gemDetector;
     detector.fileAccess = scene.hub;
