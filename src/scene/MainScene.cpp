@@ -149,6 +149,7 @@ void BuildMainScene(pf::World& world) {
     WireNotifications(session, notices);
     session.skins = &skins;
     session.sound = &BuildServices(world);
+    WireSessionSound(session);
     hub.Wire(session, loading);
     WireClassicOutside(classic, *caves.caveEvents);
 }

@@ -313,17 +313,10 @@ void BuildSessionSettings(SessionScene& scene) {
     });
     if (scene.menus) scene.menus->panel_Settings = &panel;
     AddMenuBarButton(scene, MenuBarButton::Settings, "icons/settings",
-                     [p = pf::Ref<pf::Object>(&panel), ref, v = pf::Ref<pf::ScrollView>(&view),
-                      m = pf::Ref<pf::Slider>(&music), s = pf::Ref<pf::Slider>(&sounds)] {
-                         if (!p) return;
+                     [p = pf::Ref<pf::Object>(&panel), ref, v = pf::Ref<pf::ScrollView>(&view)] {
                          p->SetActive(true);
-                         if (v) v->ScrollToStart();
-                         if (ref) ref->ResetDebugInfoCount();
-                         // The sliders show the volumes as a load left them.
-                         if (auto* volumes = p->world().FindComponent<SoundMusicHandler>()) {
-                             if (m) m->SetValueWithoutNotify(volumes->volume_Music);
-                             if (s) s->SetValueWithoutNotify(volumes->volume_Sounds);
-                         }
+                         v->ScrollToStart();
+                         ref->ResetDebugInfoCount();
                      });
     scene.settings = &settings;
     scene.musicSlider = &music;
@@ -353,19 +346,28 @@ void WireSessionSettings(SessionScene& scene) {
     // The debug report the ten presses copy, kept out of sight.
     if (scene.stats && !scene.stats->debugStatsText)
         if (auto* report = scene.canvas->Find("DebugReport")) BuildStatsDebugText(scene, *report);
-    // The volumes stand outside the loop and are built after it: found when a slider moves.
-    auto bindVolume = [&](pf::Slider* slider, float SoundMusicHandler::*field) {
-        if (!slider) return;
-        slider->onValueChanged.Add([w = scene.world, field](float value) {
-            auto* volumes = w->FindComponent<SoundMusicHandler>();
-            if (!volumes) return;
-            volumes->*field = value;
+    settings.ShowAll();
+}
+
+void WireSessionSound(SessionScene& scene) {
+    const pf::Ref<SoundMusicHandler> volumes = scene.sound;
+    scene.world->FindComponent<music_mainMusicHandler>()->soundMusicHandler = volumes;
+    auto bindVolume = [&](pf::Slider& slider, float SoundMusicHandler::*field) {
+        slider.onValueChanged.Add([volumes, field](float value) {
+            volumes.get()->*field = value;
             volumes->Apply();
         });
     };
-    bindVolume(scene.musicSlider, &SoundMusicHandler::volume_Music);
-    bindVolume(scene.soundsSlider, &SoundMusicHandler::volume_Sounds);
-    settings.ShowAll();
+    bindVolume(*scene.musicSlider, &SoundMusicHandler::volume_Music);
+    bindVolume(*scene.soundsSlider, &SoundMusicHandler::volume_Sounds);
+    // Opening the settings shows the volumes as a load left them.
+    for (auto& [place, button] : scene.menuBarButtons)
+        if (place == MenuBarButton::Settings)
+            button->onClick.Add([volumes, m = pf::Ref<pf::Slider>(scene.musicSlider),
+                                 s = pf::Ref<pf::Slider>(scene.soundsSlider)] {
+                m->SetValueWithoutNotify(volumes->volume_Music);
+                s->SetValueWithoutNotify(volumes->volume_Sounds);
+            });
 }
 
 } // namespace delvari
