@@ -25,6 +25,7 @@
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
 #include "session/services/AdManager.h"
+#include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
@@ -172,6 +173,7 @@ void WireOxygen(SessionScene& scene) {
     oxygen.menuScreen = scene.menus;
     oxygen.hbHandler = scene.homeBase;
     oxygen.tntHandler = scene.tnt;
+    oxygen.tools = scene.tools;
 }
 
 } // namespace
