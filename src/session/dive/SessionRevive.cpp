@@ -60,11 +60,9 @@ pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
     co_await pf::NextFrame();
 
     (void)classState;
-    if (coinHandler) {
-        const int lost = coinHandler->pocketCoins();
-        coinHandler->SetPocketCoins(0);
-        DiveEvents::OnPocketLost(lost);
-    }
+    const int lost = coinHandler->pocketCoins();
+    coinHandler->SetPocketCoins(0);
+    DiveEvents::OnPocketLost(lost);
     co_await pf::WaitUntil([this] { return !SaveInProgress(); });
     fileAccess->SaveStuff();
     co_await pf::NextFrame();
