@@ -25,6 +25,7 @@
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
 #include "session/services/AdManager.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
@@ -156,6 +157,7 @@ void WireHomeBase(SessionScene& scene) {
     auto& handler = *scene.homeBase;
     handler.cameraMover = scene.cameraMover;
     handler.sessionHandler = scene.session;
+    handler.settings = scene.settings;
     handler.menuScreen = scene.menus;
     handler.caveHandler = scene.caves;
     handler.pickaxeMover = scene.pickaxe;

@@ -19,6 +19,7 @@
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 
 #include <array>
@@ -99,6 +100,7 @@ void WireSessionGems(SessionScene& scene) {
     detector.coinComponent = scene.coins;
     detector.levelHandler = scene.levels;
     detector.sessionHandler = scene.session;
+    detector.settings = scene.settings;
     scene.levels->gemDetector = &detector;
     scene.levels->caveUnlock = scene.unlocks;
     if (scene.texts) scene.texts->_gemDetector = &detector;

@@ -20,6 +20,7 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickups/GemDetector.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
 namespace delvari {
@@ -196,6 +197,7 @@ void WireSessionTnt(SessionScene& scene) {
         tnt.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     }
     tnt.levelHandler = scene.levels;
+    tnt.settings = scene.settings;
     tnt.gemDetector = scene.gemDetector;
     tnt.ShopScreen = scene.shopPanel;
     if (scene.levels && scene.levels->progressBar) tnt.levelBar = &scene.levels->progressBar->object();

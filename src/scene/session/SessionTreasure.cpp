@@ -25,6 +25,7 @@
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
 
 #include <array>
@@ -283,6 +284,7 @@ void WireSessionTreasure(SessionScene& scene) {
     hunt.pickaxeMover = scene.pickaxe;
     hunt.sessionHandler = scene.session;
     hunt.coinComponent = scene.coins;
+    hunt.settings = scene.settings;
     hunt.gemDetector = scene.gemDetector;
     hunt.hb_Handler = scene.homeBase;
     hunt.camMover = scene.cameraMover;

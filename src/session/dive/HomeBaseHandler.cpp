@@ -113,7 +113,7 @@ void HomeBaseHandler::CancelPlacingHB() {
     pf::SetShown(gridLines, false);
     ShowBars();
     notifications->KillActiveNotification();
-    MiningHaptic(world());
+    settings->MiningHaptic();
     pf::SetShown(placeBaseText, false);
     placingHB = false;
 }

@@ -101,7 +101,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
 void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     --coinsInFlight;
     textUpdater->animationProgress_coinsFinishedTweening += 1;
-    UiHaptic(world());
+    settings->UiHaptic();
     if (auto* sound = object().Get<pf::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
     world().Destroy(&coin);
     if (!alreadyAddedCoins && coinHandler) {

@@ -20,6 +20,7 @@ class LevelHandler;
 class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
+class SettingsHandler;
 class TreasureHuntHandler;
 class TutorialHandler;
 
@@ -36,6 +37,7 @@ public:
     pf::Ref<TreasureHuntHandler> treasureHuntHandler;
     pf::Ref<DoubleXPComponent> doubleXp;
     pf::Ref<SessionHandler> sessionHandler; ///< Its long-due autosave starts with a gem.
+    pf::Ref<SettingsHandler> settings;      ///< Its haptics switch.
     pf::Ref<TutorialHandler> tutHandler;    ///< Its menu screen holds the panel on securing coins.
 
     /// Raised with the pickup's name when a gem is collected.

@@ -63,7 +63,7 @@ bool GemDetector::CoinsMayFly() const {
 
 void GemDetector::CoinArrived(pf::Object& coin, int coins) {
     ++coinsReachedTheirDestination;
-    UiHaptic(world());
+    settings->UiHaptic();
     scaleIncrement = coinsReachedTheirDestination / totalNumberOfCoinsAcrossAllInstances;
     if (coinComponent) coinComponent->Land(CoinHandler::Balance::Pocket, coins);
     if (scaleIncrement >= 1 && camMover) camMover->forbidMovingCamera = false;

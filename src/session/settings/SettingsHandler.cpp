@@ -14,20 +14,17 @@
 
 namespace delvari {
 
-void UiHaptic(pf::World& world) {
-    if (auto* settings = world.FindComponent<SettingsHandler>(); settings && settings->setting_vibrations_UI)
-        LightHaptic(world);
+void SettingsHandler::UiHaptic() const {
+    if (setting_vibrations_UI) LightHaptic(world());
 }
 
-void MiningHaptic(pf::World& world) {
-    if (auto* settings = world.FindComponent<SettingsHandler>();
-        settings && settings->setting_vibrations_Mining)
-        LightHaptic(world);
+void SettingsHandler::MiningHaptic() const {
+    if (setting_vibrations_Mining) LightHaptic(world());
 }
 
 void SettingsHandler::ShowSwitch(const pf::Ref<pf::Object>& on, const pf::Ref<pf::Object>& off, bool value) {
-    if (on) on->SetActive(value);
-    if (off) off->SetActive(!value);
+    on->SetActive(value);
+    off->SetActive(!value);
 }
 
 void SettingsHandler::ApplyCameraShake() { cameraShaker->SetEnabled(setting_cameraShake); }

@@ -78,7 +78,7 @@ void TNTHandler::HurtPickaxe() {
 void TNTHandler::Blast(pf::Vec3 at) {
     if (auto* blast = world().Instantiate(explosionPrefab, at, 0, pickaxe ? pickaxe->parent() : nullptr))
         blast->name = WithoutCloneSuffix(blast->name);
-    MiningHaptic(world());
+    settings->MiningHaptic();
     pf::SetShown(countDownIndicator, false);
     if (auto* missions = DailyMissionController::Find(world())) missions->TntUsed();
 }

@@ -82,7 +82,7 @@ void TNTHandler::CancelSpawningTNT() {
     pf::SetShown(gridLines, false);
     pf::SetShown(placeTNTText, false);
     notifications->KillActiveNotification();
-    MiningHaptic(world());
+    settings->MiningHaptic();
     SetBuyUI(true);
     placingTNT = false;
 }

@@ -19,12 +19,13 @@ class LevelHandler;
 class NotificationManager;
 class PickaxeMover;
 class PickaxePropertiesHandler;
+class SettingsHandler;
 
 /// One TNT at a time: placing mode, a tap on free space to set it down, and a countdown to the blast,
 /// which costs the pickaxe 20 health inside the TNT's radius. It also guards the caves menu button.
 class TNTHandler : public pf::Component {
 public:
-    PF_NEEDS(pickaxeComponent, pickaxeProperties, levelHandler, notifications, gemDetector, pickaxe,
+    PF_NEEDS(pickaxeComponent, pickaxeProperties, levelHandler, notifications, settings, gemDetector, pickaxe,
              placeTNTText, ShopScreen, detonateButton, countDownIndicator, buyTNTImage, buyTNTText,
              buyTNTCoins, buyTNTButton, cancelPlacingButton, gridLines, cavesPanel, levelBar, oxygenSlider,
              tntFlare_audioSource, UISounds_source, countdownText, caveNotificationOnMenuPanel)
@@ -35,6 +36,7 @@ public:
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
     pf::Ref<LevelHandler> levelHandler; ///< Its player level.
     pf::Ref<NotificationManager> notifications;
+    pf::Ref<SettingsHandler> settings; ///< Its haptics switch.
     pf::Ref<GemDetector> gemDetector;
     std::string explosionPrefab = "explosion", TNTPrefab = "TNT";
     pf::Ref<pf::Object> pickaxe;

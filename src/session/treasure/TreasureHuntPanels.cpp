@@ -123,7 +123,7 @@ void TreasureHuntHandler::PayReward(const Reward& reward) {
 
 void TreasureHuntHandler::ShowerCoinArrived(pf::Object& coin, const Reward& reward) {
     textUpdater->animationProgress_coinsFinishedTweening += 1;
-    UiHaptic(world());
+    settings->UiHaptic();
     if (!rewardPaid_) PayReward(reward);
     if (coinReachedDestination_AudioSource && !coinReachedDestination_AudioSource->isPlaying())
         coinReachedDestination_AudioSource->Play();
