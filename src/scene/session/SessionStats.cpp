@@ -1,4 +1,5 @@
 #include "caves/CaveHandler.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -91,6 +92,7 @@ void WireSessionStats(SessionScene& scene) {
     stats.gemDetector = scene.gemDetector;
     stats.coinHandler = scene.coins;
     stats.caveHandler = scene.caves;
+    stats.hazards = scene.hazards;
     if (scene.pickaxe) stats.impactSpawner = scene.pickaxe->object().Get<BrkImpactSpawner>();
     for (auto [place, button] : scene.menuBarButtons)
         CountVisits(stats, place, *button);
