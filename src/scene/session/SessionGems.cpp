@@ -14,11 +14,14 @@
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
 #include "session/levels/LevelHandler.h"
+#include "session/missions/DailyMissionController.h"
+#include "session/museum/MuseumManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/services/AnalyticsHandler.h"
 #include "session/settings/SettingsHandler.h"
 #include "session/stats/StatisticsHandler.h"
 
@@ -101,6 +104,10 @@ void WireSessionGems(SessionScene& scene) {
     detector.levelHandler = scene.levels;
     detector.sessionHandler = scene.session;
     detector.settings = scene.settings;
+    detector.stats = scene.stats;
+    detector.missions = scene.missions;
+    detector.museum = scene.museum;
+    detector.analytics = scene.analytics;
     scene.levels->gemDetector = &detector;
     scene.levels->caveUnlock = scene.unlocks;
     if (scene.texts) scene.texts->_gemDetector = &detector;

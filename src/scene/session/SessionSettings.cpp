@@ -31,6 +31,7 @@
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 using delvari::classic::AdHandler;
 using delvari::classic::AnalyticsManager;
@@ -341,6 +342,7 @@ void WireSessionSettings(SessionScene& scene) {
     scene.session->settings = &settings;
     scene.session->analytics = analytics;
     scene.levels->analytics = analytics;
+    scene.tutorial->analytics = analytics;
     scene.ads->sessionHandler = scene.session;
     scene.ads->doubleXPHandler = scene.doubleXp;
     // The debug report the ten presses copy, kept out of sight.

@@ -15,10 +15,6 @@ bool AnalyticsHandler::ServiceInitialized(pf::World& world) {
     return analytics && analytics->initialized();
 }
 
-AnalyticsHandler* AnalyticsHandler::Recording(pf::World& world) {
-    return ServiceInitialized(world) ? world.FindComponent<AnalyticsHandler>() : nullptr;
-}
-
 void AnalyticsHandler::InitializeAnalytics() {
     auto* analytics = AnalyticsOf(world());
     if (!analytics) return;

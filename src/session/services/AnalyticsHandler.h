@@ -15,8 +15,6 @@ public:
 
     /// Whether the service reports itself started; the callers record only then.
     static bool ServiceInitialized(pf::World& world);
-    /// The scene's handler while the service reports itself started; null otherwise.
-    static AnalyticsHandler* Recording(pf::World& world);
 
     /// Starts the services; the data collection only with the player's stored consent.
     void InitializeAnalytics();
