@@ -18,6 +18,7 @@
 #include "session/missions/MissionCompleted_RewardCoins.h"
 #include "session/missions/MissionsMenu.h"
 #include "session/pickups/GemDetector.h"
+#include "session/stats/StatisticsHandler.h"
 
 namespace delvari {
 namespace {
@@ -157,6 +158,7 @@ void WireSessionMissions(SessionScene& scene) {
     missions.menuDetector = scene.menus;
     missions.caveHandler = scene.caves;
     missions.levelHandler = scene.levels;
+    missions.stats = scene.stats;
     if (auto* banner = missions.missionComplete.get()) {
         banner->gemDetector = scene.gemDetector;
         banner->camera = scene.camera;

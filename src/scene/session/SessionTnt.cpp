@@ -17,6 +17,7 @@
 #include "session/ground/BrkCameraShake.h"
 #include "session/ground/BrkExplosion.h"
 #include "session/levels/LevelHandler.h"
+#include "session/missions/DailyMissionController.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickups/GemDetector.h"
@@ -198,6 +199,7 @@ void WireSessionTnt(SessionScene& scene) {
     }
     tnt.levelHandler = scene.levels;
     tnt.settings = scene.settings;
+    tnt.missions = scene.missions;
     tnt.gemDetector = scene.gemDetector;
     tnt.ShopScreen = scene.shopPanel;
     if (scene.levels && scene.levels->progressBar) tnt.levelBar = &scene.levels->progressBar->object();

@@ -20,6 +20,7 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/missions/DailyMissionController.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemFoundAnimation.h"
@@ -285,6 +286,7 @@ void WireSessionTreasure(SessionScene& scene) {
     hunt.sessionHandler = scene.session;
     hunt.coinComponent = scene.coins;
     hunt.settings = scene.settings;
+    hunt.missions = scene.missions;
     hunt.gemDetector = scene.gemDetector;
     hunt.hb_Handler = scene.homeBase;
     hunt.camMover = scene.cameraMover;

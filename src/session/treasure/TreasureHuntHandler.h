@@ -16,6 +16,7 @@ class CameraMover;
 class CaveHandler;
 class CoinHandler;
 class GemDetector;
+class DailyMissionController;
 class GemSpawner;
 class HomeBaseHandler;
 class MenuScreenActivationDetector;
@@ -29,8 +30,8 @@ class UITextUpdater;
 class TreasureHuntHandler : public pf::Component {
 public:
     PF_NEEDS(gemSpawner, caveHandler, textUpdater, menuScreen, pickaxeMover, sessionHandler, settings,
-             coinComponent, gemDetector, hb_Handler, camMover, pickaxe, shopPanel, huntAvailable, huntActive,
-             huntWaiting, timeUntilNextHunt_text, findTreasureAt_text, ingameHuntDepthIndicator,
+             missions, coinComponent, gemDetector, hb_Handler, camMover, pickaxe, shopPanel, huntAvailable,
+             huntActive, huntWaiting, timeUntilNextHunt_text, findTreasureAt_text, ingameHuntDepthIndicator,
              ingameHuntDepthIndicator_text, treasureHuntActivatedScreen, treasureHuntScreen_chest,
              panel_treasureFound, closeButton, openedTreasureScreen, currentCoinsText, addedCoinsText,
              treasureNameText, globalCoinsText, usedChestImage, usedChestImage2, usedOpenChestImage,
@@ -49,7 +50,8 @@ public:
     pf::Ref<PickaxeMover> pickaxeMover;
     pf::Ref<SessionHandler> sessionHandler;
     pf::Ref<CoinHandler> coinComponent;
-    pf::Ref<SettingsHandler> settings; ///< Its haptics switch.
+    pf::Ref<SettingsHandler> settings;        ///< Its haptics switch.
+    pf::Ref<DailyMissionController> missions; ///< Counts the chests.
     pf::Ref<GemDetector> gemDetector;
     pf::Ref<HomeBaseHandler> hb_Handler;
     pf::Ref<CameraMover> camMover;

@@ -70,8 +70,7 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     closeButton->SetActive(false);
     sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
     if (bank) bank->localScale = pf::Vec3(0);
-    if (auto* missions = DailyMissionController::Find(world()))
-        if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
+    if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
 }
 
 void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, const Reward& reward) {
@@ -84,8 +83,7 @@ void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, co
 }
 
 pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
-    if (textUpdater)
-        textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(reward.flyingCoins);
+    textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(reward.flyingCoins);
     for (int i = 0; i < reward.flyingCoins; ++i) {
         LaunchCoin(reward);
         if (i + 1 < reward.flyingCoins) co_await pf::Seconds(betweenCoins);
@@ -93,8 +91,7 @@ pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
 }
 
 void TreasureHuntHandler::LaunchCoin(const Reward& reward) {
-    pf::Object* parent = whereToSpawnCoins ? whereToSpawnCoins->parent() : nullptr;
-    pf::Object* coin = world().Instantiate(panelCoinTemplate, {0, 0, 0}, 0, parent);
+    pf::Object* coin = world().Instantiate(panelCoinTemplate, {0, 0, 0}, 0, whereToSpawnCoins->parent());
     auto* rect = coin ? coin->Get<pf::RectTransform>() : nullptr;
     if (!rect) return;
     const pf::Vec2 from =
