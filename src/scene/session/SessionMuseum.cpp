@@ -126,18 +126,14 @@ void BuildSessionMuseum(SessionScene& scene) {
     menu.tiles = &BuildTiles(card, Collectables(scene.gems));
     auto& close = theme::TextButton(card, "closeMuseumButton", "Close",
                                     theme::At({0.5f, 0}, {0, 44}, closeSize), theme::ButtonStyle::Secondary);
-    close.onClick.Add([ref = pf::Ref<MuseumMenu>(&menu)] {
-        if (ref) ref->Close();
-    });
+    close.onClick.Add([ref = pf::Ref<MuseumMenu>(&menu)] { ref->Close(); });
     theme::EaseInOnShow(panel, cardIn, MuseumMenu::closedScale, "pop");
     panel.SetActive(false);
     menu.panel = &panel;
     menu.card = &card;
     if (scene.menus) scene.menus->panel_Museum = &panel;
-    auto& button =
-        AddMenuBarButton(scene, MenuBarButton::Museum, "icons/museum", [ref = pf::Ref<MuseumMenu>(&menu)] {
-            if (ref) ref->Open();
-        });
+    auto& button = AddMenuBarButton(scene, MenuBarButton::Museum, "icons/museum",
+                                    [ref = pf::Ref<MuseumMenu>(&menu)] { ref->Open(); });
     scene.museum->NewItemNotification = &NewItemMarker(button.object());
 }
 

@@ -136,9 +136,7 @@ pf::Object& Card(SessionScene& scene, const std::string& name, const std::string
 pf::Button& CloseButton(pf::Object& card, const std::string& name, pf::Object& panel) {
     auto& close = theme::TextButton(card, name, "Close", theme::At({0.5f, 0}, {0, 44}, closeSize),
                                     theme::ButtonStyle::Secondary);
-    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] {
-        if (p) p->SetActive(false);
-    });
+    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] { p->SetActive(false); });
     return close;
 }
 
@@ -153,9 +151,7 @@ pf::Object& BuildRatingPanel(SessionScene& scene, pf::Object& holder) {
     rate.rating_panel = &panel;
     auto& button =
         theme::TextButton(*card, "rateButton", "Rate Delvari", theme::At({0.5f, 0}, {0, 108}, closeSize));
-    button.onClick.Add([r = pf::Ref<RatePanel>(&rate)] {
-        if (r) r->PressedRate();
-    });
+    button.onClick.Add([r = pf::Ref<RatePanel>(&rate)] { r->PressedRate(); });
     CloseButton(*card, "closeRatePanelButton", panel)
         .object()
         .Find("Text")
@@ -233,30 +229,17 @@ void BuildSessionSettings(SessionScene& scene) {
     Column column{content, gap};
 
     column.Heading("Game");
-    Bind(Switch(column, "cameraShakeSwitch", "Camera shake",
-                [ref] {
-                    if (ref) ref->ToggleCameraShake();
-                }),
+    Bind(Switch(column, "cameraShakeSwitch", "Camera shake", [ref] { ref->ToggleCameraShake(); }),
          settings.checkbox_on_cameraShake, settings.checkbox_off_cameraShake);
     Bind(Switch(column, "miningVibrationSwitch", "Vibrate when mining",
-                [ref] {
-                    if (ref) ref->ToggleVibrationsMining();
-                }),
+                [ref] { ref->ToggleVibrationsMining(); }),
          settings.checkbox_on_vibrations_Mining, settings.checkbox_off_vibrations_Mining);
     Bind(Switch(column, "interfaceVibrationSwitch", "Vibrate on buttons",
-                [ref] {
-                    if (ref) ref->ToggleVibrationsUI();
-                }),
+                [ref] { ref->ToggleVibrationsUI(); }),
          settings.checkbox_on_vibrations_UI, settings.checkbox_off_vibrations_UI);
-    Bind(Switch(column, "showToolsSwitch", "Show tools",
-                [ref] {
-                    if (ref) ref->ToggleShowTools();
-                }),
+    Bind(Switch(column, "showToolsSwitch", "Show tools", [ref] { ref->ToggleShowTools(); }),
          settings.checkbox_on_showTools, settings.checkbox_off_showTools);
-    Bind(Switch(column, "autosaveSwitch", "Autosave",
-                [ref] {
-                    if (ref) ref->ToggleAutosave();
-                }),
+    Bind(Switch(column, "autosaveSwitch", "Autosave", [ref] { ref->ToggleAutosave(); }),
          settings.checkbox_on_autosave, settings.checkbox_off_autosave);
 
     column.Heading("Sound");
@@ -265,7 +248,7 @@ void BuildSessionSettings(SessionScene& scene) {
 
     column.Heading("Saving");
     column.Button("saveButton", "Save now", theme::ButtonStyle::Primary).onClick.Add([ref] {
-        if (ref) ref->ManualSave();
+        ref->ManualSave();
     });
     auto& removeTnt = column.Button("removeTntButton", "No active TNT found");
     settings.removeTNT_Button = &removeTnt;
@@ -275,20 +258,20 @@ void BuildSessionSettings(SessionScene& scene) {
     auto& openRating = column.Button("openRatingButton", "Rate Delvari");
     auto& support = holder.Add<SupportContacter>();
     column.Button("supportButton", "Contact support").onClick.Add([s = pf::Ref<SupportContacter>(&support)] {
-        if (s) s->SendSupportEmail();
+        s->SendSupportEmail();
     });
     auto& website = holder.Add<WebsiteVisiter>();
     website.url = ServiceSettings::website();
     const pf::Ref<StatisticsHandler> stats = scene.stats;
     column.Button("websiteButton", "Visit the website")
         .onClick.Add([w = pf::Ref<WebsiteVisiter>(&website), stats] {
-            if (stats) stats->ClickedOnMenuButton_Website();
-            if (w) w->VisitWebsite();
+            stats->ClickedOnMenuButton_Website();
+            w->VisitWebsite();
         });
     column.Button("creditsButton", "Credits")
         .onClick.Add([p = pf::Ref<pf::Object>(&BuildCredits(scene)), stats] {
-            if (stats) stats->ClickedOnMenuButton_Credits();
-            if (p) p->SetActive(true);
+            stats->ClickedOnMenuButton_Credits();
+            p->SetActive(true);
         });
     BuildPrivacy(column);
     // Ten presses of the version line copy the debug report, for a bug report.
@@ -296,9 +279,7 @@ void BuildSessionSettings(SessionScene& scene) {
         theme::Text(column.Row("VersionRow", rowHeight), "debugInfoButton",
                     "Version " + pf::AppInfo::version(), theme::Fill(), smallTextSize, theme::lilac);
     version.raycastTarget = true;
-    version.object().Add<pf::Button>().onClick.Add([ref] {
-        if (ref) ref->PressedDebugInfoButton();
-    });
+    version.object().Add<pf::Button>().onClick.Add([ref] { ref->PressedDebugInfoButton(); });
     content.Get<pf::RectTransform>()->sizeDelta.y = column.y;
     FadeOut(window);
     theme::Node(*scene.canvas, "DebugReport", theme::Fill()).SetActive(false);
@@ -308,7 +289,6 @@ void BuildSessionSettings(SessionScene& scene) {
     auto& rating = BuildRatingPanel(scene, holder);
     BuildManualSaveIndicator(scene);
     openRating.onClick.Add([p = pf::Ref<pf::Object>(&rating)] {
-        if (!p) return;
         p->SetActive(true);
         RatePanel::shownRatingPanel = true;
     });
@@ -329,10 +309,7 @@ void WireSessionSettings(SessionScene& scene) {
     auto& settings = *scene.settings;
     settings.tntComponent = scene.tnt;
     // The TNT costs nothing, so taking it away refunds all of it.
-    if (settings.removeTNT_Button && scene.tnt)
-        settings.removeTNT_Button->onClick.Add([t = pf::Ref<TNTHandler>(scene.tnt)] {
-            if (t) t->EmergencyRemoveTNT();
-        });
+    settings.removeTNT_Button->onClick.Add([t = pf::Ref<TNTHandler>(scene.tnt)] { t->EmergencyRemoveTNT(); });
     settings.toolsComponent = scene.tools;
     settings.sessionHandler = scene.session;
     settings.stats = scene.stats;

@@ -184,9 +184,8 @@ void BuildSessionTnt(SessionScene& scene) {
     scene.tnt = &tnt;
     BuildPlacingUi(scene, tnt);
     BuildDetonateUi(scene, tnt);
-    AddMenuBarButton(scene, MenuBarButton::Tnt, "icons/tnt", [ref = pf::Ref<TNTHandler>(&tnt)] {
-        if (ref) ref->PressedBuyTNT();
-    });
+    AddMenuBarButton(scene, MenuBarButton::Tnt, "icons/tnt",
+                     [ref = pf::Ref<TNTHandler>(&tnt)] { ref->PressedBuyTNT(); });
 }
 
 void WireSessionTnt(SessionScene& scene) {

@@ -213,9 +213,8 @@ void BuildFoundPanel(SessionScene& scene, TreasureHuntHandler& hunt) {
     auto& close =
         theme::TextButton(card, "closeTreasureButton", "Collect", theme::At({0.5f, 0}, {0, 44}, {160, 56}));
     close.onClick.Add([ref = pf::Ref<pf::Object>(&panel), card = pf::Ref<pf::Object>(&card)] {
-        if (!card) return;
         pf::Tween::Scale(*card, startScale, easeOut).Ease(pf::Ease::InQuad).OnComplete([ref] {
-            if (ref) ref->SetActive(false);
+            ref->SetActive(false);
         });
     });
     close.object().SetActive(false);
