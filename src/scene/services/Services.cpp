@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
 #include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
@@ -172,7 +173,8 @@ SoundMusicHandler& BuildServices(pf::World& world) {
     clicks.menuScreen = world.FindComponent<MenuScreenActivationDetector>();
 
     world.Create("AdHandler", &services).Add<AdHandler>();
-    world.Create("AnalyticsManager", &services).Add<AnalyticsManager>();
+    world.Create("AnalyticsManager", &services).Add<AnalyticsManager>().fileAccess =
+        world.FindComponent<SaveFileHandler>();
     world.Create("InAppReviewManager", &services).Add<InAppReviewManager>();
     auto& debugger = world.Create("Debugger", &services);
     debugger.SetTag(GameDebugger::tag);

@@ -316,6 +316,7 @@ void WireSessionSettings(SessionScene& scene) {
     if (scene.camera) settings.cameraShaker = scene.camera->object().Get<BrkCameraShake>();
     auto* analytics = settings.object().Get<AnalyticsHandler>();
     analytics->stats = scene.stats;
+    analytics->fileAccess = scene.hub;
     scene.session->settings = &settings;
     scene.session->analytics = analytics;
     scene.levels->analytics = analytics;
