@@ -71,7 +71,6 @@ void UITextUpdater::AnimateSpentCoins(int spentCoins) {
 }
 
 void UITextUpdater::ShowAgain(const pf::Ref<pf::Label>& label, std::string text) {
-    if (!label) return;
     label->object().SetActive(false);
     label->SetText(std::move(text));
     label->object().SetActive(true);

@@ -71,7 +71,6 @@ bool MissionCompleted_RewardCoins::BannerIn() const {
 bool MissionCompleted_RewardCoins::CoinsInFlight() const { return world().FindWithTag(flyingCoinTag); }
 
 pf::Vec3 MissionCompleted_RewardCoins::CoinStart() const {
-    if (!whereToSpawnCoins || !camera) return pf::Vec3(0);
     auto* canvas = pf::Canvas::Above(whereToSpawnCoins->object());
     if (!canvas) return pf::Vec3(0);
     pf::Vec3 at = camera->ScreenToWorld(canvas->CanvasToScreen(whereToSpawnCoins->CanvasRect().center()));

@@ -76,8 +76,7 @@ void SettingsHandler::PressedDebugInfoButton() {
     if (++pressedDebugInfoTimes < debugCopyPresses) return;
     pressedDebugInfoTimes = 0;
     auto* services = pf::ServiceHub::Of(world());
-    if (services && services->clipboard && stats->debugStatsText)
-        services->clipboard->SetText(stats->debugStatsText->text());
+    if (services && services->clipboard) services->clipboard->SetText(stats->debugStatsText->text());
 }
 
 void SettingsHandler::Update() {
