@@ -39,8 +39,8 @@ std::string UITextUpdater::FormatTime(float timeInSeconds) {
 }
 
 void UITextUpdater::Start() {
-    if (coinText) initialScale = coinText->object().localScale;
-    if (pocketCoinText) initialScale_pocketCoins = pocketCoinText->object().localScale;
+    initialScale = coinText->object().localScale;
+    initialScale_pocketCoins = pocketCoinText->object().localScale;
 }
 
 // A running count-up is stopped by any change, so that it cannot end on a value the balance has left.
@@ -77,7 +77,6 @@ void UITextUpdater::ShowAgain(const pf::Ref<pf::Label>& label, std::string text)
 }
 
 void UITextUpdater::UpdateLevelsText() {
-    if (!levelsText || !_levelHandler) return;
     const int level = _levelHandler->playerLevel();
     levelsText->SetText(fmt::format("Level {} | {}", level, LevelHandler::LevelTitle(level)));
 }

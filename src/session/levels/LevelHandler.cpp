@@ -109,7 +109,7 @@ pf::Routine LevelHandler::ActivateLevelUpScreen() {
     if (pickMover->UIPanel) pickMover->UIPanel->SetActive(false);
     levelUp_Panel->SetActive(true);
     // The panel's animation ends by shrinking the trophy away.
-    co_await pf::WaitUntil([this] { return !trophy || trophy->localScale.x == 0; });
+    co_await pf::WaitUntil([this] { return trophy->localScale.x == 0; });
     levelUp_Panel->SetActive(false);
     trophy->localScale.x = trophy->localScale.y = trophyRestScale;
     inGameMusic_audioSource->SetPaused(false);
@@ -117,12 +117,12 @@ pf::Routine LevelHandler::ActivateLevelUpScreen() {
 }
 
 void LevelHandler::ShowWaitingGemSummary() {
-    if (!gemDetector || !gemDetector->hasToShowGemSummary) return;
+    if (!gemDetector->hasToShowGemSummary) return;
     if (pf::ShownSelf(levelUp_Panel) || waitingToShowLevelUpScreen) return;
     const auto* menus = menuDetector.get();
     const bool covered =
         menus && (pf::ShownSelf(menus->panel_treasureStarted) || pf::ShownSelf(menus->panel_dailyStreaks));
-    if (!covered && gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(true);
+    if (!covered) gemDetector->gem_Summary->SetActive(true);
     StartRoutine(DeactivateGemSummaryAfterShowing());
     gemDetector->hasToShowGemSummary = false;
 }
@@ -130,12 +130,10 @@ void LevelHandler::ShowWaitingGemSummary() {
 pf::Routine LevelHandler::DeactivateGemSummaryAfterShowing() {
     // The summary's own animation brings it back to where it started.
     co_await pf::WaitUntil([this] {
-        auto* detector = gemDetector.get();
-        auto* summary = detector ? detector->gem_Summary.get() : nullptr;
-        return !summary || (!detector->hasToShowGemSummary &&
-                            summary->localPosition.x == detector->gem_summary_defaultXPos);
+        return !gemDetector->hasToShowGemSummary &&
+               gemDetector->gem_Summary->localPosition.x == gemDetector->gem_summary_defaultXPos;
     });
-    if (gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(false);
+    gemDetector->gem_Summary->SetActive(false);
 }
 
 } // namespace delvari

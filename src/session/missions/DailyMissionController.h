@@ -72,8 +72,8 @@ private:
     void UpdateTexts();
     void WriteSlot(int index);
 
-    std::unique_ptr<DailyMissionManager> manager_;
-    int seenHits_ = -1, seenLevel_ = -1; ///< What the statistics and the level said last frame.
+    std::unique_ptr<DailyMissionManager> manager_; ///< Made at start, with the clock of that moment.
+    int seenHits_ = -1, seenLevel_ = -1;           ///< What the statistics and the level said last frame.
 };
 
 } // namespace delvari

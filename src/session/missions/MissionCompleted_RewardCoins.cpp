@@ -64,7 +64,7 @@ void MissionCompleted_RewardCoins::FinishShowingMissionCompletedScreen() {
 
 bool MissionCompleted_RewardCoins::BannerIn() const {
     // A banner closed early still lets its rewards fly.
-    if (!currentlyShowingMissionCompletePanel || !missionComplete_animatingPanel) return true;
+    if (!currentlyShowingMissionCompletePanel) return true;
     return missionComplete_animatingPanel->localPosition.x >= shownX;
 }
 

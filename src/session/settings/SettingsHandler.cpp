@@ -57,10 +57,8 @@ void SettingsHandler::ToggleVibrationsUI() {
 void SettingsHandler::ToggleShowTools() {
     setting_showTools = !setting_showTools;
     ShowSwitch(checkbox_on_showTools, checkbox_off_showTools, setting_showTools);
-    if (toolsComponent) {
-        toolsComponent->setting_showTools = setting_showTools;
-        toolsComponent->UpdateToolUI();
-    }
+    toolsComponent->setting_showTools = setting_showTools;
+    toolsComponent->UpdateToolUI();
 }
 
 void SettingsHandler::ToggleAutosave() {
@@ -68,9 +66,7 @@ void SettingsHandler::ToggleAutosave() {
     ShowSwitch(checkbox_on_autosave, checkbox_off_autosave, setting_autosave);
 }
 
-void SettingsHandler::ManualSave() {
-    if (sessionHandler) StartRoutine(sessionHandler->ManualSaveProgress());
-}
+void SettingsHandler::ManualSave() { StartRoutine(sessionHandler->ManualSaveProgress()); }
 
 void SettingsHandler::PressedDebugInfoButton() {
     if (++pressedDebugInfoTimes < debugCopyPresses) return;
@@ -82,8 +78,7 @@ void SettingsHandler::PressedDebugInfoButton() {
 void SettingsHandler::Update() {
     const bool active = tntComponent->tntIsActive;
     removeTNT_Button->interactable = active;
-    if (removeTNT_text)
-        removeTNT_text->SetText(active ? "Remove active TNT (full refund)" : "No active TNT found");
+    removeTNT_text->SetText(active ? "Remove active TNT (full refund)" : "No active TNT found");
 }
 
 } // namespace delvari
