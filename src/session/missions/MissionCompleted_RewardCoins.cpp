@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* flyingCoinTag = "tweenedCoin";
 
-void Write(const pf::Ref<pf::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+void Write(const pf::Ref<pf::Label>& label, std::string text) { label->SetText(std::move(text)); }
 
 } // namespace
 

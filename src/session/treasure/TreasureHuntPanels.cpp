@@ -56,11 +56,11 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     co_await pf::WaitUntil([chest = collectedTreasureInGame] { return !chest; });
     StatisticsHandler::stats_treasures_amountReached += 1;
     ShowChestOnPanel(randomTreasureIndex_byCave, treasureName, reward);
-    pf::Object* bank = currentCoinsText ? &currentCoinsText->object() : nullptr;
+    pf::Object* bank = &currentCoinsText->object();
     co_await pf::WaitUntil(
-        [this, bank] { return pf::Shown(openedTreasureScreen) && (!bank || bank->localScale.x >= 0.01f); });
+        [this, bank] { return pf::Shown(openedTreasureScreen) && bank->localScale.x >= 0.01f; });
     uiSounds_audioSource->PlayOneShot(openChest_audioClip);
-    co_await pf::WaitUntil([bank] { return !bank || bank->localScale.x == 1; });
+    co_await pf::WaitUntil([bank] { return bank->localScale.x == 1; });
     co_await CoinShower(reward);
     co_await pf::WaitUntil([this] { return !world().FindWithTag("tweenedCoin"); });
     if (!rewardPaid_) PayReward(reward); // no coin of the shower could be made
@@ -69,7 +69,7 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     co_await pf::WaitUntil([this] { return !pf::Shown(panel_treasureFound); });
     closeButton->SetActive(false);
     sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
-    if (bank) bank->localScale = pf::Vec3(0);
+    bank->localScale = pf::Vec3(0);
     if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
 }
 

@@ -10,9 +10,7 @@ namespace {
 
 constexpr pf::Color putAway{1, 1, 1, 0};
 
-void Hide(const pf::Ref<pf::Image>& image) {
-    if (image) image->color = putAway;
-}
+void Hide(const pf::Ref<pf::Image>& image) { image->color = putAway; }
 
 } // namespace
 
