@@ -178,8 +178,7 @@ SoundMusicHandler& BuildServices(pf::World& world) {
     world.Create("InAppReviewManager", &services).Add<InAppReviewManager>();
     auto& debugger = world.Create("Debugger", &services);
     debugger.SetTag(GameDebugger::tag);
-    debugger.Add<GameDebugger>();
-    world.Create("DebugOverlay", &services).Add<DebugActivator>();
+    world.Create("DebugOverlay", &services).Add<DebugActivator>().debugger = &debugger.Add<GameDebugger>();
 
     auto& forms = services.Add<AdForms>();
     BuildConsentForm(canvas, forms);

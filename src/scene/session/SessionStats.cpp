@@ -91,6 +91,8 @@ void WireSessionStats(SessionScene& scene) {
     stats.treasureHuntHandler = scene.treasure;
     stats.gemDetector = scene.gemDetector;
     stats.coinHandler = scene.coins;
+    scene.coins->stats = &stats;
+    scene.levels->stats = &stats;
     stats.caveHandler = scene.caves;
     stats.hazards = scene.hazards;
     if (scene.pickaxe) stats.impactSpawner = scene.pickaxe->object().Get<BrkImpactSpawner>();

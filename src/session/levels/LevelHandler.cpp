@@ -55,8 +55,7 @@ void LevelHandler::SetPlayerLevel(int level) {
 
 void LevelHandler::AddXP(int xpToAdd) {
     xp = CoinHandler::Saturate(static_cast<long long>(xp) + xpToAdd);
-    if (auto* stats = StatisticsHandler::Find(world()))
-        StatisticsHandler::Add(stats->stats_totalXPCollected, xpToAdd);
+    StatisticsHandler::Add(stats->stats_totalXPCollected, xpToAdd);
     shouldFillProgressBar = true;
 }
 

@@ -17,6 +17,7 @@ class ConfirmationHandler_caveUnlock;
 class GemDetector;
 class MenuScreenActivationDetector;
 class PickaxeMover;
+class StatisticsHandler;
 class UITextUpdater;
 
 /// The player's experience and level: the bar that fills smoothly toward the current share, the level-up
@@ -24,7 +25,7 @@ class UITextUpdater;
 /// Experience, its requirement and the level stop at the largest int and never wrap.
 class LevelHandler : public pf::Component {
 public:
-    PF_NEEDS(gemDetector, textUpdater, menuDetector, pickMover, caveUnlock, analytics, progressBar,
+    PF_NEEDS(gemDetector, textUpdater, menuDetector, pickMover, caveUnlock, analytics, stats, progressBar,
              levelUp_Panel, trophy, levelUp_Panel_levelDescr, levelUp_Panel_levelAmount,
              inGameMusic_audioSource)
     static constexpr int titledLevels = 60;
@@ -37,6 +38,7 @@ public:
     pf::Ref<PickaxeMover> pickMover; ///< Its control panel is hidden while the level-up panel shows.
     pf::Ref<ConfirmationHandler_caveUnlock> caveUnlock; ///< A new level may make the next cave affordable.
     pf::Ref<AnalyticsHandler> analytics;                ///< Told of every level reached.
+    pf::Ref<StatisticsHandler> stats;                   ///< Counts the experience gained.
     pf::Ref<pf::Slider> progressBar;                    ///< 0..1.
     pf::Ref<pf::Object> levelUp_Panel, trophy;
     pf::Ref<pf::Label> levelUp_Panel_levelDescr, levelUp_Panel_levelAmount;

@@ -55,13 +55,13 @@ public:
     static constexpr const char* tag = "Debug";
 };
 
-/// Finds the debugger and hides its own object: debugging aids stay out of a player's game.
+/// Holds the debugger and hides its own object: debugging aids stay out of a player's game.
 class DebugActivator : public pf::Component {
 public:
-    void Start() override;
-
-private:
+    PF_NEEDS(debugger)
     pf::Ref<GameDebugger> debugger;
+
+    void Start() override;
 };
 
 } // namespace delvari
