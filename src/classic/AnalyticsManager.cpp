@@ -30,7 +30,7 @@ void AnalyticsManager::Start() {
     }
     Instance = this;
     try {
-        if (AnalyticsConsent::Stored(world())) playerHasConsented = true;
+        if (AnalyticsConsent::Stored(fileAccess)) playerHasConsented = true;
     } catch (const pf::StorageError& failure) {
         log().Warning("Failed to load consent (" + Described(failure));
     }
@@ -64,7 +64,7 @@ pf::Routine AnalyticsManager::WaitForGamingServicesInitialization() {
 void AnalyticsManager::OnPlayerConsentGiven() {
     playerHasConsented = true;
     try {
-        AnalyticsConsent::Store(world(), true);
+        AnalyticsConsent::Store(fileAccess, true);
     } catch (const pf::StorageError& failure) {
         log().Error("Failed to save consent (" + Described(failure));
     }
@@ -93,7 +93,7 @@ void AnalyticsManager::DisableDataCollection() {
             log().Info("Failed to stop data collection: " + failure);
     isDataCollectionEnabled = false;
     try {
-        AnalyticsConsent::Store(world(), false);
+        AnalyticsConsent::Store(fileAccess, false);
     } catch (const pf::StorageError& failure) {
         log().Info(std::string("Failed to stop data collection: ") + failure.what());
     }

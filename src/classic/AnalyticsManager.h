@@ -3,15 +3,21 @@
 
 #include <string>
 
+namespace delvari {
+class SaveFileHandler;
+}
+
 namespace delvari::classic {
 
 /// Keeps the player's analytics consent and turns the data collection on and off. Starts the game
 /// services at launch, trying again every 5 s until they answer.
 class AnalyticsManager : public pf::Component {
 public:
+    PF_NEEDS(fileAccess)
     static constexpr const char* AnalyticsConsentKey = "AnalyticsConsent";
     static constexpr float retrySeconds = 5;
     static AnalyticsManager* Instance;
+    pf::Ref<SaveFileHandler> fileAccess; ///< Its files hold the player's answer.
 
     void OnPlayerConsentGiven();
     void EnableDataCollection();

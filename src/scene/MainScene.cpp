@@ -160,6 +160,7 @@ void BuildMainScene(pf::World& world) {
     WireNotifications(session, notices);
     session.skins = &skins;
     session.sound = &BuildServices(world);
+    WireSessionSound(session);
     hub.Wire(session, loading);
     WireClassicOutside(classic, *caves.caveEvents, notices);
 }

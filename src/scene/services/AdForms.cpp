@@ -39,12 +39,12 @@ void AdForms::OnDisable() {
 
 void AdForms::ShowConsentForm(pf::AdConsent current, std::function<void(pf::AdConsent)> answer) {
     answer_ = std::move(answer);
-    if (consentState) consentState->SetText(Describe(current));
-    if (consentForm) consentForm->SetActive(true);
+    consentState->SetText(Describe(current));
+    consentForm->SetActive(true);
 }
 
 void AdForms::Answer(pf::AdConsent answer) {
-    if (consentForm) consentForm->SetActive(false);
+    consentForm->SetActive(false);
     if (auto call = std::exchange(answer_, nullptr)) call(answer);
 }
 
@@ -52,28 +52,28 @@ void AdForms::ShowVideo(std::function<void(bool earned)> closed) {
     closed_ = std::move(closed);
     remaining_ = videoSeconds;
     earned_ = false;
-    if (closeText) closeText->SetText("Close");
-    if (intermission) intermission->SetActive(true);
+    closeText->SetText("Close");
+    intermission->SetActive(true);
 }
 
 void AdForms::CloseVideo() {
-    if (intermission) intermission->SetActive(false);
+    intermission->SetActive(false);
     if (auto call = std::exchange(closed_, nullptr)) call(earned_);
 }
 
 void AdForms::Update() {
-    if (!intermission || !intermission->activeSelf()) return;
+    if (!intermission->activeSelf()) return;
     const float dt = time().deltaTime;
     if (earned_) return;
     remaining_ -= dt;
-    if (progress) progress->SetValue(1 - std::max(remaining_, 0.0f) / videoSeconds);
+    progress->SetValue(1 - std::max(remaining_, 0.0f) / videoSeconds);
     if (remaining_ > 0) {
-        if (countdown) countdown->SetText(std::to_string(static_cast<int>(std::ceil(remaining_))));
+        countdown->SetText(std::to_string(static_cast<int>(std::ceil(remaining_))));
         return;
     }
     earned_ = true;
-    if (countdown) countdown->SetText("Reward earned!");
-    if (closeText) closeText->SetText("Collect");
+    countdown->SetText("Reward earned!");
+    closeText->SetText("Collect");
 }
 
 } // namespace delvari

@@ -15,6 +15,7 @@ namespace delvari {
 /// intermission of our own, which the player may close early for no reward.
 class AdForms : public pf::Component, public pf::AdPresenter {
 public:
+    PF_NEEDS(consentForm, intermission, consentState, countdown, closeText, progress)
     static constexpr float videoSeconds = 5;
 
     pf::Ref<pf::Object> consentForm, intermission;

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "save/SaveFileHandler.h"
 #include "scene/Theme.h"
 #include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
@@ -67,10 +68,10 @@ void BuildConsentForm(pf::Object& canvas, AdForms& forms) {
         &theme::Text(*card, "State", "", theme::Row(1, -282, 24, 18), smallTextSize, theme::lilac);
     pf::Ref<AdForms> ref(&forms);
     ButtonAt(*card, "videoConsentAllow", "Allow videos", 112).onClick.Add([ref] {
-        if (ref) ref->Answer(pf::AdConsent::Granted);
+        ref->Answer(pf::AdConsent::Granted);
     });
     ButtonAt(*card, "videoConsentDeny", "No videos", 46, theme::ButtonStyle::Secondary).onClick.Add([ref] {
-        if (ref) ref->Answer(pf::AdConsent::Denied);
+        ref->Answer(pf::AdConsent::Denied);
     });
     forms.consentForm = &form;
 }
@@ -148,9 +149,7 @@ void BuildIntermission(pf::Object& canvas, AdForms& forms) {
         &theme::Text(*card, "Countdown", "5", theme::Row(1, -304, 36, 16), countdownSize, theme::orange);
     forms.progress = &theme::Bar(*card, "Progress", theme::Row(0, 138, 18, 40), theme::teal);
     auto& close = ButtonAt(*card, "intermissionClose", "Close", 46, theme::ButtonStyle::Secondary);
-    close.onClick.Add([ref = pf::Ref<AdForms>(&forms)] {
-        if (ref) ref->CloseVideo();
-    });
+    close.onClick.Add([ref = pf::Ref<AdForms>(&forms)] { ref->CloseVideo(); });
     forms.closeText = close.object().Find("Text")->Get<pf::Label>();
     forms.intermission = &screen;
 }
@@ -174,12 +173,12 @@ SoundMusicHandler& BuildServices(pf::World& world) {
     clicks.menuScreen = world.FindComponent<MenuScreenActivationDetector>();
 
     world.Create("AdHandler", &services).Add<AdHandler>();
-    world.Create("AnalyticsManager", &services).Add<AnalyticsManager>();
+    world.Create("AnalyticsManager", &services).Add<AnalyticsManager>().fileAccess =
+        world.FindComponent<SaveFileHandler>();
     world.Create("InAppReviewManager", &services).Add<InAppReviewManager>();
     auto& debugger = world.Create("Debugger", &services);
     debugger.SetTag(GameDebugger::tag);
-    debugger.Add<GameDebugger>();
-    world.Create("DebugOverlay", &services).Add<DebugActivator>();
+    world.Create("DebugOverlay", &services).Add<DebugActivator>().debugger = &debugger.Add<GameDebugger>();
 
     auto& forms = services.Add<AdForms>();
     BuildConsentForm(canvas, forms);
@@ -206,9 +205,7 @@ pf::Object& BuildConsentScreen(pf::Object& canvas, std::function<void()> accepte
     accept.onClick.Add(std::move(accepted));
     auto& decline = ButtonAt(*card, "consentDecline", "No thanks", 46, theme::ButtonStyle::Secondary);
     for (auto* button : {&accept, &decline})
-        button->onClick.Add([s = pf::Ref<pf::Object>(&screen)] {
-            if (s) s->SetActive(false);
-        });
+        button->onClick.Add([s = pf::Ref<pf::Object>(&screen)] { s->SetActive(false); });
     return screen;
 }
 
@@ -216,9 +213,7 @@ pf::Object& BuildReviveButton(pf::Object& parent, AdHandler& ads) {
     auto& button =
         theme::TextButton(parent, "reviveButton", "Watch to revive",
                           theme::At({0.5f, 0}, {0, 152}, reviveSize), theme::ButtonStyle::Secondary);
-    button.onClick.Add([ref = pf::Ref<AdHandler>(&ads)] {
-        if (ref) ref->OnPressedReviveButton();
-    });
+    button.onClick.Add([ref = pf::Ref<AdHandler>(&ads)] { ref->OnPressedReviveButton(); });
     button.object().SetActive(false);
     ads.reviveButton = &button.object();
     return button.object();

@@ -24,6 +24,10 @@
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
+#include "session/services/AdManager.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/shop/ToolsBrain.h"
+#include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
 namespace delvari {
@@ -134,8 +138,11 @@ void WireSession(SessionScene& scene) {
     session.hbHandler = scene.homeBase;
     session.oxygenHandler = scene.oxygen;
     if (scene.pickaxe) session.pickaxe = &scene.pickaxe->object();
-    session.gemDetector = scene.world->FindComponent<GemDetector>();
-    if (session.gemDetector) session.flightZ = session.gemDetector->dimensionCorrection.z;
+    session.gemDetector = scene.gemDetector;
+    session.flightZ = scene.gemDetector->dimensionCorrection.z;
+    session.adManager = scene.ads;
+    session.stats = scene.stats;
+    session.levelHandler = scene.levels;
     if (scene.texts) scene.texts->_sessionHandler = &session;
     // The banked coins fly to the coin counter, wherever the screen puts it.
     auto& end = scene.world->Create("CoinCounterInWorld", scene.root);
@@ -150,6 +157,7 @@ void WireHomeBase(SessionScene& scene) {
     auto& handler = *scene.homeBase;
     handler.cameraMover = scene.cameraMover;
     handler.sessionHandler = scene.session;
+    handler.settings = scene.settings;
     handler.menuScreen = scene.menus;
     handler.caveHandler = scene.caves;
     handler.pickaxeMover = scene.pickaxe;
@@ -167,6 +175,7 @@ void WireOxygen(SessionScene& scene) {
     oxygen.menuScreen = scene.menus;
     oxygen.hbHandler = scene.homeBase;
     oxygen.tntHandler = scene.tnt;
+    oxygen.tools = scene.tools;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "session/dive/checkpointIndicator_Distance.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/pickaxe/PickaxeMover.h"
+#include "session/services/AdManager.h"
 
 namespace delvari {
 namespace {
@@ -56,12 +57,11 @@ void BuildRevivePanel(SessionScene& scene, SessionHandler& session) {
     session.reviveOfferWords = {offer,
                                 "The free breath is used for\nthis launch: head home and\nlose your pocket:"};
     session.losePocketCoinsText = &CoinsLine(card, "LosePocketCoins");
-    auto& revive = Button(card, "reviveButton", "Free breath", 100, theme::ButtonStyle::Primary, session,
-                          [](SessionHandler& s) { s.DoRevive(); });
+    Button(card, "reviveButton", "Free breath", 100, theme::ButtonStyle::Primary, session,
+           [](SessionHandler& s) { s.DoRevive(); });
     Button(card, "giveUpButton", "Head home", 36, theme::ButtonStyle::Secondary, session,
            [](SessionHandler& s) { s.DoNotRevive(); });
     session.panel_revive = &panel;
-    session.reviveObjectsToHideOnAdShow = {&panel, &revive.object()};
 }
 
 void BuildFailedPanel(SessionScene& scene, SessionHandler& session) {
@@ -90,6 +90,9 @@ void BuildOutOfOxygenPanels(SessionScene& scene) {
 }
 
 void WireDivePanels(SessionScene& scene) {
+    // The video service's hook, built with the settings, hides the offer and its button for a video.
+    auto& revive = *scene.session->panel_revive;
+    scene.ads->reviveObjectsToHideOnAdShow = {&revive, revive.Find("Card/reviveButton")};
     if (scene.menus) {
         scene.menus->panel_revivePanel = scene.session->panel_revive;
         scene.menus->panel_SessionFailed = scene.session->panel_SessionFailed;

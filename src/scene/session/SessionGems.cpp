@@ -1,4 +1,6 @@
 #include "caves/CaveHandler.h"
+#include "caves/CaveUnlock.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -12,11 +14,16 @@
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/SessionHandler.h"
 #include "session/levels/LevelHandler.h"
+#include "session/missions/DailyMissionController.h"
+#include "session/museum/MuseumManager.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickups/CoinPouch.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemSpawner.h"
+#include "session/services/AnalyticsHandler.h"
+#include "session/settings/SettingsHandler.h"
+#include "session/stats/StatisticsHandler.h"
 
 #include <array>
 
@@ -86,6 +93,8 @@ void WireSessionGems(SessionScene& scene) {
     spawner.levelHandler = scene.levels;
     spawner.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     spawner.mainCam = scene.camera;
+    spawner.hazards = scene.hazards;
+    spawner.stats = scene.stats;
 
     auto& detector = *scene.gemDetector;
     detector.fileAccess = scene.hub;
@@ -94,7 +103,13 @@ void WireSessionGems(SessionScene& scene) {
     detector.coinComponent = scene.coins;
     detector.levelHandler = scene.levels;
     detector.sessionHandler = scene.session;
-    if (scene.levels) scene.levels->gemDetector = &detector;
+    detector.settings = scene.settings;
+    detector.stats = scene.stats;
+    detector.missions = scene.missions;
+    detector.museum = scene.museum;
+    detector.analytics = scene.analytics;
+    scene.levels->gemDetector = &detector;
+    scene.levels->caveUnlock = scene.unlocks;
     if (scene.texts) scene.texts->_gemDetector = &detector;
 
     // The coins aim at the pocket counter, seen from the camera they fly under.

@@ -18,6 +18,7 @@
 #include "session/missions/MissionCompleted_RewardCoins.h"
 #include "session/missions/MissionsMenu.h"
 #include "session/pickups/GemDetector.h"
+#include "session/stats/StatisticsHandler.h"
 
 namespace delvari {
 namespace {
@@ -76,9 +77,7 @@ pf::Object& BuildPanel(SessionScene& scene, DailyMissionController& missions, Mi
         BuildSlot(card, i, missions);
     auto& close = theme::TextButton(card, "closeMissionsButton", "Close",
                                     theme::At({0.5f, 0}, {0, 28}, closeSize), theme::ButtonStyle::Secondary);
-    close.onClick.Add([ref = pf::Ref<MissionsMenu>(&menu)] {
-        if (ref) ref->Close();
-    });
+    close.onClick.Add([ref = pf::Ref<MissionsMenu>(&menu)] { ref->Close(); });
     theme::EaseInOnShow(panel, cardIn, MissionsMenu::closedScale, "pop");
     panel.SetActive(false);
     menu.panel = &panel;
@@ -144,9 +143,7 @@ void BuildSessionMissions(SessionScene& scene) {
     auto& panel = BuildPanel(scene, missions, menu);
     if (scene.menus) scene.menus->panel_Missions = &panel;
     auto& button = AddMenuBarButton(scene, MenuBarButton::Missions, "icons/missions",
-                                    [ref = pf::Ref<MissionsMenu>(&menu)] {
-                                        if (ref) ref->Open();
-                                    });
+                                    [ref = pf::Ref<MissionsMenu>(&menu)] { ref->Open(); });
     auto& marker = NewMissionsMarker(button.object());
     missions.notify_missions = &marker;
     menu.notify_missions = &marker;
@@ -157,6 +154,7 @@ void WireSessionMissions(SessionScene& scene) {
     missions.menuDetector = scene.menus;
     missions.caveHandler = scene.caves;
     missions.levelHandler = scene.levels;
+    missions.stats = scene.stats;
     if (auto* banner = missions.missionComplete.get()) {
         banner->gemDetector = scene.gemDetector;
         banner->camera = scene.camera;

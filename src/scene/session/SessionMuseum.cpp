@@ -56,7 +56,7 @@ std::vector<Item> Collectables(const GemSpawner* spawner) {
     return items;
 }
 
-void BuildTile(pf::Object& grid, const Item& item) {
+void BuildTile(pf::Object& grid, const Item& item, MuseumManager& museum) {
     auto& slot = theme::Frame(grid, "Slot", "ui/panel", theme::At({0.5f, 0.5f}, {0, 0}, cellSize)).object();
     auto& tile = theme::Picture(slot, item.name, item.art, theme::At({0.5f, 1}, {0, -12}, pictureSize));
     auto& o = tile.object();
@@ -78,10 +78,10 @@ void BuildTile(pf::Object& grid, const Item& item) {
                 theme::slate);
     theme::Text(unknown, "Hint", "Not found yet", theme::At({0.5f, 0}, {0, -38}, {cellSize.x - 10, 14}),
                 rarityTextSize, theme::slate);
-    o.Add<MuseumItemUpdater>();
+    o.Add<MuseumItemUpdater>().museumHandler = &museum;
 }
 
-pf::ScrollView& BuildTiles(pf::Object& card, const std::vector<Item>& items) {
+pf::ScrollView& BuildTiles(pf::Object& card, const std::vector<Item>& items, MuseumManager& museum) {
     // Between the ribbon and the close button.
     auto& window = theme::Node(card, "Tiles", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {-16, -156}});
     auto& view = window.Add<pf::ScrollView>();
@@ -97,7 +97,7 @@ pf::ScrollView& BuildTiles(pf::Object& card, const std::vector<Item>& items) {
     layout.fitHeight = true;
     view.content = &place;
     for (const Item& item : items)
-        BuildTile(grid, item);
+        BuildTile(grid, item, museum);
     return view;
 }
 
@@ -123,21 +123,17 @@ void BuildSessionMuseum(SessionScene& scene) {
 
     auto& card = theme::ShadedCard(*scene.canvas, "MuseumPanel", "MUSEUM", cardSize, -6);
     auto& panel = *card.parent();
-    menu.tiles = &BuildTiles(card, Collectables(scene.gems));
+    menu.tiles = &BuildTiles(card, Collectables(scene.gems), *scene.museum);
     auto& close = theme::TextButton(card, "closeMuseumButton", "Close",
                                     theme::At({0.5f, 0}, {0, 44}, closeSize), theme::ButtonStyle::Secondary);
-    close.onClick.Add([ref = pf::Ref<MuseumMenu>(&menu)] {
-        if (ref) ref->Close();
-    });
+    close.onClick.Add([ref = pf::Ref<MuseumMenu>(&menu)] { ref->Close(); });
     theme::EaseInOnShow(panel, cardIn, MuseumMenu::closedScale, "pop");
     panel.SetActive(false);
     menu.panel = &panel;
     menu.card = &card;
     if (scene.menus) scene.menus->panel_Museum = &panel;
-    auto& button =
-        AddMenuBarButton(scene, MenuBarButton::Museum, "icons/museum", [ref = pf::Ref<MuseumMenu>(&menu)] {
-            if (ref) ref->Open();
-        });
+    auto& button = AddMenuBarButton(scene, MenuBarButton::Museum, "icons/museum",
+                                    [ref = pf::Ref<MuseumMenu>(&menu)] { ref->Open(); });
     scene.museum->NewItemNotification = &NewItemMarker(button.object());
 }
 

@@ -23,9 +23,7 @@ pf::AudioSource& MusicSource(pf::World& world, pf::Object& parent, const std::st
 /// end lets the mine's track go on.
 struct HoldMusicWhileShown : pf::Component {
     pf::Ref<pf::AudioSource> music;
-    void OnEnable() override {
-        if (music) music->SetPaused(true);
-    }
+    void OnEnable() override { music->SetPaused(true); }
 };
 
 } // namespace

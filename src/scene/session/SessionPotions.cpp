@@ -194,9 +194,7 @@ void BuildDoubleXp(SessionScene& scene, pf::Object& managers, pf::Object& boosts
     auto& button =
         theme::IconButton(hud, "doubleXpButton_ingame", "potions/xp_double", place(ingameButtonSize));
     button.object().Add<ButtonPressBehavior>();
-    button.onClick.Add([ref = pf::Ref<DoubleXPComponent>(&bonus)] {
-        if (ref) ref->FinishedWatchingAd_doubleXP();
-    });
+    button.onClick.Add([ref = pf::Ref<DoubleXPComponent>(&bonus)] { ref->FinishedWatchingAd_doubleXP(); });
     bonus.doubleXpButton_ingame = &button;
 }
 
@@ -243,9 +241,7 @@ void BuildShopBoosts(SessionScene& scene, pf::Object& card, float y, float heigh
     if (auto* bonus = scene.doubleXp) {
         auto& row = theme::Frame(card, "DoubleXP", "ui/panel_dark", theme::Row(1, y, height, 10)).object();
         auto& button = row.Add<pf::Button>();
-        button.onClick.Add([ref = pf::Ref<DoubleXPComponent>(bonus)] {
-            if (ref) ref->FinishedWatchingAd_doubleXP();
-        });
+        button.onClick.Add([ref = pf::Ref<DoubleXPComponent>(bonus)] { ref->FinishedWatchingAd_doubleXP(); });
         bonus->doubleXpButton_store = &button;
         RowPicture(row, "potions/xp_double");
         bonus->doubleXP_ShopUIText = &RowWords(row, "", 14);

@@ -121,6 +121,8 @@ void WireSessionStreak(SessionScene& scene);
 void WireSessionTutorial(SessionScene& scene);
 void WireSessionSettings(SessionScene& scene);
 void WireSessionMusic(SessionScene& scene);
+/// Once the volumes are built, outside both loops: the music and the settings' sliders reach them.
+void WireSessionSound(SessionScene& scene);
 void WireSessionPotions(SessionScene& scene);
 void WireSessionTreasure(SessionScene& scene);
 /// The shop's line of bonuses: double experience and the treasure hunt, in the row centred at `y`.

@@ -50,9 +50,7 @@ void BuildSecureCoinsPanel(SessionScene& scene) {
         "and the pocket\nis banked for good.\n\nRun out of air on the way,\nand the pocket may be lost!",
         theme::Row(1, -252, 170, 14), bodyTextSize, theme::deep);
     auto& close = theme::TextButton(card, "close", "Got it", theme::At({0.5f, 0}, {0, 36}, buttonSize));
-    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] {
-        if (p) p->SetActive(false);
-    });
+    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] { p->SetActive(false); });
     theme::EaseInOnShow(panel, cardIn, cardStartScale, "pop");
     panel.SetActive(false);
     if (scene.menus) scene.menus->panel_howToSecureCoins = &panel;

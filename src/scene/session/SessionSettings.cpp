@@ -16,8 +16,10 @@
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
 #include "session/dive/SessionHandler.h"
+#include "session/doublexp/DoubleXPComponent.h"
 #include "session/ground/BrkCameraShake.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/levels/LevelHandler.h"
 #include "session/services/AdManager.h"
 #include "session/services/AnalyticsHandler.h"
 #include "session/services/Links.h"
@@ -29,6 +31,7 @@
 #include "session/shop/ToolsBrain.h"
 #include "session/stats/StatisticsHandler.h"
 #include "session/tnt/TNTHandler.h"
+#include "session/tutorial/TutorialHandler.h"
 
 using delvari::classic::AdHandler;
 using delvari::classic::AnalyticsManager;
@@ -133,9 +136,7 @@ pf::Object& Card(SessionScene& scene, const std::string& name, const std::string
 pf::Button& CloseButton(pf::Object& card, const std::string& name, pf::Object& panel) {
     auto& close = theme::TextButton(card, name, "Close", theme::At({0.5f, 0}, {0, 44}, closeSize),
                                     theme::ButtonStyle::Secondary);
-    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] {
-        if (p) p->SetActive(false);
-    });
+    close.onClick.Add([p = pf::Ref<pf::Object>(&panel)] { p->SetActive(false); });
     return close;
 }
 
@@ -150,9 +151,7 @@ pf::Object& BuildRatingPanel(SessionScene& scene, pf::Object& holder) {
     rate.rating_panel = &panel;
     auto& button =
         theme::TextButton(*card, "rateButton", "Rate Delvari", theme::At({0.5f, 0}, {0, 108}, closeSize));
-    button.onClick.Add([r = pf::Ref<RatePanel>(&rate)] {
-        if (r) r->PressedRate();
-    });
+    button.onClick.Add([r = pf::Ref<RatePanel>(&rate)] { r->PressedRate(); });
     CloseButton(*card, "closeRatePanelButton", panel)
         .object()
         .Find("Text")
@@ -230,30 +229,17 @@ void BuildSessionSettings(SessionScene& scene) {
     Column column{content, gap};
 
     column.Heading("Game");
-    Bind(Switch(column, "cameraShakeSwitch", "Camera shake",
-                [ref] {
-                    if (ref) ref->ToggleCameraShake();
-                }),
+    Bind(Switch(column, "cameraShakeSwitch", "Camera shake", [ref] { ref->ToggleCameraShake(); }),
          settings.checkbox_on_cameraShake, settings.checkbox_off_cameraShake);
     Bind(Switch(column, "miningVibrationSwitch", "Vibrate when mining",
-                [ref] {
-                    if (ref) ref->ToggleVibrationsMining();
-                }),
+                [ref] { ref->ToggleVibrationsMining(); }),
          settings.checkbox_on_vibrations_Mining, settings.checkbox_off_vibrations_Mining);
     Bind(Switch(column, "interfaceVibrationSwitch", "Vibrate on buttons",
-                [ref] {
-                    if (ref) ref->ToggleVibrationsUI();
-                }),
+                [ref] { ref->ToggleVibrationsUI(); }),
          settings.checkbox_on_vibrations_UI, settings.checkbox_off_vibrations_UI);
-    Bind(Switch(column, "showToolsSwitch", "Show tools",
-                [ref] {
-                    if (ref) ref->ToggleShowTools();
-                }),
+    Bind(Switch(column, "showToolsSwitch", "Show tools", [ref] { ref->ToggleShowTools(); }),
          settings.checkbox_on_showTools, settings.checkbox_off_showTools);
-    Bind(Switch(column, "autosaveSwitch", "Autosave",
-                [ref] {
-                    if (ref) ref->ToggleAutosave();
-                }),
+    Bind(Switch(column, "autosaveSwitch", "Autosave", [ref] { ref->ToggleAutosave(); }),
          settings.checkbox_on_autosave, settings.checkbox_off_autosave);
 
     column.Heading("Sound");
@@ -262,7 +248,7 @@ void BuildSessionSettings(SessionScene& scene) {
 
     column.Heading("Saving");
     column.Button("saveButton", "Save now", theme::ButtonStyle::Primary).onClick.Add([ref] {
-        if (ref) ref->ManualSave();
+        ref->ManualSave();
     });
     auto& removeTnt = column.Button("removeTntButton", "No active TNT found");
     settings.removeTNT_Button = &removeTnt;
@@ -272,20 +258,20 @@ void BuildSessionSettings(SessionScene& scene) {
     auto& openRating = column.Button("openRatingButton", "Rate Delvari");
     auto& support = holder.Add<SupportContacter>();
     column.Button("supportButton", "Contact support").onClick.Add([s = pf::Ref<SupportContacter>(&support)] {
-        if (s) s->SendSupportEmail();
+        s->SendSupportEmail();
     });
     auto& website = holder.Add<WebsiteVisiter>();
     website.url = ServiceSettings::website();
     const pf::Ref<StatisticsHandler> stats = scene.stats;
     column.Button("websiteButton", "Visit the website")
         .onClick.Add([w = pf::Ref<WebsiteVisiter>(&website), stats] {
-            if (stats) stats->ClickedOnMenuButton_Website();
-            if (w) w->VisitWebsite();
+            stats->ClickedOnMenuButton_Website();
+            w->VisitWebsite();
         });
     column.Button("creditsButton", "Credits")
         .onClick.Add([p = pf::Ref<pf::Object>(&BuildCredits(scene)), stats] {
-            if (stats) stats->ClickedOnMenuButton_Credits();
-            if (p) p->SetActive(true);
+            stats->ClickedOnMenuButton_Credits();
+            p->SetActive(true);
         });
     BuildPrivacy(column);
     // Ten presses of the version line copy the debug report, for a bug report.
@@ -293,9 +279,7 @@ void BuildSessionSettings(SessionScene& scene) {
         theme::Text(column.Row("VersionRow", rowHeight), "debugInfoButton",
                     "Version " + pf::AppInfo::version(), theme::Fill(), smallTextSize, theme::lilac);
     version.raycastTarget = true;
-    version.object().Add<pf::Button>().onClick.Add([ref] {
-        if (ref) ref->PressedDebugInfoButton();
-    });
+    version.object().Add<pf::Button>().onClick.Add([ref] { ref->PressedDebugInfoButton(); });
     content.Get<pf::RectTransform>()->sizeDelta.y = column.y;
     FadeOut(window);
     theme::Node(*scene.canvas, "DebugReport", theme::Fill()).SetActive(false);
@@ -305,23 +289,15 @@ void BuildSessionSettings(SessionScene& scene) {
     auto& rating = BuildRatingPanel(scene, holder);
     BuildManualSaveIndicator(scene);
     openRating.onClick.Add([p = pf::Ref<pf::Object>(&rating)] {
-        if (!p) return;
         p->SetActive(true);
         RatePanel::shownRatingPanel = true;
     });
     if (scene.menus) scene.menus->panel_Settings = &panel;
     AddMenuBarButton(scene, MenuBarButton::Settings, "icons/settings",
-                     [p = pf::Ref<pf::Object>(&panel), ref, v = pf::Ref<pf::ScrollView>(&view),
-                      m = pf::Ref<pf::Slider>(&music), s = pf::Ref<pf::Slider>(&sounds)] {
-                         if (!p) return;
+                     [p = pf::Ref<pf::Object>(&panel), ref, v = pf::Ref<pf::ScrollView>(&view)] {
                          p->SetActive(true);
-                         if (v) v->ScrollToStart();
-                         if (ref) ref->ResetDebugInfoCount();
-                         // The sliders show the volumes as a load left them.
-                         if (auto* volumes = p->world().FindComponent<SoundMusicHandler>()) {
-                             if (m) m->SetValueWithoutNotify(volumes->volume_Music);
-                             if (s) s->SetValueWithoutNotify(volumes->volume_Sounds);
-                         }
+                         v->ScrollToStart();
+                         ref->ResetDebugInfoCount();
                      });
     scene.settings = &settings;
     scene.musicSlider = &music;
@@ -333,37 +309,45 @@ void WireSessionSettings(SessionScene& scene) {
     auto& settings = *scene.settings;
     settings.tntComponent = scene.tnt;
     // The TNT costs nothing, so taking it away refunds all of it.
-    if (settings.removeTNT_Button && scene.tnt)
-        settings.removeTNT_Button->onClick.Add([t = pf::Ref<TNTHandler>(scene.tnt)] {
-            if (t) t->EmergencyRemoveTNT();
-        });
+    settings.removeTNT_Button->onClick.Add([t = pf::Ref<TNTHandler>(scene.tnt)] { t->EmergencyRemoveTNT(); });
     settings.toolsComponent = scene.tools;
     settings.sessionHandler = scene.session;
     settings.stats = scene.stats;
     if (scene.camera) settings.cameraShaker = scene.camera->object().Get<BrkCameraShake>();
     auto* analytics = settings.object().Get<AnalyticsHandler>();
     analytics->stats = scene.stats;
-    if (scene.session) {
-        scene.session->settings = &settings;
-        scene.session->analytics = analytics;
-        settings.object().Get<AdManager>()->sessionHandler = scene.session;
-    }
+    analytics->fileAccess = scene.hub;
+    scene.session->settings = &settings;
+    scene.session->analytics = analytics;
+    scene.levels->analytics = analytics;
+    scene.tutorial->analytics = analytics;
+    scene.ads->sessionHandler = scene.session;
+    scene.ads->doubleXPHandler = scene.doubleXp;
     // The debug report the ten presses copy, kept out of sight.
     if (scene.stats && !scene.stats->debugStatsText)
         if (auto* report = scene.canvas->Find("DebugReport")) BuildStatsDebugText(scene, *report);
-    // The volumes stand outside the loop and are built after it: found when a slider moves.
-    auto bindVolume = [&](pf::Slider* slider, float SoundMusicHandler::*field) {
-        if (!slider) return;
-        slider->onValueChanged.Add([w = scene.world, field](float value) {
-            auto* volumes = w->FindComponent<SoundMusicHandler>();
-            if (!volumes) return;
-            volumes->*field = value;
+    settings.ShowAll();
+}
+
+void WireSessionSound(SessionScene& scene) {
+    const pf::Ref<SoundMusicHandler> volumes = scene.sound;
+    scene.world->FindComponent<music_mainMusicHandler>()->soundMusicHandler = volumes;
+    auto bindVolume = [&](pf::Slider& slider, float SoundMusicHandler::*field) {
+        slider.onValueChanged.Add([volumes, field](float value) {
+            volumes.get()->*field = value;
             volumes->Apply();
         });
     };
-    bindVolume(scene.musicSlider, &SoundMusicHandler::volume_Music);
-    bindVolume(scene.soundsSlider, &SoundMusicHandler::volume_Sounds);
-    settings.ShowAll();
+    bindVolume(*scene.musicSlider, &SoundMusicHandler::volume_Music);
+    bindVolume(*scene.soundsSlider, &SoundMusicHandler::volume_Sounds);
+    // Opening the settings shows the volumes as a load left them.
+    for (auto& [place, button] : scene.menuBarButtons)
+        if (place == MenuBarButton::Settings)
+            button->onClick.Add([volumes, m = pf::Ref<pf::Slider>(scene.musicSlider),
+                                 s = pf::Ref<pf::Slider>(scene.soundsSlider)] {
+                m->SetValueWithoutNotify(volumes->volume_Music);
+                s->SetValueWithoutNotify(volumes->volume_Sounds);
+            });
 }
 
 } // namespace delvari

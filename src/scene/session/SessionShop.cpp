@@ -72,9 +72,7 @@ void EaseOut(pf::Object& panel) {
     if (!card) return panel.SetActive(false);
     pf::Tween::Scale(*card, startScale, easeOut)
         .Ease(pf::Ease::InQuad)
-        .OnComplete([ref = pf::Ref<pf::Object>(&panel)] {
-            if (ref) ref->SetActive(false);
-        });
+        .OnComplete([ref = pf::Ref<pf::Object>(&panel)] { ref->SetActive(false); });
 }
 
 pf::Object& Panel(pf::Object& canvas, const std::string& name, pf::Vec2 size) {
@@ -309,9 +307,8 @@ void BuildSessionShop(SessionScene& scene) {
     brain.usingTool_SOSO2_image = image;
     BuildToolWidgets(scene, brain);
     BuildWorn(scene, brain);
-    AddMenuBarButton(scene, MenuBarButton::Shop, "icons/shop", [ref = pf::Ref<pf::Object>(&panel)] {
-        if (ref) ref->SetActive(true);
-    });
+    AddMenuBarButton(scene, MenuBarButton::Shop, "icons/shop",
+                     [ref = pf::Ref<pf::Object>(&panel)] { ref->SetActive(true); });
 }
 
 void WireSessionShop(SessionScene& scene) {

@@ -1,4 +1,5 @@
 #include "caves/CaveHandler.h"
+#include "caves/hazards/CaveEventManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -90,7 +91,10 @@ void WireSessionStats(SessionScene& scene) {
     stats.treasureHuntHandler = scene.treasure;
     stats.gemDetector = scene.gemDetector;
     stats.coinHandler = scene.coins;
+    scene.coins->stats = &stats;
+    scene.levels->stats = &stats;
     stats.caveHandler = scene.caves;
+    stats.hazards = scene.hazards;
     if (scene.pickaxe) stats.impactSpawner = scene.pickaxe->object().Get<BrkImpactSpawner>();
     for (auto [place, button] : scene.menuBarButtons)
         CountVisits(stats, place, *button);

@@ -17,9 +17,11 @@
 #include "session/ground/BrkCameraShake.h"
 #include "session/ground/BrkExplosion.h"
 #include "session/levels/LevelHandler.h"
+#include "session/missions/DailyMissionController.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickaxe/PickaxePropertiesHandler.h"
 #include "session/pickups/GemDetector.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/tnt/TNTHandler.h"
 
 namespace delvari {
@@ -182,9 +184,8 @@ void BuildSessionTnt(SessionScene& scene) {
     scene.tnt = &tnt;
     BuildPlacingUi(scene, tnt);
     BuildDetonateUi(scene, tnt);
-    AddMenuBarButton(scene, MenuBarButton::Tnt, "icons/tnt", [ref = pf::Ref<TNTHandler>(&tnt)] {
-        if (ref) ref->PressedBuyTNT();
-    });
+    AddMenuBarButton(scene, MenuBarButton::Tnt, "icons/tnt",
+                     [ref = pf::Ref<TNTHandler>(&tnt)] { ref->PressedBuyTNT(); });
 }
 
 void WireSessionTnt(SessionScene& scene) {
@@ -196,6 +197,8 @@ void WireSessionTnt(SessionScene& scene) {
         tnt.pickaxeProperties = scene.pickaxe->pickaxeProperties;
     }
     tnt.levelHandler = scene.levels;
+    tnt.settings = scene.settings;
+    tnt.missions = scene.missions;
     tnt.gemDetector = scene.gemDetector;
     tnt.ShopScreen = scene.shopPanel;
     if (scene.levels && scene.levels->progressBar) tnt.levelBar = &scene.levels->progressBar->object();

@@ -20,11 +20,13 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/MenuScreenActivationDetector.h"
+#include "session/missions/DailyMissionController.h"
 #include "session/pickaxe/PickaxeMover.h"
 #include "session/pickups/GemDetector.h"
 #include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemSpawner.h"
 #include "session/pickups/GemValueContainer.h"
+#include "session/settings/SettingsHandler.h"
 #include "session/treasure/TreasureHuntHandler.h"
 
 #include <array>
@@ -211,9 +213,8 @@ void BuildFoundPanel(SessionScene& scene, TreasureHuntHandler& hunt) {
     auto& close =
         theme::TextButton(card, "closeTreasureButton", "Collect", theme::At({0.5f, 0}, {0, 44}, {160, 56}));
     close.onClick.Add([ref = pf::Ref<pf::Object>(&panel), card = pf::Ref<pf::Object>(&card)] {
-        if (!card) return;
         pf::Tween::Scale(*card, startScale, easeOut).Ease(pf::Ease::InQuad).OnComplete([ref] {
-            if (ref) ref->SetActive(false);
+            ref->SetActive(false);
         });
     });
     close.object().SetActive(false);
@@ -283,6 +284,8 @@ void WireSessionTreasure(SessionScene& scene) {
     hunt.pickaxeMover = scene.pickaxe;
     hunt.sessionHandler = scene.session;
     hunt.coinComponent = scene.coins;
+    hunt.settings = scene.settings;
+    hunt.missions = scene.missions;
     hunt.gemDetector = scene.gemDetector;
     hunt.hb_Handler = scene.homeBase;
     hunt.camMover = scene.cameraMover;

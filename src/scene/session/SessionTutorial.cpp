@@ -102,7 +102,7 @@ pf::Button& Answering(pf::Button& button, std::function<void()> press) {
     auto& sound = button.object().Add<pf::AudioSource>();
     sound.clip = "click";
     button.onClick.Add([s = pf::Ref<pf::AudioSource>(&sound), press = std::move(press)] {
-        if (s) s->Play();
+        s->Play();
         press();
     });
     return button;
@@ -158,9 +158,7 @@ pf::Object& BuildPanel(pf::Object& parent, int step, const Handler& tut) {
     if (p.button) {
         auto& next = theme::TextButton(frame.object(), "tutorialNextButton", p.button,
                                        theme::At({0.5f, 0}, {0, 14}, buttonSize));
-        Answering(next, [tut, step] {
-            if (tut) tut->AdvanceFrom(step);
-        });
+        Answering(next, [tut, step] { tut->AdvanceFrom(step); });
     }
     theme::EaseInOnShow(panel, easeIn, 0.6f, "pop", frame.object().name);
     panel.SetActive(false);
@@ -173,9 +171,9 @@ void BuildSkip(pf::Object& welcome, const Handler& tut) {
     auto& skip =
         theme::IconButton(card, "tutorialSkipButton", "ui/close", theme::At({1, 1}, {6, 6}, skipSize));
     Answering(skip, [tut, at = pf::Ref<pf::Object>(&welcome)] {
-        if (!tut || TutorialHandler::tut_currentStep != 0) return;
+        if (TutorialHandler::tut_currentStep != 0) return;
         tut->SkipToStepThree();
-        if (at) at->SetActive(false);
+        at->SetActive(false);
     });
 }
 
@@ -303,7 +301,6 @@ void BuildShopPrompt(SessionScene& scene, pf::Object& layer, TutorialHandler& tu
                                    theme::At({0.5f, 0}, {0, 14}, buttonSize));
     pf::Object* shop = MenuButton(scene, MenuBarButton::Shop);
     Answering(open, [tut = Handler(&tut), shop = pf::Ref<pf::Object>(shop)] {
-        if (!tut || !pf::Ref<pf::Object>(tut->tut_checkShop_panel)) return;
         // The menu bar's own button opens the shop, and tells the tutorial as it does.
         if (shop)
             if (auto* b = shop->Get<pf::Button>()) b->onClick();
@@ -330,7 +327,7 @@ void BuildNewCavePrompt(SessionScene& scene, pf::Object& layer, TutorialHandler&
     auto& open = theme::TextButton(frame.object(), "tutorialCavesButton", "Open caves",
                                    theme::At({0.5f, 0}, {0, 14}, buttonSize));
     Answering(open, [tut = Handler(&tut), caves = pf::Ref<pf::Object>(cavesButton)] {
-        if (!tut || !tut->NewCavePromptShown()) return;
+        if (!tut->NewCavePromptShown()) return;
         tut->TappedOpenCaves();
         // The menu bar's own button opens the caves, with their prices fresh.
         if (caves)
@@ -407,23 +404,18 @@ void AlsoOnPress(pf::Object* button, std::function<void()> press) {
 
 void HookUpgrades(SessionScene& scene, const Handler& tut) {
     AlsoOnPress(MenuButton(scene, MenuBarButton::Upgrades), [tut] {
-        if (!tut) return;
         tut->AdvanceFrom(5);
         tut->EnteredUpgradesMenu();
     });
-    AlsoOnPress(MenuButton(scene, MenuBarButton::Shop), [tut] {
-        if (tut) tut->TappedOpenShop();
-    });
+    AlsoOnPress(MenuButton(scene, MenuBarButton::Shop), [tut] { tut->TappedOpenShop(); });
     PlayUpgradeAnimation* h = scene.upgrades ? scene.upgrades->hammer.get() : nullptr;
     if (h && h->upgradeLuck_button)
         AlsoOnPress(&h->upgradeLuck_button->object(), [tut] {
-            if (!tut) return;
             tut->AdvanceFrom(6);
             tut->UpgradedLuck();
         });
     if (scene.upgrades && scene.upgrades->card)
         AlsoOnPress(scene.upgrades->card->Find("closeUpgradesButton"), [tut] {
-            if (!tut) return;
             tut->AdvanceFrom(8);
             tut->TappedCloseUpgrades();
         });

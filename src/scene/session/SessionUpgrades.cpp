@@ -77,12 +77,9 @@ pf::AnimationClip HammerClip(PlayUpgradeAnimation& hammer, const Struck& struck)
              {{0, 0.0f}, {strikeTime - 0.01f, 0.0f}, {strikeTime, 1.0f}, {0.55f, 0.0f}});
     clip.Add("Blow/Hit", pf::Property::Scale, {{strikeTime, 0.4f, pf::Ease::OutQuad}, {0.55f, 1.3f}});
     const pf::Ref<PlayUpgradeAnimation> self(&hammer);
-    clip.On(0, [self] {
-        if (self) self->WaitForAnimation();
-    });
+    clip.On(0, [self] { self->WaitForAnimation(); });
     clip.On(strikeTime, [self, struck] {
-        if (self)
-            if (auto* sound = self->object().Get<pf::AudioSource>()) sound->PlayOneShot("hit");
+        if (auto* sound = self->object().Get<pf::AudioSource>()) sound->PlayOneShot("hit");
         if (pf::Object* target = struck->get()) {
             target->localScale = pf::Vec3(bump, bump, 1);
             pf::Tween::Scale(*target, 1.0f, bumpSeconds).Ease(pf::Ease::OutBack);
@@ -120,7 +117,6 @@ PlayUpgradeAnimation& BuildHammer(pf::Object& screen, pf::Object& panel, const S
 void StrikeOnTap(pf::Button& button, PlayUpgradeAnimation& hammer, pf::Object& anchor, const Struck& struck) {
     button.onClick.Add(
         [self = pf::Ref<PlayUpgradeAnimation>(&hammer), at = pf::Ref<pf::Object>(&anchor), struck] {
-            if (!self || !at) return;
             const auto screen = pf::RectFrame::Of(*self->object().parent()).placement;
             *struck = at;
             self->MoveAnimatorAndPlayAnimation(screen.Inverse().Apply(pf::RectFrame::Of(*at).placement.t));
@@ -206,9 +202,7 @@ void FillCard(pf::Object& card, UpgradesMenu& menu) {
     auto& close =
         theme::TextButton(card, "closeUpgradesButton", "Close",
                           theme::At({0.5f, 0}, {0, closeBottom}, closeSize), theme::ButtonStyle::Secondary);
-    close.onClick.Add([ref = pf::Ref<UpgradesMenu>(&menu)] {
-        if (ref) ref->Close();
-    });
+    close.onClick.Add([ref = pf::Ref<UpgradesMenu>(&menu)] { ref->Close(); });
 }
 
 /// A pill of the heads-up display with the broken heart and a line of text.
@@ -272,9 +266,8 @@ void BuildSessionUpgrades(SessionScene& scene) {
         BuildRepairSigns(scene, *props);
     }
     panel.SetActive(false);
-    AddMenuBarButton(scene, MenuBarButton::Upgrades, "icons/upgrade", [ref = pf::Ref<UpgradesMenu>(&menu)] {
-        if (ref) ref->Open();
-    });
+    AddMenuBarButton(scene, MenuBarButton::Upgrades, "icons/upgrade",
+                     [ref = pf::Ref<UpgradesMenu>(&menu)] { ref->Open(); });
 }
 
 } // namespace delvari

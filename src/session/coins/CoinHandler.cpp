@@ -33,18 +33,16 @@ bool CoinHandler::Loading() const { return fileAccess->loadingSaveFile; }
 
 void CoinHandler::SetCoins(int value) {
     const int old = _coins;
-    if (auto* stats = StatisticsHandler::Find(world()); stats && value > old && !Loading())
-        stats->CoinsRose(value - old);
+    if (value > old && !Loading()) stats->CoinsRose(value - old);
     _coins = value;
-    if (!Loading() && textUpdater) textUpdater->UpdateCoinsText(value, value > old);
+    if (!Loading()) textUpdater->UpdateCoinsText(value, value > old);
 }
 
 void CoinHandler::SetPocketCoins(int value) {
     const int old = _pocketCoins;
-    if (auto* stats = StatisticsHandler::Find(world()); stats && value > old && !Loading())
-        stats->PocketCoinsRose(value - old);
+    if (value > old && !Loading()) stats->PocketCoinsRose(value - old);
     _pocketCoins = value;
-    if (!Loading() && textUpdater) textUpdater->UpdatePocketCoinsText(value, value > old);
+    if (!Loading()) textUpdater->UpdatePocketCoinsText(value, value > old);
 }
 
 } // namespace delvari

@@ -8,6 +8,7 @@ namespace delvari {
 
 class CaveHandler;
 class SaveFileHandler;
+class StatisticsHandler;
 class UITextUpdater;
 
 /// The two coin balances: the banked coins, spent on tools and caves, and the pocket coins carried on a
@@ -20,12 +21,13 @@ class UITextUpdater;
 /// balance as it lands (`Land`), so that they are had exactly once, whenever the game ends.
 class CoinHandler : public pf::Component {
 public:
-    PF_NEEDS(fileAccess, textUpdater, caveHandler)
+    PF_NEEDS(fileAccess, textUpdater, caveHandler, stats)
     enum class Balance { Bank, Pocket };
 
     pf::Ref<SaveFileHandler> fileAccess; ///< While it loads a save file, the setters write no text.
     pf::Ref<UITextUpdater> textUpdater;
     pf::Ref<CaveHandler> caveHandler;
+    pf::Ref<StatisticsHandler> stats; ///< Counts what the player gains.
 
     int coins() const { return _coins; }
     int pocketCoins() const { return _pocketCoins; }

@@ -39,8 +39,8 @@ std::string UITextUpdater::FormatTime(float timeInSeconds) {
 }
 
 void UITextUpdater::Start() {
-    if (coinText) initialScale = coinText->object().localScale;
-    if (pocketCoinText) initialScale_pocketCoins = pocketCoinText->object().localScale;
+    initialScale = coinText->object().localScale;
+    initialScale_pocketCoins = pocketCoinText->object().localScale;
 }
 
 // A running count-up is stopped by any change, so that it cannot end on a value the balance has left.
@@ -71,14 +71,12 @@ void UITextUpdater::AnimateSpentCoins(int spentCoins) {
 }
 
 void UITextUpdater::ShowAgain(const pf::Ref<pf::Label>& label, std::string text) {
-    if (!label) return;
     label->object().SetActive(false);
     label->SetText(std::move(text));
     label->object().SetActive(true);
 }
 
 void UITextUpdater::UpdateLevelsText() {
-    if (!levelsText || !_levelHandler) return;
     const int level = _levelHandler->playerLevel();
     levelsText->SetText(fmt::format("Level {} | {}", level, LevelHandler::LevelTitle(level)));
 }

@@ -20,13 +20,12 @@ const UITextUpdater::Counter UITextUpdater::pocket{
     &UITextUpdater::FinishPocket};
 
 void UITextUpdater::Write(const Counter& counter, int value) {
-    if (auto& text = this->*counter.text) text->SetText(FormatCoinText(value));
+    (this->*counter.text)->SetText(FormatCoinText(value));
     this->*counter.shown = value;
 }
 
 void UITextUpdater::ScaleText(const Counter& counter, float p) {
     auto& text = this->*counter.text;
-    if (!text) return;
     const float x0 = (this->*counter.initialScale).x;
     text->object().localScale = pf::Vec3(x0 + (textScale - x0) * p);
 }

@@ -36,7 +36,7 @@ void HomeBaseHandler::Update() {
                  TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep);
     FollowWithSunrays();
     if (placingHB && !cancelPointerDown) TakePlacingTap();
-    const bool reached = checkpoint->activeSelf() && checkpoint_colliderRadius &&
+    const bool reached = checkpoint->activeSelf() &&
                          checkpoint_colliderRadius->Get<CheckForObjectsInRadius>()->IsPickaxeInRadius();
     if (reached && !MenuActive()) ReachCheckpoint();
 }
@@ -54,17 +54,14 @@ void HomeBaseHandler::PlaceAt(pf::Vec3 at) {
     const pf::LayerMask everythingBut{~ignoreLayer.bits};
     if (physics && physics->OverlapPoint(stage(), pf::Vec2(at), everythingBut)) {
         log().Info("Hit an object in a forbidden layer, ignoring the tap.");
-        if (notifications)
-            notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
+        notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
     } else if (cameraMover->barrier && at.x < cameraMover->barrier->position().x) {
         log().Info("Hit outside of the barrier, ignoring the tap.");
-        if (notifications)
-            notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
+        notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
     } else if (at.x < HomeBasePosition().x) {
         log().Info("Hit left of current home. Since thats not allowed, ignoring the tap.");
-        if (notifications)
-            notifications->ShowNotification("Text", "Placement left of current\nhome is not allowed.",
-                                            std::nullopt, leftOfHomeSeconds);
+        notifications->ShowNotification("Text", "Placement left of current\nhome is not allowed.",
+                                        std::nullopt, leftOfHomeSeconds);
     } else {
         SpawnHB({at.x, at.y, 0});
     }
@@ -116,7 +113,7 @@ void HomeBaseHandler::CancelPlacingHB() {
     pf::SetShown(gridLines, false);
     ShowBars();
     notifications->KillActiveNotification();
-    MiningHaptic(world());
+    settings->MiningHaptic();
     pf::SetShown(placeBaseText, false);
     placingHB = false;
 }

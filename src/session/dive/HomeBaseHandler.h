@@ -17,18 +17,20 @@ class MenuScreenActivationDetector;
 class NotificationManager;
 class PickaxeMover;
 class SessionHandler;
+class SettingsHandler;
 
 /// The home base, where pocket coins are banked and oxygen refills, and the next checkpoint. The base
 /// moves only forward: by a tap to its right in placing mode, or onto a checkpoint the pickaxe reaches,
 /// which then moves on.
 class HomeBaseHandler : public pf::Component {
 public:
-    PF_NEEDS(cameraMover, notifications, sessionHandler, menuScreen, caveHandler, pickaxeMover, groundHandler,
-             homeBase_byCave, hb_colliderRadius, placeBaseText, cancelPlacingButton, gridLines, levelBar,
-             oxygenSlider, shopScreen, checkpoint, checkpoint_colliderRadius, checkpoint_audioSource,
-             checkpointDistanceIndicator)
+    PF_NEEDS(cameraMover, notifications, settings, sessionHandler, menuScreen, caveHandler, pickaxeMover,
+             groundHandler, homeBase_byCave, hb_colliderRadius, placeBaseText, cancelPlacingButton, gridLines,
+             levelBar, oxygenSlider, shopScreen, checkpoint, checkpoint_colliderRadius,
+             checkpoint_audioSource, checkpointDistanceIndicator)
     pf::Ref<CameraMover> cameraMover; ///< Its barrier; it follows the base.
     pf::Ref<NotificationManager> notifications;
+    pf::Ref<SettingsHandler> settings; ///< Its haptics switch.
     pf::Ref<SessionHandler> sessionHandler;
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<CaveHandler> caveHandler;

@@ -32,18 +32,17 @@ bool OxygenHandler::PanelOpen(const pf::Ref<pf::Object>& panel) const {
 }
 
 bool OxygenHandler::Paused() const {
-    const bool menus =
-        menuScreen &&
-        (menuScreen->MenuActive() || PanelOpen(menuScreen->panel_treasureStarted) ||
-         PanelOpen(menuScreen->panel_dailyStreaks) || PanelOpen(menuScreen->panel_treasureFound));
-    const bool revive = sessionHandler && PanelOpen(sessionHandler->panel_revive);
-    const bool placing = (hbHandler->placingHB) || (tntHandler->placingTNT);
-    return menus || revive || placing || (sessionHandler->PickaxeIsInHomeBase());
+    const bool menus = menuScreen->MenuActive() || PanelOpen(menuScreen->panel_treasureStarted) ||
+                       PanelOpen(menuScreen->panel_dailyStreaks) ||
+                       PanelOpen(menuScreen->panel_treasureFound);
+    const bool revive = PanelOpen(sessionHandler->panel_revive);
+    const bool placing = hbHandler->placingHB || tntHandler->placingTNT;
+    return menus || revive || placing || sessionHandler->PickaxeIsInHomeBase();
 }
 
 void OxygenHandler::Update() {
     oxygen_slider->object().SetActive(TutorialHandler::tut_currentStep >= barShownFromStep);
-    const bool revivePanelOpen = sessionHandler && PanelOpen(sessionHandler->panel_revive);
+    const bool revivePanelOpen = PanelOpen(sessionHandler->panel_revive);
     if (oxygen > full)
         oxygen = full;
     else if (oxygen >= 0 && TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
@@ -75,14 +74,14 @@ void OxygenHandler::SetBubbles(bool on) {
 
 void OxygenHandler::RunOut() {
     oxygen = 0;
-    // The emergency-oxygen tool would give a little back here; without tools the revive is offered.
-    if (ToolsBrain::GiveEmergencyOxygen(world(), oxygen)) return;
+    // An emergency tank gives a little back; without one the revive is offered.
+    if (tools->GiveEmergencyOxygen(oxygen)) return;
     sessionHandler->ShowReviveOption();
     oxygen = full;
 }
 
 void OxygenHandler::ShowOrHideNotice() {
-    const bool menus = menuScreen && (menuScreen->MenuActive() || PanelOpen(menuScreen->panel_LevelUp));
+    const bool menus = menuScreen->MenuActive() || PanelOpen(menuScreen->panel_LevelUp);
     const bool atHome = sessionHandler->PickaxeIsInHomeBase();
     if (oxygen < static_cast<float>(noti_threshold) && !menus) {
         if (noti_PercentageText && oxygen_percentageText)

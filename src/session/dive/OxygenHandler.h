@@ -15,12 +15,13 @@ class HomeBaseHandler;
 class MenuScreenActivationDetector;
 class SessionHandler;
 class TNTHandler;
+class ToolsBrain;
 
 /// The dive's oxygen, 0 to 100: it drains away from the home base while nothing pauses the game, refills
 /// at the base, and at zero the revive offer shows. It drives the oxygen bar and the low-oxygen notice.
 class OxygenHandler : public pf::Component {
 public:
-    PF_NEEDS(sessionHandler, menuScreen, hbHandler, tntHandler, oxygen_percentageText, oxygen_slider,
+    PF_NEEDS(sessionHandler, menuScreen, hbHandler, tntHandler, tools, oxygen_percentageText, oxygen_slider,
              oxygenParticles, noti_OxygenLow, noti_PercentageText)
     static constexpr float full = 100;
 
@@ -28,6 +29,7 @@ public:
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<HomeBaseHandler> hbHandler;
     pf::Ref<TNTHandler> tntHandler; ///< Placing a TNT holds the air, as placing the base does.
+    pf::Ref<ToolsBrain> tools;      ///< An equipped emergency tank gives a little back.
 
     float oxygen = full;
     float oxygen_substractor = 0; ///< Drain per second; the scene sets it.

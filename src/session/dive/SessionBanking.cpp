@@ -37,10 +37,8 @@ pf::Routine SessionHandler::SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 start
     collectingCoinsFromPocketToCoins = true;
     const int snapshot = PocketCoins();
     // The snapshot is the bank's from now on; the pocket gives it up a coin at a time.
-    if (coinHandler) {
-        coinHandler->Owe(CoinHandler::Balance::Bank, snapshot);
-        coinHandler->Owe(CoinHandler::Balance::Pocket, -snapshot);
-    }
+    coinHandler->Owe(CoinHandler::Balance::Bank, snapshot);
+    coinHandler->Owe(CoinHandler::Balance::Pocket, -snapshot);
     camMover->forbidMovingCamera_homeBaseSessionCoinCollection = true;
     const int count = std::clamp(snapshot / coinsPerFlyingCoin, 1, mostFlyingCoins);
     textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(count);
@@ -55,15 +53,13 @@ pf::Routine SessionHandler::SpawnAndAnimateCoinsFromPocketToCoins(pf::Vec3 start
     if (flight != flightSerial) co_return; // a newer flight owns the progress now
     // However the counter ended its count-up, the flight is over now.
     collectingCoinsFromPocketToCoins = false;
-    if (textUpdater) {
-        textUpdater->animationProgress_totalCoinsToSpawn = 0;
-        textUpdater->animationProgress_coinsFinishedTweening = 0;
-    }
+    textUpdater->animationProgress_totalCoinsToSpawn = 0;
+    textUpdater->animationProgress_coinsFinishedTweening = 0;
 }
 
 pf::Object& SessionHandler::CreateFlyingCoin(pf::Vec3 at) {
     // The gem detector's coin when the scene has one, so that every flying coin looks alike.
-    if (gemDetector && world().HasTemplate(gemDetector->coinTemplate))
+    if (world().HasTemplate(gemDetector->coinTemplate))
         if (auto* coin = world().Instantiate(gemDetector->coinTemplate, at, 0, object().stage().root)) {
             coin->SetTag("tweenedCoin");
             coin->localScale = pf::Vec3{0.0f, 0.0f, 1.0f};
@@ -105,7 +101,7 @@ void SessionHandler::LaunchCoin(int index, int count, int snapshot, pf::Vec3 sta
 void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     --coinsInFlight;
     textUpdater->animationProgress_coinsFinishedTweening += 1;
-    UiHaptic(world());
+    settings->UiHaptic();
     if (auto* sound = object().Get<pf::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
     world().Destroy(&coin);
     if (!alreadyAddedCoins && coinHandler) {

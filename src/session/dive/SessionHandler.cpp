@@ -32,9 +32,7 @@ bool SessionHandler::autosaving = false;
 static const bool autosavingReset = pf::ClassState::Register([] { SessionHandler::autosaving = false; });
 
 bool SessionHandler::PickaxeIsInHomeBase() const {
-    if (!hbHandler || !hbHandler->hb_colliderRadius) return false;
-    auto* zone = hbHandler->hb_colliderRadius->Get<CheckForObjectsInRadius>();
-    return zone && zone->IsPickaxeInRadius();
+    return hbHandler->hb_colliderRadius->Get<CheckForObjectsInRadius>()->IsPickaxeInRadius();
 }
 
 bool SessionHandler::PanelOpen(const pf::Ref<pf::Object>& panel) const {
@@ -44,23 +42,20 @@ bool SessionHandler::PanelOpen(const pf::Ref<pf::Object>& panel) const {
 bool SessionHandler::MenuActive() const { return menuScreen->MenuActive(); }
 
 bool SessionHandler::BlockingPanelOpen() const {
-    return menuScreen &&
-           (PanelOpen(menuScreen->panel_dailyStreaks) || PanelOpen(menuScreen->panel_treasureStarted));
+    return PanelOpen(menuScreen->panel_dailyStreaks) || PanelOpen(menuScreen->panel_treasureStarted);
 }
 
-int SessionHandler::PocketCoins() const { return coinHandler ? coinHandler->pocketCoins() : 0; }
+int SessionHandler::PocketCoins() const { return coinHandler->pocketCoins(); }
 
 bool SessionHandler::SaveInProgress() const { return fileAccess->SaveInProgress(); }
 
-bool SessionHandler::FlightsSettled() const {
-    return !gemDetector || gemDetector->finishedAnimatingTweenedPocketCoins;
-}
+bool SessionHandler::FlightsSettled() const { return gemDetector->finishedAnimatingTweenedPocketCoins; }
 
 void SessionHandler::Update() {
     const float dt = time().deltaTime;
     if (!MenuActive()) timePassedSinceLastAutosave += dt;
     StopArrivalSoundOnceLanded();
-    const bool levelUpOpen = menuScreen && PanelOpen(menuScreen->panel_LevelUp);
+    const bool levelUpOpen = PanelOpen(menuScreen->panel_LevelUp);
     if (PickaxeIsInHomeBase()) {
         if (!MenuActive() && !levelUpOpen && FlightsSettled() &&
             TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep)
@@ -99,9 +94,8 @@ void SessionHandler::RunBankingTimer(float dt) {
 }
 
 void SessionHandler::ShowOrHideRing() {
-    const bool panels =
-        MenuActive() || (menuScreen && PanelOpen(menuScreen->panel_LevelUp)) || BlockingPanelOpen();
-    const bool lowOxygen = oxygenHandler && PanelOpen(oxygenHandler->noti_OxygenLow);
+    const bool panels = MenuActive() || PanelOpen(menuScreen->panel_LevelUp) || BlockingPanelOpen();
+    const bool lowOxygen = PanelOpen(oxygenHandler->noti_OxygenLow);
     const bool flightDone =
         !collectingCoinsFromPocketToCoins && !spawningTweenedSecuredCoins && alreadyAddedCoins;
     if (!radialTransferNotifier->activeSelf() && PocketCoins() > 0 &&
@@ -116,10 +110,10 @@ void SessionHandler::FillRing() {
     const float fill = (timeInsideHomeBase - timeReqToShowRadialNotification) /
                        (timeReqToStayWithinHomeBase - timeReqToShowRadialNotification);
     radialImage->SetFillAmount(fill);
-    if (!radialTransferNotifier || !radialTransferNotifier->activeSelf()) return;
+    if (!radialTransferNotifier->activeSelf()) return;
     const pf::Color colour = radialImage->fillAmount() == 1 ? ringFull : ringFilling;
     for (auto* image : {radialImage.get(), radialTitleImage.get()})
-        if (image) image->color = colour;
+        image->color = colour;
 }
 
 void SessionHandler::Away(float dt) {
@@ -140,16 +134,11 @@ void SessionHandler::SuccessfullyEndGameSession() {
     // A player who has mined a while and reached level 5 gets the video service started.
     constexpr float adMiningSeconds = 240;
     constexpr int adLevelAbove = 4;
-    if (auto* ads = world().FindComponent<AdManager>(); ads && !ads->initiatedAdInitialization) {
-        auto* stats = StatisticsHandler::Find(world());
-        auto* levels = world().FindComponent<LevelHandler>();
-        if (stats && levels && stats->stats_totalTimeMining >= adMiningSeconds &&
-            levels->playerLevel() > adLevelAbove)
-            ads->StartInitializingAds();
-    }
+    if (!adManager->initiatedAdInitialization && stats->stats_totalTimeMining >= adMiningSeconds &&
+        levelHandler->playerLevel() > adLevelAbove)
+        adManager->StartInitializingAds();
     initiatedSession = false;
     if (spawningTweenedSecuredCoins || collectingCoinsFromPocketToCoins) return;
-    if (!flightStart || !flightEnd) return;
     StartRoutine(SpawnAndAnimateCoinsFromPocketToCoins(flightStart->position(), flightEnd->position()));
 }
 

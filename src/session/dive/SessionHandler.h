@@ -12,16 +12,19 @@ class Label;
 
 namespace delvari {
 
+class AdManager;
 class AnalyticsHandler;
 class CameraMover;
 class GemDetector;
 class CoinHandler;
 class HomeBaseHandler;
+class LevelHandler;
 class MenuScreenActivationDetector;
 class NotificationManager;
 class OxygenHandler;
 class SaveFileHandler;
 class SettingsHandler;
+class StatisticsHandler;
 class UITextUpdater;
 
 /// Runs the dive around the home base: a dive starts once the pickaxe has been away a while and ends when
@@ -30,10 +33,10 @@ class UITextUpdater;
 class SessionHandler : public pf::Component {
 public:
     PF_NEEDS(menuScreen, fileAccess, gemDetector, coinHandler, camMover, textUpdater, hbHandler,
-             notifications, oxygenHandler, pickaxe, settings, analytics, oxygenSlider, panel_SessionFailed,
-             coinsLostText, radialTransferNotifier, radialImage, radialTitleImage, SavingText, returnButton,
-             autosavingScreenPanel, autosavingScreenPanel_async, flightStart, flightEnd, panel_revive,
-             losePocketCoinsText, reviveObjectsToHideOnAdShow, reviveOfferText)
+             notifications, oxygenHandler, pickaxe, settings, analytics, adManager, stats, levelHandler,
+             oxygenSlider, panel_SessionFailed, coinsLostText, radialTransferNotifier, radialImage,
+             radialTitleImage, SavingText, returnButton, autosavingScreenPanel, autosavingScreenPanel_async,
+             flightStart, flightEnd, panel_revive, losePocketCoinsText, reviveOfferText)
     /// An autosave is waiting to start, gathering or writing; raised here, lowered by the save hub. Ask the
     /// hub's `SaveInProgress`, which holds it together with the hub's own flag.
     static bool autosaving;
@@ -50,6 +53,9 @@ public:
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<SettingsHandler> settings;   ///< Its autosave switch.
     pf::Ref<AnalyticsHandler> analytics; ///< Told of the session every second autosave.
+    pf::Ref<AdManager> adManager;        ///< Started by a long enough dive; the revive asks it for a video.
+    pf::Ref<StatisticsHandler> stats;    ///< Its mining time, for the video service's start.
+    pf::Ref<LevelHandler> levelHandler;  ///< Its player level, for the same.
     bool skipAnalytics = true;           ///< The first autosave skips them.
     bool manualSaving = false;           ///< The settings' save button is saving.
 
@@ -80,8 +86,6 @@ public:
 
     pf::Ref<pf::Object> panel_revive;
     pf::Ref<pf::Label> losePocketCoinsText;
-    /// What a granted revive hides: the revive panel and its own button.
-    std::vector<pf::Ref<pf::Object>> reviveObjectsToHideOnAdShow;
     bool reviving = false; ///< The revive has been used; never cleared, so it acts once a launch.
     /// The offer's words: while the revive is still to be had, and once it has been used.
     pf::Ref<pf::Label> reviveOfferText;

@@ -38,7 +38,7 @@ pf::Routine SessionHandler::AutosaveProgress(float delay) {
 
     // The session's figures go out on every second autosave.
     if (!skipAnalytics) {
-        if (analytics && AnalyticsHandler::ServiceInitialized(world())) analytics->RecordSessionAnalytics();
+        if (AnalyticsHandler::ServiceInitialized(world())) analytics->RecordSessionAnalytics();
         skipAnalytics = true;
     } else {
         skipAnalytics = false;

@@ -10,6 +10,7 @@
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
 #include "session/hud/NotificationManager.h"
+#include "session/services/AdManager.h"
 
 namespace delvari {
 
@@ -32,13 +33,14 @@ void SessionHandler::ShowReviveOption() {
 void SessionHandler::DoRevive() {
     if (reviving) return;
     reviving = true;
-    for (auto& o : reviveObjectsToHideOnAdShow)
+    for (auto& o : adManager->reviveObjectsToHideOnAdShow)
         pf::SetShown(o, false);
     StartRoutine(StartReviveProcess());
 }
 
 pf::Routine SessionHandler::StartReviveProcess() {
     co_await pf::NextFrame();
+    adManager->ShowRewardedAd();
     // The revive is granted at once: the oxygen is already full again and the pocket is kept.
     pf::SetShown(panel_revive, false);
 }
@@ -58,11 +60,9 @@ pf::Routine SessionHandler::SessionFailed_OutOfOxygen() {
     co_await pf::NextFrame();
 
     (void)classState;
-    if (coinHandler) {
-        const int lost = coinHandler->pocketCoins();
-        coinHandler->SetPocketCoins(0);
-        DiveEvents::OnPocketLost(lost);
-    }
+    const int lost = coinHandler->pocketCoins();
+    coinHandler->SetPocketCoins(0);
+    DiveEvents::OnPocketLost(lost);
     co_await pf::WaitUntil([this] { return !SaveInProgress(); });
     fileAccess->SaveStuff();
     co_await pf::NextFrame();

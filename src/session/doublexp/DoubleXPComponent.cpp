@@ -28,12 +28,12 @@ void DoubleXPComponent::Update() {
     GateButtons();
     ShowBonus(doubleXP_activated);
     if (!doubleXP_activated) {
-        if (doubleXP_ShopUIText && ShopShown())
+        if (ShopShown())
             doubleXP_ShopUIText->SetText("DOUBLE XP\nfor the next " +
                                          std::to_string(std::lround(doubleXP_time_length)) + "sec.");
         return;
     }
-    if (doubleXP_ShopUIText && ShopShown()) doubleXP_ShopUIText->SetText("DOUBLE XP Active");
+    if (ShopShown()) doubleXP_ShopUIText->SetText("DOUBLE XP Active");
     RunClock();
 }
 
@@ -41,7 +41,7 @@ void DoubleXPComponent::GateButtons() {
     const bool tutorialDone = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep;
     pf::SetShown(comeBackLater, !tutorialDone);
     if (!tutorialDone) {
-        if (images) pf::SetShown(images->parent(), false);
+        pf::SetShown(images->parent(), false);
         doubleXpButton_store->interactable = false;
         return;
     }
@@ -50,17 +50,16 @@ void DoubleXPComponent::GateButtons() {
 }
 
 void DoubleXPComponent::ShowBonus(bool on) {
-    if (images) pf::SetShown(images->parent(), on);
+    pf::SetShown(images->parent(), on);
     pf::SetShown(doubleXPIndicator_levelsBar, on);
-    if (timeText) pf::SetShown(&timeText->object(), on);
+    pf::SetShown(&timeText->object(), on);
     pf::SetShown(activatedImage_background, on);
     rectTransform_images->anchoredPosition = on ? imagesWhenOn : imagesWhenOff;
 }
 
-bool DoubleXPComponent::ShopShown() const { return menuScreen && pf::Shown(menuScreen->panel_Shop); }
+bool DoubleXPComponent::ShopShown() const { return pf::Shown(menuScreen->panel_Shop); }
 
 bool DoubleXPComponent::ClockStands() const {
-    if (!menuScreen) return false;
     return menuScreen->MenuActive() || pf::Shown(menuScreen->panel_dailyStreaks) ||
            pf::Shown(menuScreen->panel_treasureStarted) || pf::Shown(menuScreen->panel_treasureFound);
 }
@@ -76,8 +75,6 @@ void DoubleXPComponent::RunClock() {
 
 void DoubleXP_Indicator_Distance::Start() { rect_ = object().Get<pf::RectTransform>(); }
 
-void DoubleXP_Indicator_Distance::Update() {
-    if (rect_) rect_->anchoredPosition = place;
-}
+void DoubleXP_Indicator_Distance::Update() { rect_->anchoredPosition = place; }
 
 } // namespace delvari

@@ -55,8 +55,7 @@ void LevelHandler::SetPlayerLevel(int level) {
 
 void LevelHandler::AddXP(int xpToAdd) {
     xp = CoinHandler::Saturate(static_cast<long long>(xp) + xpToAdd);
-    if (auto* stats = StatisticsHandler::Find(world()))
-        StatisticsHandler::Add(stats->stats_totalXPCollected, xpToAdd);
+    StatisticsHandler::Add(stats->stats_totalXPCollected, xpToAdd);
     shouldFillProgressBar = true;
 }
 
@@ -84,10 +83,9 @@ void LevelHandler::LevelUp() {
     xp -= xpForNextLevel;
     SetPlayerLevel(CoinHandler::Saturate(static_cast<long long>(_playerLevel) + 1));
     // The level reached, not the one left.
-    if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordPlayerLevel();
+    if (AnalyticsHandler::ServiceInitialized(world())) analytics->RecordPlayerLevel();
     xpForNextLevel = NextRequirement(xpForNextLevel, _playerLevel);
-    if (auto* caves = world().FindComponent<ConfirmationHandler_caveUnlock>())
-        caves->CheckIfNewCaveCanBeBought();
+    caveUnlock->CheckIfNewCaveCanBeBought();
     // Several level-ups in one gain show one panel, for the last level reached.
     if (xp >= xpForNextLevel) return;
     levelUp_Panel_levelDescr->SetText(LevelTitle(_playerLevel));
@@ -110,7 +108,7 @@ pf::Routine LevelHandler::ActivateLevelUpScreen() {
     if (pickMover->UIPanel) pickMover->UIPanel->SetActive(false);
     levelUp_Panel->SetActive(true);
     // The panel's animation ends by shrinking the trophy away.
-    co_await pf::WaitUntil([this] { return !trophy || trophy->localScale.x == 0; });
+    co_await pf::WaitUntil([this] { return trophy->localScale.x == 0; });
     levelUp_Panel->SetActive(false);
     trophy->localScale.x = trophy->localScale.y = trophyRestScale;
     inGameMusic_audioSource->SetPaused(false);
@@ -118,12 +116,12 @@ pf::Routine LevelHandler::ActivateLevelUpScreen() {
 }
 
 void LevelHandler::ShowWaitingGemSummary() {
-    if (!gemDetector || !gemDetector->hasToShowGemSummary) return;
+    if (!gemDetector->hasToShowGemSummary) return;
     if (pf::ShownSelf(levelUp_Panel) || waitingToShowLevelUpScreen) return;
     const auto* menus = menuDetector.get();
     const bool covered =
         menus && (pf::ShownSelf(menus->panel_treasureStarted) || pf::ShownSelf(menus->panel_dailyStreaks));
-    if (!covered && gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(true);
+    if (!covered) gemDetector->gem_Summary->SetActive(true);
     StartRoutine(DeactivateGemSummaryAfterShowing());
     gemDetector->hasToShowGemSummary = false;
 }
@@ -131,12 +129,10 @@ void LevelHandler::ShowWaitingGemSummary() {
 pf::Routine LevelHandler::DeactivateGemSummaryAfterShowing() {
     // The summary's own animation brings it back to where it started.
     co_await pf::WaitUntil([this] {
-        auto* detector = gemDetector.get();
-        auto* summary = detector ? detector->gem_Summary.get() : nullptr;
-        return !summary || (!detector->hasToShowGemSummary &&
-                            summary->localPosition.x == detector->gem_summary_defaultXPos);
+        return !gemDetector->hasToShowGemSummary &&
+               gemDetector->gem_Summary->localPosition.x == gemDetector->gem_summary_defaultXPos;
     });
-    if (gemDetector->gem_Summary) gemDetector->gem_Summary->SetActive(false);
+    gemDetector->gem_Summary->SetActive(false);
 }
 
 } // namespace delvari

@@ -12,9 +12,12 @@ class Slider;
 
 namespace delvari {
 
+class AnalyticsHandler;
+class ConfirmationHandler_caveUnlock;
 class GemDetector;
 class MenuScreenActivationDetector;
 class PickaxeMover;
+class StatisticsHandler;
 class UITextUpdater;
 
 /// The player's experience and level: the bar that fills smoothly toward the current share, the level-up
@@ -22,8 +25,9 @@ class UITextUpdater;
 /// Experience, its requirement and the level stop at the largest int and never wrap.
 class LevelHandler : public pf::Component {
 public:
-    PF_NEEDS(gemDetector, textUpdater, menuDetector, pickMover, progressBar, levelUp_Panel, trophy,
-             levelUp_Panel_levelDescr, levelUp_Panel_levelAmount, inGameMusic_audioSource)
+    PF_NEEDS(gemDetector, textUpdater, menuDetector, pickMover, caveUnlock, analytics, stats, progressBar,
+             levelUp_Panel, trophy, levelUp_Panel_levelDescr, levelUp_Panel_levelAmount,
+             inGameMusic_audioSource)
     static constexpr int titledLevels = 60;
     static const std::array<std::string, titledLevels> levelNames; ///< Titles by level - 1.
     static constexpr const char* untitledLevelName = "WOWW!";      ///< The title above the last one.
@@ -32,7 +36,10 @@ public:
     pf::Ref<UITextUpdater> textUpdater;
     pf::Ref<MenuScreenActivationDetector> menuDetector;
     pf::Ref<PickaxeMover> pickMover; ///< Its control panel is hidden while the level-up panel shows.
-    pf::Ref<pf::Slider> progressBar; ///< 0..1.
+    pf::Ref<ConfirmationHandler_caveUnlock> caveUnlock; ///< A new level may make the next cave affordable.
+    pf::Ref<AnalyticsHandler> analytics;                ///< Told of every level reached.
+    pf::Ref<StatisticsHandler> stats;                   ///< Counts the experience gained.
+    pf::Ref<pf::Slider> progressBar;                    ///< 0..1.
     pf::Ref<pf::Object> levelUp_Panel, trophy;
     pf::Ref<pf::Label> levelUp_Panel_levelDescr, levelUp_Panel_levelAmount;
     pf::Ref<pf::AudioSource> inGameMusic_audioSource; ///< Goes on where it was as the panel ends.

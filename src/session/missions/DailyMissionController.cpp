@@ -101,8 +101,7 @@ void DailyMissionController::UpdateMissions() {
             const int reward = m.GetMissionReward(slot);
             log().Info("Mission '{0}' Completed! Coins rewarded: {1}", title, reward);
             StatisticsHandler::Add(StatisticsHandler::stats_missions_amountCompleted, 1);
-            if (missionComplete)
-                missionComplete->RewardAndAnimateCoins_MissionCompleted(title, description, reward);
+            missionComplete->RewardAndAnimateCoins_MissionCompleted(title, description, reward);
         }
     const pf::WallTime now = world().clock().Now();
     if (!m.ResetDue(now)) return;

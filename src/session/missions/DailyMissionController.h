@@ -23,7 +23,8 @@ class StatisticsHandler;
 /// a new set at local midnight and keeps the missions panel's texts.
 class DailyMissionController : public pf::Component {
 public:
-    PF_NEEDS(missionTimeLeftTexts, menuDetector, caveHandler, levelHandler, missionComplete, notify_missions)
+    PF_NEEDS(missionTimeLeftTexts, menuDetector, caveHandler, levelHandler, stats, missionComplete,
+             notify_missions)
     static constexpr const char* tag = "missionController";
     /// The scene's controller, found by its tag; null when there is none.
     static DailyMissionController* Find(const pf::World& world);
@@ -36,12 +37,14 @@ public:
     pf::Ref<MenuScreenActivationDetector> menuDetector;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<LevelHandler> levelHandler;
+    pf::Ref<StatisticsHandler> stats; ///< Its pickaxe hits and mining time, which some missions count.
     pf::Ref<MissionCompleted_RewardCoins> missionComplete;
     pf::Ref<pf::Object> notify_missions; ///< The marker of a new day's missions.
 
     bool canRefreshMission = false;
     bool initializedMissions = false;
 
+    /// The day's missions; null until the controller has started.
     DailyMissionManager* missionManager() const { return manager_.get(); }
 
     /// Builds the pool around one of the caves open to the player, by cave number, and draws the day's
@@ -63,14 +66,14 @@ private:
     bool MenuOpen() const;
     bool LoadingShown() const;
     void FollowSession();
-    void FollowHits(const StatisticsHandler* stats);
+    void FollowHits();
     void FollowLevel();
     void UpdateMissions();
     void UpdateTexts();
     void WriteSlot(int index);
 
-    std::unique_ptr<DailyMissionManager> manager_;
-    int seenHits_ = -1, seenLevel_ = -1; ///< What the statistics and the level said last frame.
+    std::unique_ptr<DailyMissionManager> manager_; ///< Made at start, with the clock of that moment.
+    int seenHits_ = -1, seenLevel_ = -1;           ///< What the statistics and the level said last frame.
 };
 
 } // namespace delvari

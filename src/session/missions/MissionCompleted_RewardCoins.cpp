@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* flyingCoinTag = "tweenedCoin";
 
-void Write(const pf::Ref<pf::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+void Write(const pf::Ref<pf::Label>& label, std::string text) { label->SetText(std::move(text)); }
 
 } // namespace
 
@@ -64,14 +62,13 @@ void MissionCompleted_RewardCoins::FinishShowingMissionCompletedScreen() {
 
 bool MissionCompleted_RewardCoins::BannerIn() const {
     // A banner closed early still lets its rewards fly.
-    if (!currentlyShowingMissionCompletePanel || !missionComplete_animatingPanel) return true;
+    if (!currentlyShowingMissionCompletePanel) return true;
     return missionComplete_animatingPanel->localPosition.x >= shownX;
 }
 
 bool MissionCompleted_RewardCoins::CoinsInFlight() const { return world().FindWithTag(flyingCoinTag); }
 
 pf::Vec3 MissionCompleted_RewardCoins::CoinStart() const {
-    if (!whereToSpawnCoins || !camera) return pf::Vec3(0);
     auto* canvas = pf::Canvas::Above(whereToSpawnCoins->object());
     if (!canvas) return pf::Vec3(0);
     pf::Vec3 at = camera->ScreenToWorld(canvas->CanvasToScreen(whereToSpawnCoins->CanvasRect().center()));

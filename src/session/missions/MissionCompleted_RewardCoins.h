@@ -20,7 +20,9 @@ class GemDetector;
 /// Every reward flies in as a coin of its own, exactly once, whoever closes the banner.
 class MissionCompleted_RewardCoins : public pf::Component {
 public:
-    PF_NEEDS(gemDetector, missionCompletePanel, missionComplete_animatingPanel, whereToSpawnCoins, camera)
+    PF_NEEDS(gemDetector, missionCompletePanel, missionComplete_animatingPanel,
+             missionCompletePanel_RewardText, missionCompletePanel_TitleText, missionCompletePanel_DescText,
+             whereToSpawnCoins, camera)
     pf::Ref<GemDetector> gemDetector;
     pf::Ref<pf::Object> missionCompletePanel;           ///< The banner.
     pf::Ref<pf::Object> missionComplete_animatingPanel; ///< Its sliding part.

@@ -15,18 +15,16 @@ constexpr int firstCountedLevel = 5; ///< Level-ups below it are too quick to co
 } // namespace
 
 void DailyMissionController::FollowSession() {
-    const StatisticsHandler* stats = StatisticsHandler::Find(world());
-    FollowHits(stats);
+    FollowHits();
     FollowLevel();
     if (MenuOpen() || LoadingShown()) return;
     auto& m = *manager_;
-    if (stats) m.mission_totalTimeMining_session = std::max(0.0f, stats->stats_totalTimeMining_session);
+    m.mission_totalTimeMining_session = std::max(0.0f, stats->stats_totalTimeMining_session);
     if (caveHandler->currentCave == m.randomCaveIndex)
         m.mission_timePlayedInSpecCave_session += world().time.deltaTime;
 }
 
-void DailyMissionController::FollowHits(const StatisticsHandler* stats) {
-    if (!stats) return;
+void DailyMissionController::FollowHits() {
     const int hits = stats->stats_totalPickaxeHits;
     // What a restore writes behind the loading screen was not mined now.
     if (seenHits_ >= 0 && hits > seenHits_ && !LoadingShown())

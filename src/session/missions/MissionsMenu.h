@@ -10,9 +10,7 @@ public:
     pf::Ref<pf::Object> notify_missions; ///< Seen once the panel opens.
 
 protected:
-    void Opened() override {
-        if (notify_missions) notify_missions->SetActive(false);
-    }
+    void Opened() override { notify_missions->SetActive(false); }
 };
 
 } // namespace delvari

@@ -16,11 +16,10 @@ constexpr pf::Color silhouette{0, 0, 0, 1};
 } // namespace
 
 void MuseumItemUpdater::Start() {
-    museumHandler = MuseumManager::Find(world());
     FindChildren();
-    if (imageComponent) initialColor = imageComponent->color;
+    initialColor = imageComponent->color;
     if (imageComponent_extraImage) initialColor_extraImage = imageComponent_extraImage->color;
-    itemCount_ = museumHandler ? museumHandler->CountOf(object().name) : 0;
+    itemCount_ = museumHandler->CountOf(object().name);
     if (itemCount_ > 0)
         ShowFound();
     else
@@ -69,14 +68,14 @@ void MuseumItemUpdater::DeactivateChildObjects() {
 
 void MuseumItemUpdater::ShowFound() {
     ActivateChildObjects();
-    if (imageComponent) imageComponent->color = initialColor;
+    imageComponent->color = initialColor;
     if (imageComponent_extraImage) imageComponent_extraImage->color = initialColor_extraImage;
-    if (amountText) amountText->SetText(std::to_string(itemCount_));
+    amountText->SetText(std::to_string(itemCount_));
 }
 
 void MuseumItemUpdater::ShowNotFound() {
     DeactivateChildObjects();
-    if (imageComponent) imageComponent->color = silhouette;
+    imageComponent->color = silhouette;
     if (imageComponent_extraImage) imageComponent_extraImage->color = silhouette;
 }
 

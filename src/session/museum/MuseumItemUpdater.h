@@ -23,6 +23,9 @@ public:
     int itemCount() const { return itemCount_; }
     bool found() const;
 
+    PF_NEEDS(museumHandler)
+    pf::Ref<MuseumManager> museumHandler; ///< Its counts; set by the museum as it builds the tile.
+
     void Start() override;
 
 private:
@@ -32,11 +35,11 @@ private:
     void ShowFound();
     void ShowNotFound();
 
-    pf::Ref<MuseumManager> museumHandler;
     pf::Ref<pf::Object> textChild, sliderChild, signAmountChild, amountChild, rarityTextChild, signSlider,
         questionMark, extraImage;
     pf::Ref<pf::Label> amountText;
-    pf::Ref<pf::Image> imageComponent, imageComponent_extraImage;
+    pf::Ref<pf::Image> imageComponent;
+    pf::Ref<pf::Image> imageComponent_extraImage; ///< Only on a tile with an "ExtraImage" child.
     int itemCount_ = 0;
     pf::Color initialColor, initialColor_extraImage;
 };

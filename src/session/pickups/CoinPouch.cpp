@@ -7,7 +7,6 @@
 namespace delvari {
 
 void CoinPouch::LateUpdate() {
-    if (!target || !camera) return;
     auto* canvas = pf::Canvas::Above(target->object());
     if (!canvas) return;
     const pf::Vec2 screen = canvas->CanvasToScreen(target->CanvasRect().center());

@@ -11,6 +11,7 @@ namespace delvari {
 /// Keeps a point of the world on an element of the interface, so that flying coins can aim at it.
 class CoinPouch : public pf::Component {
 public:
+    PF_NEEDS(target, camera)
     pf::Ref<pf::RectTransform> target;
     pf::Ref<pf::Camera> camera;
 

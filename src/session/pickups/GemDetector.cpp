@@ -44,11 +44,11 @@ constexpr int summaryStep = 10; ///< The tutorial step from which gems give expe
 
 void GemDetector::Start() {
     (void)classState;
-    if (gem_Summary) gem_summary_defaultXPos = gem_Summary->localPosition.x;
+    gem_summary_defaultXPos = gem_Summary->localPosition.x;
 }
 
 bool GemDetector::LoadingScreenShown() const {
-    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
+    return fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
 }
 
 void GemDetector::OnTriggerEnter(pf::Collider& other) {
@@ -64,57 +64,49 @@ void GemDetector::OnTriggerEnter(pf::Collider& other) {
 void GemDetector::CollectGem(pf::Object& gem) {
     auto& worth = *gem.Get<GemValueContainer>();
     // Before the pickup changes anything, so that a save it starts never holds half a gem.
-    if (sessionHandler) sessionHandler->AutosaveAfterGemPickup();
+    sessionHandler->AutosaveAfterGemPickup();
     finishedAnimatingTweenedPocketCoins = false;
-    if (gem_Summary) gem_Summary->SetActive(false);
-    if (gem_summary_title) gem_summary_title->SetText(gem.name);
+    gem_Summary->SetActive(false);
+    gem_summary_title->SetText(gem.name);
     const bool tutorialPassed = TutorialHandler::tut_currentStep >= summaryStep;
-    auto* missions = DailyMissionController::Find(world());
     if (tutorialPassed) {
         ShowSummary(gem);
-        if (missions) missions->RareGemCollected(worth._rarityPool);
+        missions->RareGemCollected(worth._rarityPool);
     }
-    if (levelHandler) levelHandler->gemFoundAnimationOver = false;
+    levelHandler->gemFoundAnimationOver = false;
     if (tutorialPassed) GiveExperience(worth._rarityPool);
     TutorialHandler::CountGem();
     if (auto* animation = gem.Get<GemFoundAnimation>()) animation->Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem.position(), static_cast<float>(worth._value), 0, 0, false));
-    if (missions) missions->GemCollected(worth._value);
+    missions->GemCollected(worth._value);
     worth._value = GemValueContainer::collectedValue;
     MarkRecordCollected(gem);
     if (auto* player = gem.Find("AudioPlayer"))
         if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
     OnGemFound(gem.name);
-    if (auto* stats = StatisticsHandler::Find(world())) {
-        stats->stats_totalGemsCollected += 1;
-        if (stats->stats_totalGemsCollected == gemsBeforeSecuringLesson) ShowSecuringLesson();
-    }
-    if (auto* analytics = AnalyticsHandler::Recording(world())) analytics->RecordGemCollection();
-    if (auto* museum = MuseumManager::Find(world())) museum->CountItem(gem.name);
+    stats->stats_totalGemsCollected += 1;
+    if (stats->stats_totalGemsCollected == gemsBeforeSecuringLesson) ShowSecuringLesson();
+    if (AnalyticsHandler::ServiceInitialized(world())) analytics->RecordGemCollection();
+    museum->CountItem(gem.name);
 }
 
-void GemDetector::ShowSecuringLesson() {
-    auto* menus = tutHandler ? tutHandler->menuScreen.get() : nullptr;
-    if (menus && menus->panel_howToSecureCoins) menus->panel_howToSecureCoins->SetActive(true);
-}
+void GemDetector::ShowSecuringLesson() { tutHandler->menuScreen->panel_howToSecureCoins->SetActive(true); }
 
 void GemDetector::ShowSummary(const pf::Object& gem) {
     const auto& worth = *gem.Get<GemValueContainer>();
-    if (gem_summary_size) gem_summary_size->SetText(std::string(GemValueContainer::SizeName(worth._size)));
-    if (gem_summary_rarity)
-        gem_summary_rarity->SetText(std::string(GemValueContainer::RarityName(worth._rarityPool)));
+    gem_summary_size->SetText(std::string(GemValueContainer::SizeName(worth._size)));
+    gem_summary_rarity->SetText(std::string(GemValueContainer::RarityName(worth._rarityPool)));
     const int shown = static_cast<int>(std::min<std::int64_t>(worth._value, std::numeric_limits<int>::max()));
-    if (gem_summary_value) gem_summary_value->SetText("+" + UITextUpdater::FormatCoinText(shown));
+    gem_summary_value->SetText("+" + UITextUpdater::FormatCoinText(shown));
     hasToShowGemSummary = true;
 }
 
 void GemDetector::GiveExperience(int rarityPool) {
-    const int doubled = doubleXp && doubleXp->doubleXP_activated ? 2 : 1;
-    if (levelHandler) levelHandler->AddXP(rarityPool * xpPerRarity * doubled);
+    const int doubled = doubleXp->doubleXP_activated ? 2 : 1;
+    levelHandler->AddXP(rarityPool * xpPerRarity * doubled);
 }
 
 void GemDetector::MarkRecordCollected(const pf::Object& gem) {
-    if (!caveHandler) return;
     // The record stays, so that a load knows the pickup was taken.
     for (auto& record : caveHandler->activeGemData_byCave)
         if (record._object == &gem) record._calculatedValue = ActiveGemData::collectedValue;

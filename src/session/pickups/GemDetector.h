@@ -12,14 +12,19 @@ class Label;
 
 namespace delvari {
 
+class AnalyticsHandler;
 class CameraMover;
 class CaveHandler;
 class CoinHandler;
+class DailyMissionController;
 class DoubleXPComponent;
 class LevelHandler;
+class MuseumManager;
 class PotionSpawner;
 class SaveFileHandler;
 class SessionHandler;
+class SettingsHandler;
+class StatisticsHandler;
 class TreasureHuntHandler;
 class TutorialHandler;
 
@@ -27,6 +32,10 @@ class TutorialHandler;
 /// gives experience and shows the gem summary.
 class GemDetector : public pf::Component {
 public:
+    PF_NEEDS(fileAccess, caveHandler, camMover, coinComponent, levelHandler, potionComponent,
+             treasureHuntHandler, doubleXp, sessionHandler, settings, tutHandler, stats, missions, museum,
+             analytics, gem_Summary, gem_summary_title, gem_summary_size, gem_summary_value,
+             gem_summary_rarity, coinPouchPosition)
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<CameraMover> camMover;
@@ -36,7 +45,12 @@ public:
     pf::Ref<TreasureHuntHandler> treasureHuntHandler;
     pf::Ref<DoubleXPComponent> doubleXp;
     pf::Ref<SessionHandler> sessionHandler; ///< Its long-due autosave starts with a gem.
+    pf::Ref<SettingsHandler> settings;      ///< Its haptics switch.
     pf::Ref<TutorialHandler> tutHandler;    ///< Its menu screen holds the panel on securing coins.
+    pf::Ref<StatisticsHandler> stats;
+    pf::Ref<DailyMissionController> missions;
+    pf::Ref<MuseumManager> museum;
+    pf::Ref<AnalyticsHandler> analytics; ///< Told of every gem taken.
 
     /// Raised with the pickup's name when a gem is collected.
     static pf::Event<const std::string&> OnGemFound;

@@ -21,7 +21,7 @@ pf::Routine GemDetector::SpawnAndAnimateCoins(pf::Vec3 collectionPoint, float va
                                               bool isCollectingFromMissionCompleted) {
     // The value is the player's from now on, though its coin lands a little later.
     const int coins = CoinHandler::CoinsOf(valueToCollect);
-    if (coinComponent) coinComponent->Owe(CoinHandler::Balance::Pocket, coins);
+    coinComponent->Owe(CoinHandler::Balance::Pocket, coins);
     return FlyOwedCoin(collectionPoint, coins, !isCollectingFromMissionCompleted);
 }
 
@@ -37,14 +37,13 @@ pf::Routine GemDetector::FlyOwedCoin(pf::Vec3 collectionPoint, int coins, bool w
                         collectionPoint.y + random().Range(-scatter, scatter),
                         random().Range(nearestZ, farthestZ)};
     // The coin travels in the pouch's frame, so it lands on the pocket text while the camera moves.
-    pf::Object* coin = world().Instantiate(coinTemplate, from, 0, pouch ? pouch->parent() : nullptr);
+    pf::Object* coin = world().Instantiate(coinTemplate, from, 0, pouch->parent());
     if (!coin) {
         log().Error("A flying coin could not be made: {} coins go straight into the pocket", coins);
-        if (coinComponent) coinComponent->Land(CoinHandler::Balance::Pocket, coins);
+        coinComponent->Land(CoinHandler::Balance::Pocket, coins);
         co_return;
     }
-    const pf::Vec3 to =
-        pouch ? pf::Vec3(pouch->localPosition.x, pouch->localPosition.y, dimensionCorrection.z) : from;
+    const pf::Vec3 to{pouch->localPosition.x, pouch->localPosition.y, dimensionCorrection.z};
     pf::Tween::Scale(*coin, pf::Vec3(grownScale), growSeconds).Ease(pf::Ease::OutQuad);
     pf::Tween::MoveLocal(*coin, to, random().Range(shortestFlight, longestFlight))
         .Delay(flightDelay)
@@ -56,17 +55,16 @@ pf::Routine GemDetector::FlyOwedCoin(pf::Vec3 collectionPoint, int coins, bool w
 
 bool GemDetector::CoinsMayFly() const {
     if (!allowedToAnimateCoins) return false;
-    if (!levelHandler) return true;
     const bool panelShown = levelHandler->levelUp_Panel && levelHandler->levelUp_Panel->activeInHierarchy();
     return !levelHandler->shouldFillProgressBar && !panelShown;
 }
 
 void GemDetector::CoinArrived(pf::Object& coin, int coins) {
     ++coinsReachedTheirDestination;
-    UiHaptic(world());
+    settings->UiHaptic();
     scaleIncrement = coinsReachedTheirDestination / totalNumberOfCoinsAcrossAllInstances;
-    if (coinComponent) coinComponent->Land(CoinHandler::Balance::Pocket, coins);
-    if (scaleIncrement >= 1 && camMover) camMover->forbidMovingCamera = false;
+    coinComponent->Land(CoinHandler::Balance::Pocket, coins);
+    if (scaleIncrement >= 1) camMover->forbidMovingCamera = false;
     world().Destroy(&coin);
 }
 

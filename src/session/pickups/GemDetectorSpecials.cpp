@@ -34,20 +34,16 @@ bool GemDetector::CollectSpecial(pf::Object& pickup) {
 
 void GemDetector::CollectPotion(pf::Object& potion) {
     StatisticsHandler::stats_potions_amountCollected += 1;
-    if (auto* missions = DailyMissionController::Find(world()))
-        if (auto* manager = missions->missionManager()) manager->mission_potionsCollected_session += 1;
+    if (auto* manager = missions->missionManager()) manager->mission_potionsCollected_session += 1;
     TakeSpecial(potion);
-    if (auto* museum = MuseumManager::Find(world())) museum->CountItem(potion.name);
-    if (!potionComponent) return;
+    museum->CountItem(potion.name);
     // A broken pickaxe is mended just enough to carry the super mode.
-    if (auto* properties = potionComponent->pickaxeProperties.get(); properties && properties->health <= 0)
-        properties->health = 1;
+    if (auto& properties = *potionComponent->pickaxeProperties; properties.health <= 0) properties.health = 1;
     potionComponent->StartSuperMode();
 }
 
 void GemDetector::CollectChest(pf::Object& chest) {
     TakeSpecial(chest);
-    if (!treasureHuntHandler) return;
     treasureHuntHandler->EndTreasureHunt();
     treasureHuntHandler->StartRoutine(treasureHuntHandler->ActivateTreasureFoundPanel(&chest, chest.name));
 }
@@ -67,8 +63,8 @@ bool GemDetector::TouchFinalGem(pf::Collider& other) {
     const auto* worth = gem ? gem->Get<GemValueContainer>() : nullptr;
     if (!worth || worth->_value <= 0 || partyStarted) return true;
     partyStarted = true;
-    if (gem_summary_rarity) gem_summary_rarity->SetText("MEGA");
-    if (gem_summary_size) gem_summary_size->SetText("MEGA");
+    gem_summary_rarity->SetText("MEGA");
+    gem_summary_size->SetText("MEGA");
     StartRoutine(StartParty(other));
     return true;
 }
@@ -83,16 +79,15 @@ pf::Routine GemDetector::StartParty(pf::Collider& other) {
     if (!gem) co_return;
     auto& worth = *gem->Get<GemValueContainer>();
     finishedAnimatingTweenedPocketCoins = false;
-    if (gem_Summary) gem_Summary->SetActive(false);
-    if (gem_summary_title) gem_summary_title->SetText(gem->name);
-    if (gem_summary_value)
-        gem_summary_value->SetText("+" + UITextUpdater::FormatCoinText(static_cast<int>(worth._value)));
+    gem_Summary->SetActive(false);
+    gem_summary_title->SetText(gem->name);
+    gem_summary_value->SetText("+" + UITextUpdater::FormatCoinText(static_cast<int>(worth._value)));
     hasToShowGemSummary = true;
-    if (levelHandler) levelHandler->gemFoundAnimationOver = false;
+    levelHandler->gemFoundAnimationOver = false;
     if (auto* animation = gem->Get<GemFoundAnimation>()) animation->Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem->position(), static_cast<float>(worth._value), 0, 0, false));
-    if (auto* missions = DailyMissionController::Find(world())) missions->GemCollected(worth._value);
-    if (auto* stats = StatisticsHandler::Find(world())) stats->stats_totalGemsCollected += 1;
+    missions->GemCollected(worth._value);
+    stats->stats_totalGemsCollected += 1;
     worth._value = GemValueContainer::collectedValue;
     MarkRecordCollected(*gem);
     OnGemFound(gem->name);

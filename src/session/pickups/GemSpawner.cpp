@@ -34,7 +34,6 @@ constexpr float loadingBarCap = 99;
 } // namespace
 
 void GemSpawner::Start() {
-    if (!mainCam) mainCam = pf::Camera::Of(stage());
     if (allSpawnableGems.empty())
         log().Error("Error: 'allSpawnableGems' list can't be empty. Please assign them in inspector");
 }
@@ -48,7 +47,7 @@ void GemSpawner::Update() {
 }
 
 void GemSpawner::RemoveFarBehind() {
-    if (!camMover || !camMover->barrier || !gemsParent) return;
+    if (!camMover->barrier) return;
     const float reach = camMover->barrier->position().x - removeBehindBarrier;
     // Gems, cluster coins and the clusters that hold them; potions and chests see to themselves.
     for (pf::Object* pickup : gemsParent->children())
@@ -57,8 +56,7 @@ void GemSpawner::RemoveFarBehind() {
 }
 
 bool GemSpawner::SpawnDue() const {
-    if (!gemSpawnerSetupCompleted || !camMover) return false;
-    if (fileAccess && fileAccess->loadingSaveFile) return false;
+    if (!gemSpawnerSetupCompleted || fileAccess->loadingSaveFile) return false;
     return camMover->cameraDistance - previousSpawnDistance_byCave > distanceThresholdToSpawnNewGem &&
            camMover->movingCameraRight;
 }
@@ -68,7 +66,7 @@ void GemSpawner::GemSpawnerSetup() {
     allStartingNodes.clear();
     if (!world().FindWithTag("startingNode"))
         log().Error("Error: please add gameobjects with tag 'startingNode' in inspector");
-    if (caveHandler && !caveHandler->activeGemData_byCave.empty()) {
+    if (!caveHandler->activeGemData_byCave.empty()) {
         StartRoutine(LoadAllPrevGems());
         return;
     }
@@ -76,7 +74,7 @@ void GemSpawner::GemSpawnerSetup() {
 }
 
 bool GemSpawner::LoadingScreenShown() const {
-    return fileAccess && fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
+    return fileAccess->loadingScreen && fileAccess->loadingScreen->activeInHierarchy();
 }
 
 void GemSpawner::StartGemSpawningProcess() {
@@ -93,8 +91,7 @@ void GemSpawner::GatherStartingNodes() {
 pf::Routine GemSpawner::LoadAllPrevGems() {
     // Pickups placed ahead meanwhile are recorded after these and are already in the scene.
     const std::size_t count = caveHandler->activeGemData_byCave.size();
-    for (std::size_t i = 0; caveHandler && i < std::min(count, caveHandler->activeGemData_byCave.size());
-         ++i) {
+    for (std::size_t i = 0; i < std::min(count, caveHandler->activeGemData_byCave.size()); ++i) {
         ActiveGemData& record = caveHandler->activeGemData_byCave[i];
         if (record.collected()) continue;
         if (!Restorable(record._name)) continue;
@@ -123,7 +120,7 @@ void GemSpawner::SpawnFirstGems() {
         PlaceGem(choice, DecideGemSize(true), node->position(), true);
     }
     // The last cave holds the final gem.
-    if (caveHandler && caveHandler->currentCave == caveHandler->totalCaves - 1) SpawnFinalGem();
+    if (caveHandler->currentCave == caveHandler->totalCaves - 1) SpawnFinalGem();
 }
 
 void GemSpawner::SpawnFinalGem() {
@@ -134,8 +131,7 @@ void GemSpawner::SpawnFinalGem() {
         worth->_value = static_cast<std::int64_t>(finalGemValue);
     }
     Record(*gem, false);
-    if (auto* stats = StatisticsHandler::Find(world()))
-        stats->GemSpawned(static_cast<long long>(finalGemValue));
+    stats->GemSpawned(static_cast<long long>(finalGemValue));
 }
 
 void GemSpawner::SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, float ySpawnPos) {
@@ -148,9 +144,9 @@ void GemSpawner::SpawnGem(Choice poolAndIndexToSpawn, float gemSizeMultiplier, f
     }
     // The flight of the camera after a load places gems too; those are not counted.
     PlaceGem(poolAndIndexToSpawn, gemSizeMultiplier, AheadOfCamera(ySpawnPos), !LoadingScreenShown());
-    if (camMover) previousSpawnDistance_byCave = camMover->cameraDistance;
+    previousSpawnDistance_byCave = camMover->cameraDistance;
     // Some caves' hazards come after so many new gems, counted in either loop.
-    if (auto* hazards = world().FindComponent<CaveEventManager>()) ++hazards->spawnCounter;
+    ++hazards->spawnCounter;
 }
 
 void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at, bool counted) {
@@ -162,8 +158,7 @@ void GemSpawner::PlaceGem(Choice choice, float size, pf::Vec3 at, bool counted) 
     Rescale(*gem, gem->localScale * size);
     if (auto* worth = gem->Get<GemValueContainer>()) worth->_size = size;
     Record(*gem, true);
-    if (auto* stats = counted ? StatisticsHandler::Find(world()) : nullptr)
-        stats->GemSpawned(gem->Get<GemValueContainer>() ? gem->Get<GemValueContainer>()->_value : 0);
+    if (counted) stats->GemSpawned(gem->Get<GemValueContainer>() ? gem->Get<GemValueContainer>()->_value : 0);
 }
 
 void GemSpawner::SpawnClusterCoins(float ySpawnPos, bool spawnTutorialClusterCoins) {
@@ -171,19 +166,16 @@ void GemSpawner::SpawnClusterCoins(float ySpawnPos, bool spawnTutorialClusterCoi
     const bool tutorial = spawnTutorialClusterCoins && clusterTemplates.size() > tutorialCluster;
     const auto pick =
         tutorial ? tutorialCluster : random().Range(0, static_cast<int>(clusterTemplates.size()));
-    const pf::Vec3 at =
-        tutorial && tutorialClusterCoinsPos ? tutorialClusterCoinsPos->position() : AheadOfCamera(ySpawnPos);
+    const pf::Vec3 at = tutorial ? tutorialClusterCoinsPos->position() : AheadOfCamera(ySpawnPos);
     pf::Object* cluster = Place(clusterTemplates[static_cast<std::size_t>(pick)], at);
     if (!cluster) return;
     // The cluster itself is not recorded: its coins come back one by one.
     for (auto* coin : cluster->children())
         Record(*coin, false);
-    if (auto* stats = StatisticsHandler::Find(world()))
-        stats->ClusterCoinsSpawned(static_cast<int>(cluster->children().size()));
+    stats->ClusterCoinsSpawned(static_cast<int>(cluster->children().size()));
 }
 
 pf::Vec3 GemSpawner::AheadOfCamera(float ySpawnPos) const {
-    if (!mainCam) return {0, 0, 0};
     pf::Vec3 at = mainCam->ViewportToWorld({aheadOfView, ySpawnPos});
     at.z = 0;
     return at;
@@ -195,7 +187,6 @@ pf::Object* GemSpawner::Place(const std::string& name, pf::Vec3 at) {
 }
 
 void GemSpawner::Record(pf::Object& pickup, bool spriteRotation) {
-    if (!caveHandler) return;
     ActiveGemData record;
     record._localScale = pickup.localScale;
     record._position = pickup.position();

@@ -13,10 +13,12 @@ class Camera;
 namespace delvari {
 
 class CameraMover;
+class CaveEventManager;
 class CaveHandler;
 class LevelHandler;
 class PickaxePropertiesHandler;
 class SaveFileHandler;
+class StatisticsHandler;
 
 /// Places the session's pickups ahead of the camera and records each of them in the current cave's list
 /// (`CaveHandler::activeGemData_byCave`); at the end of every load it brings the recorded ones back.
@@ -26,14 +28,18 @@ public:
     using Weights = std::array<int, poolCount>;
     /// A pool and a template in it; (-1, -1) when nothing can be chosen.
     using Choice = std::pair<int, int>;
+    PF_NEEDS(fileAccess, caveHandler, camMover, levelHandler, pickaxeProperties, hazards, stats, gemsParent,
+             mainCam, tutorialClusterCoinsPos)
 
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<CaveHandler> caveHandler;
     pf::Ref<CameraMover> camMover;
     pf::Ref<LevelHandler> levelHandler;
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
-    pf::Ref<pf::Object> gemsParent; ///< Every pickup is created under it.
-    pf::Ref<pf::Camera> mainCam;    ///< Taken at start.
+    pf::Ref<CaveEventManager> hazards; ///< Some caves' hazards come after so many new gems.
+    pf::Ref<StatisticsHandler> stats;  ///< Counts what is placed.
+    pf::Ref<pf::Object> gemsParent;    ///< Every pickup is created under it.
+    pf::Ref<pf::Camera> mainCam;
 
     float previousSpawnDistance_byCave = 0;    ///< Camera x when the last gem was placed ahead of it.
     std::vector<std::string> allSpawnableGems; ///< Every gem template a record may name.

@@ -44,7 +44,6 @@ void PotionSpawner::Update() {
 }
 
 bool PotionSpawner::Blocked() const {
-    if (!menuDetector) return false;
     return menuDetector->MenuActive() || pf::Shown(menuDetector->panel_dailyStreaks) ||
            pf::Shown(menuDetector->panel_treasureStarted) || pf::Shown(menuDetector->panel_treasureFound);
 }
@@ -64,14 +63,13 @@ bool PotionSpawner::RunCountdown() {
 }
 
 void PotionSpawner::ShowLook() {
-    const bool levelUp = menuDetector && pf::Shown(menuDetector->panel_LevelUp);
+    const bool levelUp = pf::Shown(menuDetector->panel_LevelUp);
     pf::SetShown(superModeLook, !levelUp);
     pf::SetShown(pickMover->dynamicHealthBar_fillArea, false);
     pf::SetShown(pickMover->dynamicHealthBar_heart, false);
 }
 
 bool PotionSpawner::AllLevelsAtMaximum() const {
-    if (!pickaxeProperties) return false;
     for (const float* level : Levels(*pickaxeProperties))
         if (*level != pickaxeProperties->maxLevel) return false;
     return true;
@@ -105,13 +103,11 @@ void PotionSpawner::StartSuperMode() {
 void PotionSpawner::ContinueSuperMode() { ShowSuperLook(true); }
 
 void PotionSpawner::EndSuperMode() {
-    if (pickaxeProperties) {
-        auto levels = Levels(*pickaxeProperties);
-        const std::array<float, 5> kept = {temp_luckLevel, temp_speedLevel, temp_strengthLevel,
-                                           temp_durabilityLevel, temp_flashlightLevel};
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            *levels[i] = kept[i];
-    }
+    auto levels = Levels(*pickaxeProperties);
+    const std::array<float, 5> kept = {temp_luckLevel, temp_speedLevel, temp_strengthLevel,
+                                       temp_durabilityLevel, temp_flashlightLevel};
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        *levels[i] = kept[i];
     ShowSuperLook(false);
     superMode = false;
 }

@@ -23,10 +23,7 @@ void AdManager::StartInitializingAds() {
 
 void AdManager::ShowPrivacyOptionsForm() { log().Info("Showing privacy options form."); }
 
-void DebugActivator::Start() {
-    if (auto* holder = world().FindWithTag(GameDebugger::tag)) debugger = holder->Get<GameDebugger>();
-    object().SetActive(false);
-}
+void DebugActivator::Start() { object().SetActive(false); }
 
 void InAppReviewManager::Awake() {
     if (Instance && Instance != this) {

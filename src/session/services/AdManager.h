@@ -17,12 +17,15 @@ class SessionHandler;
 /// start-up only marks itself done and switches off the privacy button it is given.
 class AdManager : public pf::Component {
 public:
+    PF_NEEDS(doubleXPHandler, sessionHandler, reviveObjectsToHideOnAdShow)
     static constexpr int MaxAdLoadAttempt = 3;
-    pf::Ref<DoubleXPComponent> doubleXPHandler;
-    pf::Ref<SessionHandler> sessionHandler;
+    pf::Ref<DoubleXPComponent> doubleXPHandler; ///< For the video service's reward; nothing reads it yet.
+    pf::Ref<SessionHandler> sessionHandler;     ///< For the video service's reward; nothing reads it yet.
     bool initiatedAdInitialization = false;
-    /// What the revive offer hides before it asks for a video.
+    /// What the revive offer hides before it asks for a video: the revive panel and its own button.
     std::vector<pf::Ref<pf::Object>> reviveObjectsToHideOnAdShow;
+    /// A privacy button of the session's own, which the start-up would switch off. The game has none and
+    /// leaves this empty: the settings' privacy button opens the video service's own form and stays usable.
     pf::Ref<pf::Button> _privacyButton;
 
     void StartInitializingAds();
@@ -52,13 +55,13 @@ public:
     static constexpr const char* tag = "Debug";
 };
 
-/// Finds the debugger and hides its own object: debugging aids stay out of a player's game.
+/// Holds the debugger and hides its own object: debugging aids stay out of a player's game.
 class DebugActivator : public pf::Component {
 public:
-    void Start() override;
-
-private:
+    PF_NEEDS(debugger)
     pf::Ref<GameDebugger> debugger;
+
+    void Start() override;
 };
 
 } // namespace delvari

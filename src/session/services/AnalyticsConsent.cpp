@@ -7,29 +7,16 @@
 #include "save/SaveFileHandler.h"
 
 namespace delvari {
-namespace {
 
-/// The save hub's files where there is one, so that the flag shares their disk.
-template <class Use> auto WithStorage(pf::World& world, Use use) {
-    if (auto* hub = world.FindComponent<SaveFileHandler>()) return use(hub->storage());
-    const pf::Storage own(world.dataFolder);
-    return use(own);
+bool AnalyticsConsent::Stored(const pf::Ref<SaveFileHandler>& hub) {
+    const pf::Storage& files = hub->storage();
+    return files.KeyExists(key) && files.Load<bool>(key, pf::Storage::defaultFile, false);
 }
 
-} // namespace
-
-bool AnalyticsConsent::Stored(pf::World& world) {
-    return WithStorage(world, [](const pf::Storage& s) {
-        return s.KeyExists(key) && s.Load<bool>(key, pf::Storage::defaultFile, false);
-    });
-}
-
-void AnalyticsConsent::Store(pf::World& world, bool consent) {
-    WithStorage(world, [consent](const pf::Storage& s) {
-        s.Save(key, consent);
-        s.CreateBackup(pf::Storage::defaultFile);
-        return 0;
-    });
+void AnalyticsConsent::Store(const pf::Ref<SaveFileHandler>& hub, bool consent) {
+    const pf::Storage& files = hub->storage();
+    files.Save(key, consent);
+    files.CreateBackup(pf::Storage::defaultFile);
 }
 
 pf::AnalyticsService* AnalyticsOf(pf::World& world) {

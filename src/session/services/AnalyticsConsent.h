@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Ref.h"
+
 #include <string>
 
 namespace pf {
@@ -8,14 +10,16 @@ class World;
 
 namespace delvari {
 
-/// The player's answer on analytics, kept as "AnalyticsConsent" in the save library's default file. A
-/// missing key is no consent.
+class SaveFileHandler;
+
+/// The player's answer on analytics, kept as "AnalyticsConsent" in the save library's default file among
+/// the save hub's files, so that the flag shares their disk. A missing key is no consent.
 struct AnalyticsConsent {
     static constexpr const char* key = "AnalyticsConsent";
     /// Throws `pf::StorageError` when the file cannot be read.
-    static bool Stored(pf::World& world);
+    static bool Stored(const pf::Ref<SaveFileHandler>& hub);
     /// Writes the answer, and backs the file up. Throws `pf::StorageError` when it cannot.
-    static void Store(pf::World& world, bool consent);
+    static void Store(const pf::Ref<SaveFileHandler>& hub, bool consent);
 };
 
 /// The game-services and analytics service of the device; null where there is none.

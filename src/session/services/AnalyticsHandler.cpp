@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/StorageError.h"
+#include "save/SaveFileHandler.h"
 #include "session/levels/LevelHandler.h"
 #include "session/services/AnalyticsConsent.h"
 #include "session/stats/StatisticsHandler.h"
@@ -13,10 +14,6 @@ namespace delvari {
 bool AnalyticsHandler::ServiceInitialized(pf::World& world) {
     auto* analytics = AnalyticsOf(world);
     return analytics && analytics->initialized();
-}
-
-AnalyticsHandler* AnalyticsHandler::Recording(pf::World& world) {
-    return ServiceInitialized(world) ? world.FindComponent<AnalyticsHandler>() : nullptr;
 }
 
 void AnalyticsHandler::InitializeAnalytics() {
@@ -33,7 +30,7 @@ void AnalyticsHandler::InitializeAnalytics() {
         // Only a player who said yes is counted; a read failure counts as no.
         bool consent = false;
         try {
-            consent = AnalyticsConsent::Stored(self->world());
+            consent = AnalyticsConsent::Stored(self->fileAccess);
         } catch (const pf::StorageError& failure) {
             log.Warning("Failed to load consent: {}", failure.what());
         }
@@ -67,27 +64,24 @@ void AnalyticsHandler::RecordAvgSessionLength() {
 }
 
 void AnalyticsHandler::RecordTotalSpawnedGemsPerMinute() {
-    if (stats)
-        Record("TotalSpawnedGemsPerMinute", "spawnedGemsPerMinute", stats->stats_overallGemSpawnSpeed, false);
+    Record("TotalSpawnedGemsPerMinute", "spawnedGemsPerMinute", stats->stats_overallGemSpawnSpeed, false);
 }
 
 void AnalyticsHandler::RecordTotalCollectedGemsPerMinute() {
-    if (stats)
-        Record("TotalCollectedGemsPerMinute", "collectedGemsPerMinute",
-               stats->stats_overallGemCollectionSpeed, false);
+    Record("TotalCollectedGemsPerMinute", "collectedGemsPerMinute", stats->stats_overallGemCollectionSpeed,
+           false);
 }
 
 void AnalyticsHandler::RecordTotalCollectedCoins() {
-    if (stats) Record("TotalCollectedCoins", "total_coins_collected", stats->stats_totalCoinsCollected, true);
+    Record("TotalCollectedCoins", "total_coins_collected", stats->stats_totalCoinsCollected, true);
 }
 
 void AnalyticsHandler::RecordPlayerLevel() {
-    if (stats && stats->levelHandler)
-        Record("PlayerLevel", "current_player_level", stats->levelHandler->playerLevel(), true);
+    Record("PlayerLevel", "current_player_level", stats->levelHandler->playerLevel(), true);
 }
 
 void AnalyticsHandler::RecordGemCollection() {
-    if (stats) Record("GemCollection", "gem_collected", stats->stats_totalGemsCollected, false);
+    Record("GemCollection", "gem_collected", stats->stats_totalGemsCollected, false);
 }
 
 void AnalyticsHandler::RecordTutorial() {

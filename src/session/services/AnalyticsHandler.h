@@ -5,18 +5,19 @@
 
 namespace delvari {
 
+class SaveFileHandler;
 class StatisticsHandler;
 
 /// Starts the game services once the tutorial is over and tells them how the session goes, in seven
 /// events of one value each. Nothing is collected unless the player agreed to it.
 class AnalyticsHandler : public pf::Component {
 public:
+    PF_NEEDS(stats, fileAccess)
     pf::Ref<StatisticsHandler> stats;
+    pf::Ref<SaveFileHandler> fileAccess; ///< Its files hold the player's answer on analytics.
 
     /// Whether the service reports itself started; the callers record only then.
     static bool ServiceInitialized(pf::World& world);
-    /// The scene's handler while the service reports itself started; null otherwise.
-    static AnalyticsHandler* Recording(pf::World& world);
 
     /// Starts the services; the data collection only with the player's stored consent.
     void InitializeAnalytics();

@@ -14,20 +14,17 @@
 
 namespace delvari {
 
-void UiHaptic(pf::World& world) {
-    if (auto* settings = world.FindComponent<SettingsHandler>(); settings && settings->setting_vibrations_UI)
-        LightHaptic(world);
+void SettingsHandler::UiHaptic() const {
+    if (setting_vibrations_UI) LightHaptic(world());
 }
 
-void MiningHaptic(pf::World& world) {
-    if (auto* settings = world.FindComponent<SettingsHandler>();
-        settings && settings->setting_vibrations_Mining)
-        LightHaptic(world);
+void SettingsHandler::MiningHaptic() const {
+    if (setting_vibrations_Mining) LightHaptic(world());
 }
 
 void SettingsHandler::ShowSwitch(const pf::Ref<pf::Object>& on, const pf::Ref<pf::Object>& off, bool value) {
-    if (on) on->SetActive(value);
-    if (off) off->SetActive(!value);
+    on->SetActive(value);
+    off->SetActive(!value);
 }
 
 void SettingsHandler::ApplyCameraShake() { cameraShaker->SetEnabled(setting_cameraShake); }
@@ -60,10 +57,8 @@ void SettingsHandler::ToggleVibrationsUI() {
 void SettingsHandler::ToggleShowTools() {
     setting_showTools = !setting_showTools;
     ShowSwitch(checkbox_on_showTools, checkbox_off_showTools, setting_showTools);
-    if (toolsComponent) {
-        toolsComponent->setting_showTools = setting_showTools;
-        toolsComponent->UpdateToolUI();
-    }
+    toolsComponent->setting_showTools = setting_showTools;
+    toolsComponent->UpdateToolUI();
 }
 
 void SettingsHandler::ToggleAutosave() {
@@ -71,23 +66,19 @@ void SettingsHandler::ToggleAutosave() {
     ShowSwitch(checkbox_on_autosave, checkbox_off_autosave, setting_autosave);
 }
 
-void SettingsHandler::ManualSave() {
-    if (sessionHandler) StartRoutine(sessionHandler->ManualSaveProgress());
-}
+void SettingsHandler::ManualSave() { StartRoutine(sessionHandler->ManualSaveProgress()); }
 
 void SettingsHandler::PressedDebugInfoButton() {
     if (++pressedDebugInfoTimes < debugCopyPresses) return;
     pressedDebugInfoTimes = 0;
     auto* services = pf::ServiceHub::Of(world());
-    if (services && services->clipboard && stats->debugStatsText)
-        services->clipboard->SetText(stats->debugStatsText->text());
+    if (services && services->clipboard) services->clipboard->SetText(stats->debugStatsText->text());
 }
 
 void SettingsHandler::Update() {
     const bool active = tntComponent->tntIsActive;
     removeTNT_Button->interactable = active;
-    if (removeTNT_text)
-        removeTNT_text->SetText(active ? "Remove active TNT (full refund)" : "No active TNT found");
+    removeTNT_text->SetText(active ? "Remove active TNT (full refund)" : "No active TNT found");
 }
 
 } // namespace delvari

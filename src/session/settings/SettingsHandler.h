@@ -58,16 +58,15 @@ public:
     /// Shows one switch's pair of pictures.
     static void ShowSwitch(const pf::Ref<pf::Object>& on, const pf::Ref<pf::Object>& off, bool value);
     void ApplyCameraShake();
+    /// A light tap for an interface moment (a landing coin), when the interface haptics are on.
+    void UiHaptic() const;
+    /// A light tap for a mining moment (a placement cancelled, a blast), when the mining haptics are on.
+    void MiningHaptic() const;
 
     void Update() override;
 
 private:
     int pressedDebugInfoTimes = 0;
 };
-
-/// A light tap for an interface moment (a landing coin), when the interface haptics are on.
-void UiHaptic(pf::World& world);
-/// A light tap for a mining moment (a placement cancelled, a blast), when the mining haptics are on.
-void MiningHaptic(pf::World& world);
 
 } // namespace delvari

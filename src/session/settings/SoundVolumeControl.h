@@ -9,10 +9,9 @@ class AudioSource;
 
 namespace delvari {
 
-class SoundMusicHandler;
-
 /// Sets the volume of every audio source of its object from the game's volumes, louder by `amplifier`
-/// where `amplifiedSound` is set.
+/// where `amplifiedSound` is set. The game's volumes reach the sources through the engine's groups, which
+/// the volumes' handler sets; a source keeps only its group and its own gain.
 class SoundVolumeControl : public pf::Component {
 public:
     bool amplifiedSound = false;
@@ -23,7 +22,6 @@ public:
     void OnEnable() override;
 
 private:
-    pf::Ref<SoundMusicHandler> _soundMusicHandler;
     std::vector<pf::Ref<pf::AudioSource>> _audioSources;
 };
 

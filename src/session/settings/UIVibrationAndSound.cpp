@@ -15,9 +15,8 @@ void UIVibrationAndSound::VibratePhone() {
 }
 
 void UIVibrationAndSound::OnEnable() {
-    pf::UiSystem::Of(world())->clickSound = [self = pf::Ref<UIVibrationAndSound>(this)] {
-        if (self) self->VibratePhone();
-    };
+    // Taken back as the component is disabled, so it never outlives it.
+    pf::UiSystem::Of(world())->clickSound = [this] { VibratePhone(); };
 }
 
 void UIVibrationAndSound::OnDisable() { pf::UiSystem::Of(world())->clickSound = nullptr; }

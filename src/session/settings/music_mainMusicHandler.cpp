@@ -12,9 +12,7 @@
 
 namespace delvari {
 
-float music_mainMusicHandler::MusicVolume() const {
-    return soundMusicHandler ? soundMusicHandler->volume_Music : 0;
-}
+float music_mainMusicHandler::MusicVolume() const { return soundMusicHandler->volume_Music; }
 
 bool music_mainMusicHandler::MenuOpen() const { return menuScreen->MenuActive(); }
 
@@ -33,10 +31,8 @@ void music_mainMusicHandler::SetLevel(pf::AudioSource& source, float level) cons
 }
 
 void music_mainMusicHandler::Start() {
-    if (auto* holder = world().FindWithTag(SoundMusicHandler::tag))
-        soundMusicHandler = holder->Get<SoundMusicHandler>();
     for (auto* source : {mainMusicSource.get(), menuMusicSource.get()})
-        if (source) source->SetVolume(0);
+        source->SetVolume(0);
     menuMusicSource->clip = menuMusicClip;
     // Drawn from a copy of the game's generator, so that the music leaves the game's own draws as they were.
     pf::Random draws = random();
@@ -50,8 +46,8 @@ void music_mainMusicHandler::Start() {
 }
 
 void music_mainMusicHandler::UpdateMusicVolumeFromSettings() {
-    if (mainMusicSource) SetLevel(*mainMusicSource, MusicVolume());
-    if (menuMusicSource) SetLevel(*menuMusicSource, 2 * MusicVolume());
+    SetLevel(*mainMusicSource, MusicVolume());
+    SetLevel(*menuMusicSource, 2 * MusicVolume());
 }
 
 pf::Routine music_mainMusicHandler::FadeToVolume(pf::Ref<pf::AudioSource> source, float target,
@@ -84,7 +80,7 @@ void music_mainMusicHandler::Switch(float mainTarget, float menuTarget) {
 void music_mainMusicHandler::Update() {
     if (LoadingShows()) {
         for (auto* source : {mainMusicSource.get(), menuMusicSource.get()})
-            if (source) source->SetPaused(true);
+            source->SetPaused(true);
         return;
     }
     const bool menu = MenuOpen();
@@ -96,18 +92,18 @@ void music_mainMusicHandler::Update() {
         isMenuMusicPlaying = false;
         return;
     }
-    if (!menu && mainMusicSource && !mainMusicSource->isPlaying() && !startedPlayingMainMusic) {
+    if (!menu && !mainMusicSource->isPlaying() && !startedPlayingMainMusic) {
         PlayNextTrack();
         startedPlayingMainMusic = true;
     }
-    if (menu && menuMusicSource && !menuMusicSource->isPlaying() && !startedPlayingMenuMusic) {
+    if (menu && !menuMusicSource->isPlaying() && !startedPlayingMenuMusic) {
         menuMusicSource->Play();
         startedPlayingMenuMusic = true;
     }
 }
 
 void music_mainMusicHandler::PlayNextTrack() {
-    if (!mainMusicSource || musicTracks.empty()) return;
+    if (musicTracks.empty()) return;
     const auto index = static_cast<std::size_t>(currentTrackIndex) % musicTracks.size();
     mainMusicSource->clip = musicTracks[index];
     mainMusicSource->Play();

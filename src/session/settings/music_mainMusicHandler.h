@@ -17,7 +17,7 @@ class SoundMusicHandler;
 /// over, cross-faded, whenever a menu is open. A track's time runs only while no menu is open.
 class music_mainMusicHandler : public pf::Component {
 public:
-    PF_NEEDS(menuScreen, mainMusicSource, menuMusicSource)
+    PF_NEEDS(menuScreen, mainMusicSource, menuMusicSource, soundMusicHandler)
     static constexpr float fadeSeconds = 0.5f;
     static constexpr float trackGapSeconds = 1;
 
@@ -27,7 +27,7 @@ public:
     pf::Ref<pf::AudioSource> mainMusicSource, menuMusicSource;
     int currentTrackIndex = 0;
     bool isMenuMusicPlaying = false;
-    pf::Ref<SoundMusicHandler> soundMusicHandler;
+    pf::Ref<SoundMusicHandler> soundMusicHandler; ///< Its music volume; built after the loops.
     bool startedPlayingMenuMusic = false, startedPlayingMainMusic = false;
 
     /// Main music at the music volume, the menu loop at twice it.

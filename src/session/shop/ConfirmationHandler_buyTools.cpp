@@ -11,9 +11,8 @@ namespace delvari {
 
 void ConfirmationHandler_buyTools::InitializeConfirmationScreen(const std::string& toolName) {
     const int price = toolComponent->GetToolPrice(toolName);
-    if (!coinComponent || coinComponent->coins() < price) {
-        if (notifications)
-            notifications->ShowNotification("Text", "Not enough coins", std::nullopt, notEnoughSeconds);
+    if (coinComponent->coins() < price) {
+        notifications->ShowNotification("Text", "Not enough coins", std::nullopt, notEnoughSeconds);
         return;
     }
     toolToBuy = toolName;

@@ -7,11 +7,11 @@
 namespace delvari {
 
 void SkinsButton_UI::Update() {
-    const bool tntAbout = tntComponent && (tntComponent->placingTNT || tntComponent->active_TNT);
+    const bool tntAbout = tntComponent->placingTNT || tntComponent->active_TNT;
     const bool shown = TutorialHandler::tut_currentStep >= TutorialHandler::finishedStep && !tntAbout &&
-                       !(fileAccess && fileAccess->SaveInProgress());
+                       !fileAccess->SaveInProgress();
     for (auto* button : {&skinsButton_UI, &tntButton_UI, &classicButton_UI})
-        if (*button) (*button)->SetActive(shown);
+        (*button)->SetActive(shown);
 }
 
 } // namespace delvari

@@ -10,7 +10,7 @@ class TNTHandler;
 /// running.
 class SkinsButton_UI : public pf::Component {
 public:
-    PF_NEEDS(tntComponent, skinsButton_UI, tntButton_UI, classicButton_UI)
+    PF_NEEDS(tntComponent, fileAccess, skinsButton_UI, tntButton_UI, classicButton_UI)
     pf::Ref<TNTHandler> tntComponent;
     pf::Ref<SaveFileHandler> fileAccess;
     pf::Ref<pf::Object> skinsButton_UI, tntButton_UI;

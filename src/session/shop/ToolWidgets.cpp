@@ -8,13 +8,12 @@
 
 namespace delvari {
 void tools_depthUpdater::Update() {
-    if (!pickaxe || !text) return;
     const float x = pickaxe->position().x;
     text->SetText(x < 0 ? std::string("0m") : fmt::format("{:.1f}m", x));
 }
 
 void tools_hitsUpdater::Update() {
-    if (statistics && text) text->SetText(fmt::format("{} hits", statistics->stats_totalPickaxeHits));
+    text->SetText(fmt::format("{} hits", statistics->stats_totalPickaxeHits));
 }
 
 void ToolWidgetPos::Update() {

@@ -39,7 +39,7 @@ void ToolsBrain::PressedToolButton(const std::string& toolName) {
     if (!tool) return;
     if (tool->isBought)
         Equiptool(toolName);
-    else if (confirmationScreen)
+    else
         confirmationScreen->InitializeConfirmationScreen(toolName);
 }
 
@@ -53,7 +53,7 @@ void ToolsBrain::Equiptool(const std::string& toolName) {
 
 void ToolsBrain::BuyTool(const std::string& toolName) {
     Tool* tool = FindTool(toolName);
-    if (!tool || tool->isBought || !coinManager || coinManager->coins() < tool->price) return;
+    if (!tool || tool->isBought || coinManager->coins() < tool->price) return;
     coinManager->AddCoins(-tool->price);
     StatisticsHandler::Add(StatisticsHandler::stats_spentCoins_tools, tool->price);
     textUpdater->AnimateSpentCoins(tool->price);
@@ -67,26 +67,25 @@ void ToolsBrain::ConsumeTool(const std::string& toolName) {
     if (!tool) return;
     tool->isEquipped = false;
     tool->isBought = false;
-    if (toolName == fortuneBall && usingTool_8Ball && !usingTool_8Ball->activeSelf())
+    if (toolName == fortuneBall && !usingTool_8Ball->activeSelf())
         StartRoutine(
             UsingPanel(usingTool_8Ball, usingTool_8Ball_image, &PickaxeMover::blockUIMenuPanel_8Ball));
-    if (toolName == emergencyTank && usingTool_SOSO2 && !usingTool_SOSO2->activeSelf())
+    if (toolName == emergencyTank && !usingTool_SOSO2->activeSelf())
         StartRoutine(
             UsingPanel(usingTool_SOSO2, usingTool_SOSO2_image, &PickaxeMover::blockUIMenuPanel_SOSO2));
     UpdateToolUI();
 }
 
-bool ToolsBrain::GiveEmergencyOxygen(pf::World& world, float& oxygen) {
-    auto* brain = world.FindComponent<ToolsBrain>();
-    if (!brain || !brain->IsEquipped(emergencyTank)) return false;
-    brain->ConsumeTool(emergencyTank);
+bool ToolsBrain::GiveEmergencyOxygen(float& oxygen) {
+    if (!IsEquipped(emergencyTank)) return false;
+    ConsumeTool(emergencyTank);
     oxygen += emergencyOxygen;
     return true;
 }
 
 void ToolsBrain::Update() {
     // The spawner lowers its flag when the next gem has taken the fortune ball.
-    if (gemSpawner && IsEquipped(fortuneBall) && !gemSpawner->magic8BallEquipped) ConsumeTool(fortuneBall);
+    if (IsEquipped(fortuneBall) && !gemSpawner->magic8BallEquipped) ConsumeTool(fortuneBall);
 }
 
 } // namespace delvari

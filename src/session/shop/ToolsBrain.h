@@ -65,7 +65,7 @@ public:
     const Tool* FindTool(const std::string& toolName) const;
     bool IsEquipped(const std::string& toolName) const;
     /// Running out of oxygen: an equipped emergency tank is used up and gives a little back.
-    static bool GiveEmergencyOxygen(pf::World& world, float& oxygen);
+    bool GiveEmergencyOxygen(float& oxygen);
 
     void Start() override { UpdateToolUI(); }
     void Update() override;

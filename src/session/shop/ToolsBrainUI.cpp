@@ -41,17 +41,15 @@ void ToolsBrain::UpdateToolUI() {
 
 pf::Routine ToolsBrain::UsingPanel(pf::Ref<pf::Object> panel, pf::Ref<pf::Object> image,
                                    bool PickaxeMover::*block) {
-    if (pickMover) {
-        (*pickMover).*block = true;
-        pf::SetShown(pickMover->UIPanel, false);
-    }
+    (*pickMover).*block = true;
+    pf::SetShown(pickMover->UIPanel, false);
     pf::SetShown(panel, true);
     // The panel's own animation ends by shrinking its picture away.
-    while (image && image->localScale.x > 0)
+    while (image->localScale.x > 0)
         co_await pf::NextFrame{};
-    if (image) image->localScale = pf::Vec3{1};
+    image->localScale = pf::Vec3{1};
     pf::SetShown(panel, false);
-    if (pickMover) (*pickMover).*block = false;
+    (*pickMover).*block = false;
 }
 
 } // namespace delvari

@@ -74,16 +74,14 @@ std::string StatisticsHandler::DebugText() const {
         t += "\n\n#_z2#_: " + Time(stats_averageSessionLength);
     }
     t += fmt::format("\n#_z3#_: {:.3f}s", lastLoadingTime);
-    if (sessionHandler) t += "\n#_z4#_: " + Time(sessionHandler->timePassedSinceLastAutosave);
-    if (potionComponent) t += "\n#_z5#_: " + Time(potionComponent->timeTillPotion);
+    t += "\n#_z4#_: " + Time(sessionHandler->timePassedSinceLastAutosave);
+    t += "\n#_z5#_: " + Time(potionComponent->timeTillPotion);
     PerCave(t, stats_unlockedCaveAtMiningTimeX, "\n#_u1#_ ", " at mining time: ", Time);
 
-    if (sessionHandler) {
-        t += "\n\n#_u2#_: " + Flag(sessionHandler->PickaxeIsInHomeBase());
-        t += "\n#_u3#_: " + Number(sessionHandler->timeOutsideHomeBase);
-        t += "\n#_u4#_: " + Number(sessionHandler->timeInsideHomeBase);
-        t += "\n#_u5#_: " + Flag(sessionHandler->initiatedSession);
-    }
+    t += "\n\n#_u2#_: " + Flag(sessionHandler->PickaxeIsInHomeBase());
+    t += "\n#_u3#_: " + Number(sessionHandler->timeOutsideHomeBase);
+    t += "\n#_u4#_: " + Number(sessionHandler->timeInsideHomeBase);
+    t += "\n#_u5#_: " + Flag(sessionHandler->initiatedSession);
 
     t += "\n\n#_s1#_: " + Coins(stats_totalCoinsCollected);
     PerCave(t, stats_pocketCoinsCollectedPerCave, "\n#_s2#_ ", ": ", Coins);
@@ -108,10 +106,8 @@ std::string StatisticsHandler::DebugText() const {
     t += "\n#_e2#_: " + Number(static_cast<float>(stats_totalPickaxeHits) / stats_sessionsAmount);
     t += "\n\n#_e3#_: " + std::to_string(stats_treasures_amountReached);
     t += "\n#_e4#_: " + Coins(stats_treasures_rewardCollected);
-    if (treasureHuntHandler) {
-        t += "\n#_e5#_: " + Flag(treasureHuntHandler->searchingForTreasures_byCave);
-        t += "\n#_e6#_: " + Number(treasureHuntHandler->timePassedSinceLastHunt_byCave);
-    }
+    t += "\n#_e5#_: " + Flag(treasureHuntHandler->searchingForTreasures_byCave);
+    t += "\n#_e6#_: " + Number(treasureHuntHandler->timePassedSinceLastHunt_byCave);
     t += "\n\n#_e7#_: " + std::to_string(stats_potions_amountCollected);
     t += "\n\n#_e8#_: " + std::to_string(stats_missions_amountCompleted);
     t += "\n#_e9#_: " + Coins(stats_missions_rewardCollected);
@@ -141,17 +137,15 @@ std::string StatisticsHandler::DebugText() const {
     t += "\n\n#_g3#_: " + Flag(gemDetector->finishedAnimatingTweenedPocketCoins);
     t += "\n#_g4#_: " + Flag(textUpdater->animatingTweenedSecuredCoins);
     t += "\n#_g5#_: " + Flag(sessionHandler->spawningTweenedSecuredCoins);
-    if (treasureHuntHandler) t += "\n#_g6#_: " + Flag(treasureHuntHandler->collectedAllTweenedTreasureCoins);
+    t += "\n#_g6#_: " + Flag(treasureHuntHandler->collectedAllTweenedTreasureCoins);
     Lines(t, {{"\n\n#_h1#_: ", stats_upgrades_luckLevel},
               {"\n#_h2#_: ", stats_upgrades_strengthLevel},
               {"\n#_h3#_: ", stats_upgrades_speedLevel},
               {"\n#_h4#_: ", stats_upgrades_durabilityLevel},
               {"\n#_h5#_: ", stats_upgrades_flashlightLevel}});
-    t += fmt::format("\n\n#_h6#_: {}", coinHandler ? coinHandler->pocketCoins() : 0);
-    t += fmt::format("\n#_h7#_: {}", coinHandler ? coinHandler->coins() : 0);
-    if (const auto* hazards = world().FindComponent<CaveEventManager>())
-        t += fmt::format("\n\n#_h8#_ {}",
-                         hazards->spawnCaveEventApproxEveryXSeconds - hazards->caveEventTimer);
+    t += fmt::format("\n\n#_h6#_: {}", coinHandler->pocketCoins());
+    t += fmt::format("\n#_h7#_: {}", coinHandler->coins());
+    t += fmt::format("\n\n#_h8#_ {}", hazards->spawnCaveEventApproxEveryXSeconds - hazards->caveEventTimer);
     t += "\n";
     PerCave(t, stats_enemies_hitsPerCave, "\n#_h9#_ ", ": ", [](int hits) { return std::to_string(hits); });
     t += "\n#_h10#_" + (validVersionText ? validVersionText->text() : std::string());

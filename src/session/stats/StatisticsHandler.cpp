@@ -41,7 +41,7 @@ StatisticsHandler* StatisticsHandler::Find(const pf::World& world) {
 void StatisticsHandler::Start() {
     if (auto* services = pf::ServiceHub::Of(world()); services && services->device)
         device = services->device->Read();
-    if (caveHandler) FillPerCaveLists(caveHandler->totalCaves);
+    FillPerCaveLists(caveHandler->totalCaves);
     DiveEvents::OnPocketLost.Add([self = pf::Ref<StatisticsHandler>(this)](int lost) {
         if (self) self->OutOfOxygen(lost);
     });
@@ -84,7 +84,7 @@ void StatisticsHandler::CoinsRose(int by) { Add(stats_totalCoinsCollected, by); 
 void StatisticsHandler::PocketCoinsRose(int by) {
     Add(stats_totalPocketCoinsCollected, by);
     // The per-cave share is kept only once the per-cave lists stand.
-    const int caves = caveHandler ? caveHandler->totalCaves : 0;
+    const int caves = caveHandler->totalCaves;
     const int cave = CurrentCave();
     if (static_cast<int>(stats_unlockedCaveAtMiningTimeX.size()) != caves) return;
     if (cave >= 0 && cave < static_cast<int>(stats_pocketCoinsCollectedPerCave.size()))
@@ -97,7 +97,7 @@ bool StatisticsHandler::LoadingShown() const {
     return menuDetector->panel_Loading && menuDetector->panel_Loading->activeInHierarchy();
 }
 
-int StatisticsHandler::CurrentCave() const { return caveHandler ? caveHandler->currentCave : 0; }
+int StatisticsHandler::CurrentCave() const { return caveHandler->currentCave; }
 
 void StatisticsHandler::Update() {
     const float dt = world().time.deltaTime;
@@ -121,7 +121,7 @@ void StatisticsHandler::TimeTheLoading() {
 }
 
 void StatisticsHandler::TakeHits() {
-    if (!impactSpawner || impactSpawner->statHits <= 0) return;
+    if (impactSpawner->statHits <= 0) return;
     Add(stats_totalPickaxeHits, impactSpawner->statHits);
     impactSpawner->statHits = 0;
 }

@@ -14,6 +14,7 @@ namespace delvari {
 
 class BrkImpactSpawner;
 class CaveHandler;
+class CaveEventManager;
 class CoinHandler;
 class GemDetector;
 class LevelHandler;
@@ -29,7 +30,7 @@ class UITextUpdater;
 class StatisticsHandler : public pf::Component {
 public:
     PF_NEEDS(menuDetector, textUpdater, levelHandler, potionComponent, impactSpawner, sessionHandler,
-             treasureHuntHandler, gemDetector, coinHandler, caveHandler, debugStatsText)
+             treasureHuntHandler, gemDetector, coinHandler, caveHandler, hazards, debugStatsText)
     static constexpr const char* tag = "statistics";
     /// The scene's statistics, found by their tag; null when there are none.
     static StatisticsHandler* Find(const pf::World& world);
@@ -44,6 +45,7 @@ public:
     pf::Ref<GemDetector> gemDetector;
     pf::Ref<CoinHandler> coinHandler;
     pf::Ref<CaveHandler> caveHandler;
+    pf::Ref<CaveEventManager> hazards;   ///< The time to the next hazard, for the report.
     pf::Ref<pf::Label> debugStatsText;   ///< Shows the debug report.
     pf::Ref<pf::Label> validVersionText; ///< Optional: its text ends the report when there is one.
 

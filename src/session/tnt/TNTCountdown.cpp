@@ -61,26 +61,21 @@ void TNTHandler::ReportMissingTNT(const std::string& name) {
 }
 
 void TNTHandler::HurtPickaxe() {
-    if (pickaxeProperties) {
-        auto& health = pickaxeProperties->health;
-        const auto* levels = levelHandler.get();
-        if (health < blastDamage)
-            health = 0;
-        else if (levels && levels->playerLevel() >= firstHurtLevel)
-            health -= blastDamage;
-    }
+    auto& health = pickaxeProperties->health;
+    if (health < blastDamage)
+        health = 0;
+    else if (levelHandler->playerLevel() >= firstHurtLevel)
+        health -= blastDamage;
     UISounds_source->PlayOneShot(damageAudio);
-    if (notifications && pickaxe)
-        notifications->ShowNotification("Minus20Health", std::nullopt, pickaxe->position(),
-                                        damagePopupSeconds);
+    notifications->ShowNotification("Minus20Health", std::nullopt, pickaxe->position(), damagePopupSeconds);
 }
 
 void TNTHandler::Blast(pf::Vec3 at) {
-    if (auto* blast = world().Instantiate(explosionPrefab, at, 0, pickaxe ? pickaxe->parent() : nullptr))
+    if (auto* blast = world().Instantiate(explosionPrefab, at, 0, pickaxe->parent()))
         blast->name = WithoutCloneSuffix(blast->name);
-    MiningHaptic(world());
+    settings->MiningHaptic();
     pf::SetShown(countDownIndicator, false);
-    if (auto* missions = DailyMissionController::Find(world())) missions->TntUsed();
+    missions->TntUsed();
 }
 
 } // namespace delvari

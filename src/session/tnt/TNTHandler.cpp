@@ -54,8 +54,7 @@ void TNTHandler::PlaceAt(pf::Vec3 at) {
     const pf::LayerMask everythingBut{~ignoreLayer.bits};
     if (physics && physics->OverlapPoint(stage(), pf::Vec2(at), everythingBut)) {
         log().Info("Hit an object in the ImpactLayer, ignoring the tap.");
-        if (notifications)
-            notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
+        notifications->ShowNotification("Error", std::nullopt, std::nullopt, refusalSeconds);
         return;
     }
     SpawnTNT(at.x, at.y, 0);
@@ -70,9 +69,7 @@ void TNTHandler::SpawnTNT(float x, float y, float) {
     pf::SetShown(cancelPlacingButton, false);
     pf::SetShown(placeTNTText, false);
     placingTNT = false;
-    const float z = pickaxe ? pickaxe->position().z : 0;
-    pf::Object* parent = pickaxe ? pickaxe->parent() : nullptr;
-    active_TNT = world().Instantiate(TNTPrefab, {x, y, z}, 0, parent);
+    active_TNT = world().Instantiate(TNTPrefab, {x, y, pickaxe->position().z}, 0, pickaxe->parent());
     tntIsActive = static_cast<bool>(active_TNT);
     fuse_TNT = active_TNT ? active_TNT->Find("Fuse") : nullptr;
     if (!fuse_TNT) log().Error("The TNT has no child named \"Fuse\".");
@@ -82,7 +79,7 @@ void TNTHandler::CancelSpawningTNT() {
     pf::SetShown(gridLines, false);
     pf::SetShown(placeTNTText, false);
     notifications->KillActiveNotification();
-    MiningHaptic(world());
+    settings->MiningHaptic();
     SetBuyUI(true);
     placingTNT = false;
 }
@@ -108,9 +105,8 @@ void TNTHandler::CaveMenuButtonPressed() {
                           : collectingCoins ? "Collecting coins."
                                             : nullptr;
     if (refusal) {
-        if (notifications)
-            notifications->ShowNotification("Text", std::string("Cannot change caves:\n") + refusal,
-                                            std::nullopt, caveMessageSeconds);
+        notifications->ShowNotification("Text", std::string("Cannot change caves:\n") + refusal, std::nullopt,
+                                        caveMessageSeconds);
         return;
     }
     pf::SetShown(cavesPanel, true);

@@ -14,20 +14,22 @@ class ParticleSystem;
 
 namespace delvari {
 
+class DailyMissionController;
 class GemDetector;
 class LevelHandler;
 class NotificationManager;
 class PickaxeMover;
 class PickaxePropertiesHandler;
+class SettingsHandler;
 
 /// One TNT at a time: placing mode, a tap on free space to set it down, and a countdown to the blast,
 /// which costs the pickaxe 20 health inside the TNT's radius. It also guards the caves menu button.
 class TNTHandler : public pf::Component {
 public:
-    PF_NEEDS(pickaxeComponent, pickaxeProperties, levelHandler, notifications, gemDetector, pickaxe,
-             placeTNTText, ShopScreen, detonateButton, countDownIndicator, buyTNTImage, buyTNTText,
-             buyTNTCoins, buyTNTButton, cancelPlacingButton, gridLines, cavesPanel, levelBar, oxygenSlider,
-             tntFlare_audioSource, UISounds_source, countdownText, caveNotificationOnMenuPanel)
+    PF_NEEDS(pickaxeComponent, pickaxeProperties, levelHandler, notifications, settings, missions,
+             gemDetector, pickaxe, placeTNTText, ShopScreen, detonateButton, countDownIndicator, buyTNTImage,
+             buyTNTText, buyTNTCoins, buyTNTButton, cancelPlacingButton, gridLines, cavesPanel, levelBar,
+             oxygenSlider, tntFlare_audioSource, UISounds_source, countdownText, caveNotificationOnMenuPanel)
     static constexpr int blastDamage = 20;
     static constexpr int firstHurtLevel = 5; ///< Below this player level a blast takes no health.
 
@@ -35,6 +37,8 @@ public:
     pf::Ref<PickaxePropertiesHandler> pickaxeProperties;
     pf::Ref<LevelHandler> levelHandler; ///< Its player level.
     pf::Ref<NotificationManager> notifications;
+    pf::Ref<SettingsHandler> settings;        ///< Its haptics switch.
+    pf::Ref<DailyMissionController> missions; ///< Counts the blasts.
     pf::Ref<GemDetector> gemDetector;
     std::string explosionPrefab = "explosion", TNTPrefab = "TNT";
     pf::Ref<pf::Object> pickaxe;

@@ -74,12 +74,11 @@ void TreasureHuntHandler::ShowShopState() {
 void TreasureHuntHandler::ShowHuntIndicator() {
     pf::SetShown(ingameHuntDepthIndicator, searchingForTreasures_byCave);
     if (!searchingForTreasures_byCave) return;
-    const float distance = targetTreasureSpawn_byCave - (pickaxe ? pickaxe->position().x : 0);
+    const float distance = targetTreasureSpawn_byCave - pickaxe->position().x;
     // A chest the pickaxe went past, above or below it, lies behind: the pill says how far back.
     const long metres = std::lround(distance);
-    if (ingameHuntDepthIndicator_text)
-        ingameHuntDepthIndicator_text->SetText(metres < 0 ? fmt::format("{}m back", -metres)
-                                                          : fmt::format("in {}m", metres));
+    ingameHuntDepthIndicator_text->SetText(metres < 0 ? fmt::format("{}m back", -metres)
+                                                      : fmt::format("in {}m", metres));
     pf::SetShown(notify_treasure, std::abs(distance) <= notifyWithin);
     ShowOnly(treasures_UI_Indicator, randomTreasureIndex_byCave);
 }
@@ -88,15 +87,13 @@ void TreasureHuntHandler::RunWaitClock() {
     if (!countDownTimerForNextHunt_byCave || searchingForTreasures_byCave) return;
     if (pf::Shown(panel_treasureFound) || StreakShown() || !TutorialDone()) return;
     timePassedSinceLastHunt_byCave += time().deltaTime;
-    if (timeUntilNextHunt_text)
-        timeUntilNextHunt_text->SetText(
-            UITextUpdater::FormatTime(defaultTimeUntilNextHunt - timePassedSinceLastHunt_byCave));
+    timeUntilNextHunt_text->SetText(
+        UITextUpdater::FormatTime(defaultTimeUntilNextHunt - timePassedSinceLastHunt_byCave));
 }
 
 bool TreasureHuntHandler::MayStart() const {
     if (searchingForTreasures_byCave || !WaitOver() || !TutorialDone() || StreakShown()) return false;
     if (menuScreen->MenuActive()) return false;
-    if (!sessionHandler) return true;
     return sessionHandler->timePassedSinceLastAutosave >= autosaveQuiet &&
            !sessionHandler->PickaxeIsInHomeBase();
 }
@@ -104,8 +101,8 @@ bool TreasureHuntHandler::MayStart() const {
 void TreasureHuntHandler::StartTreasureHunt() {
     if (!searchingForTreasures_byCave && WaitOver()) {
         timePassedSinceLastHunt_byCave = 0;
-        const float last = gemSpawner ? gemSpawner->previousSpawnDistance_byCave : 0;
-        const float cave = caveHandler ? static_cast<float>(caveHandler->currentCave) : 0;
+        const float last = gemSpawner->previousSpawnDistance_byCave;
+        const auto cave = static_cast<float>(caveHandler->currentCave);
         const float a = last + nearestAhead + cave, b = last + farthestAhead;
         targetTreasureSpawn_byCave = random().Range(std::min(a, b), std::max(a, b));
         searchingForTreasures_byCave = true;
@@ -125,7 +122,7 @@ int TreasureHuntHandler::DecideTreasureType() {
 void TreasureHuntHandler::SpawnTreasure() {
     if (!searchingForTreasures_byCave) return;
     const auto type = static_cast<std::size_t>(DecideTreasureType());
-    if (type >= treasures.size() || !gemSpawner || !gemSpawner->mainCam) return;
+    if (type >= treasures.size()) return;
     const float y = gemSpawner->mainCam->ViewportToWorld({0, gemSpawner->DecideGemYPos()}).y;
     // The rule runs once more for the depth, which moves its last height; pickups stay in the plane.
     (void)gemSpawner->DecideGemYPos();
@@ -139,8 +136,8 @@ void TreasureHuntHandler::EndTreasureHunt() {
 }
 
 void TreasureHuntHandler::DiscardBehindBase() {
-    if (!active_treasure || !hb_Handler) return;
-    const float reach = camMover ? camMover->allowedDistanceToHomeBase : 0;
+    if (!active_treasure) return;
+    const float reach = camMover->allowedDistanceToHomeBase;
     if (active_treasure->position().x > hb_Handler->HomeBasePosition().x - discardShare * reach) return;
     MarkRecordCollected(*active_treasure);
     world().Destroy(active_treasure.get());
@@ -155,11 +152,10 @@ void TreasureHuntHandler::MarkRecordCollected(const pf::Object& chest) {
 
 void TreasureHuntHandler::ResumeAfterLoad() {
     active_treasure = nullptr;
-    if (caveHandler)
-        for (auto& record : caveHandler->activeGemData_byCave) {
-            const bool chest = std::find(treasures.begin(), treasures.end(), record._name) != treasures.end();
-            if (chest && !record.collected() && record._object) active_treasure = record._object;
-        }
+    for (auto& record : caveHandler->activeGemData_byCave) {
+        const bool chest = std::find(treasures.begin(), treasures.end(), record._name) != treasures.end();
+        if (chest && !record.collected() && record._object) active_treasure = record._object;
+    }
     if (searchingForTreasures_byCave && !active_treasure) EndTreasureHunt();
 }
 

@@ -16,20 +16,22 @@ class CameraMover;
 class CaveHandler;
 class CoinHandler;
 class GemDetector;
+class DailyMissionController;
 class GemSpawner;
 class HomeBaseHandler;
 class MenuScreenActivationDetector;
 class PickaxeMover;
 class SessionHandler;
+class SettingsHandler;
 class UITextUpdater;
 
 /// Runs the timed treasure hunts of the current cave: after a wait, a chest is placed a good way ahead;
 /// touching it opens the treasure-found panel, whose coins go straight into the bank.
 class TreasureHuntHandler : public pf::Component {
 public:
-    PF_NEEDS(gemSpawner, caveHandler, textUpdater, menuScreen, pickaxeMover, sessionHandler, coinComponent,
-             gemDetector, hb_Handler, camMover, pickaxe, shopPanel, huntAvailable, huntActive, huntWaiting,
-             timeUntilNextHunt_text, findTreasureAt_text, ingameHuntDepthIndicator,
+    PF_NEEDS(gemSpawner, caveHandler, textUpdater, menuScreen, pickaxeMover, sessionHandler, settings,
+             missions, coinComponent, gemDetector, hb_Handler, camMover, pickaxe, shopPanel, huntAvailable,
+             huntActive, huntWaiting, timeUntilNextHunt_text, findTreasureAt_text, ingameHuntDepthIndicator,
              ingameHuntDepthIndicator_text, treasureHuntActivatedScreen, treasureHuntScreen_chest,
              panel_treasureFound, closeButton, openedTreasureScreen, currentCoinsText, addedCoinsText,
              treasureNameText, globalCoinsText, usedChestImage, usedChestImage2, usedOpenChestImage,
@@ -48,6 +50,8 @@ public:
     pf::Ref<PickaxeMover> pickaxeMover;
     pf::Ref<SessionHandler> sessionHandler;
     pf::Ref<CoinHandler> coinComponent;
+    pf::Ref<SettingsHandler> settings;        ///< Its haptics switch.
+    pf::Ref<DailyMissionController> missions; ///< Counts the chests.
     pf::Ref<GemDetector> gemDetector;
     pf::Ref<HomeBaseHandler> hb_Handler;
     pf::Ref<CameraMover> camMover;

@@ -56,11 +56,11 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     co_await pf::WaitUntil([chest = collectedTreasureInGame] { return !chest; });
     StatisticsHandler::stats_treasures_amountReached += 1;
     ShowChestOnPanel(randomTreasureIndex_byCave, treasureName, reward);
-    pf::Object* bank = currentCoinsText ? &currentCoinsText->object() : nullptr;
+    pf::Object* bank = &currentCoinsText->object();
     co_await pf::WaitUntil(
-        [this, bank] { return pf::Shown(openedTreasureScreen) && (!bank || bank->localScale.x >= 0.01f); });
+        [this, bank] { return pf::Shown(openedTreasureScreen) && bank->localScale.x >= 0.01f; });
     uiSounds_audioSource->PlayOneShot(openChest_audioClip);
-    co_await pf::WaitUntil([bank] { return !bank || bank->localScale.x == 1; });
+    co_await pf::WaitUntil([bank] { return bank->localScale.x == 1; });
     co_await CoinShower(reward);
     co_await pf::WaitUntil([this] { return !world().FindWithTag("tweenedCoin"); });
     if (!rewardPaid_) PayReward(reward); // no coin of the shower could be made
@@ -69,9 +69,8 @@ pf::Routine TreasureHuntHandler::ActivateTreasureFoundPanel(pf::Ref<pf::Object> 
     co_await pf::WaitUntil([this] { return !pf::Shown(panel_treasureFound); });
     closeButton->SetActive(false);
     sessionHandler->StartRoutine(sessionHandler->AutosaveProgress(0));
-    if (bank) bank->localScale = pf::Vec3(0);
-    if (auto* missions = DailyMissionController::Find(world()))
-        if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
+    bank->localScale = pf::Vec3(0);
+    if (auto* manager = missions->missionManager()) manager->mission_treasuresCollected_session += 1;
 }
 
 void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, const Reward& reward) {
@@ -84,8 +83,7 @@ void TreasureHuntHandler::ShowChestOnPanel(int type, const std::string& name, co
 }
 
 pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
-    if (textUpdater)
-        textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(reward.flyingCoins);
+    textUpdater->animationProgress_totalCoinsToSpawn = static_cast<float>(reward.flyingCoins);
     for (int i = 0; i < reward.flyingCoins; ++i) {
         LaunchCoin(reward);
         if (i + 1 < reward.flyingCoins) co_await pf::Seconds(betweenCoins);
@@ -93,8 +91,7 @@ pf::Routine TreasureHuntHandler::CoinShower(Reward reward) {
 }
 
 void TreasureHuntHandler::LaunchCoin(const Reward& reward) {
-    pf::Object* parent = whereToSpawnCoins ? whereToSpawnCoins->parent() : nullptr;
-    pf::Object* coin = world().Instantiate(panelCoinTemplate, {0, 0, 0}, 0, parent);
+    pf::Object* coin = world().Instantiate(panelCoinTemplate, {0, 0, 0}, 0, whereToSpawnCoins->parent());
     auto* rect = coin ? coin->Get<pf::RectTransform>() : nullptr;
     if (!rect) return;
     const pf::Vec2 from =
@@ -123,7 +120,7 @@ void TreasureHuntHandler::PayReward(const Reward& reward) {
 
 void TreasureHuntHandler::ShowerCoinArrived(pf::Object& coin, const Reward& reward) {
     textUpdater->animationProgress_coinsFinishedTweening += 1;
-    UiHaptic(world());
+    settings->UiHaptic();
     if (!rewardPaid_) PayReward(reward);
     if (coinReachedDestination_AudioSource && !coinReachedDestination_AudioSource->isPlaying())
         coinReachedDestination_AudioSource->Play();

@@ -47,7 +47,7 @@ void TutorialHandler::Start() {
 void TutorialHandler::NextTutorialStep() {
     ++tut_currentStep;
     stepEnteredThisFrame_ = true;
-    if (auto* analytics = AnalyticsHandler::Recording(world())) {
+    if (AnalyticsHandler::ServiceInitialized(world())) {
         log().Info("Recording tutorial event information...");
         analytics->RecordTutorial();
     }

@@ -10,6 +10,7 @@ class Label;
 
 namespace delvari {
 
+class AnalyticsHandler;
 class CoinHandler;
 class GemDetector;
 class GroundInstantiator;
@@ -33,7 +34,7 @@ public:
              upgrades_tutText, shadowEnterUpgrades, shadowEnterUpgrades_2, tapIndicatorInUpgrades,
              tapIndicatorInHealth, tapIndicatorCloseUpgrades, shadowCheckShop, shadowCheckShop_2,
              tut_checkShop_panel, gemsLeftText, tut_newCaveUnlocked_panel, shadowNewCave, shadowNewCave_2,
-             newCave_tutGameObjects, levelHandler, fileAccess, coins, homeBase, ground)
+             newCave_tutGameObjects, levelHandler, fileAccess, coins, homeBase, ground, analytics)
     /// The tutorial's steps, by what the player does in them.
     enum TutorialStep {
         welcome = 0,
@@ -67,6 +68,7 @@ public:
     pf::Ref<MenuScreenActivationDetector> menuScreen;
     pf::Ref<GemSpawner> gemSpawner;
     pf::Ref<SessionHandler> sessionHandler; ///< Tells when the pickaxe is back in the home base.
+    pf::Ref<AnalyticsHandler> analytics;    ///< Told of every step.
     pf::Ref<pf::Object> pickaxe;
 
     std::vector<pf::Ref<pf::Object>> allTutorialPanels; ///< Entry i belongs to step i.

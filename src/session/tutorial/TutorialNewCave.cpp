@@ -53,14 +53,12 @@ bool TutorialHandler::NewCaveMenuShown() const {
 
 void TutorialHandler::TappedOpenCaves() {
     if (!NewCavePromptShown()) return;
-    if (pickaxe && homeBase) {
-        const pf::Vec3 base = homeBase->HomeBasePosition();
-        pickaxe->SetPosition({base.x + besideTheBase, base.y, base.z});
-        pickaxe->Teleported();
-        // Beside the base may be rock: the base was set down where its own pocket was freed.
-        ground->StampPocket(pf::Vec2(pickaxe->position()));
-    }
-    if (auto* camera = pf::Camera::Main(world()); camera && camera->object().parent() && pickaxe) {
+    const pf::Vec3 base = homeBase->HomeBasePosition();
+    pickaxe->SetPosition({base.x + besideTheBase, base.y, base.z});
+    pickaxe->Teleported();
+    // Beside the base may be rock: the base was set down where its own pocket was freed.
+    ground->StampPocket(pf::Vec2(pickaxe->position()));
+    if (auto* camera = pf::Camera::Main(world()); camera && camera->object().parent()) {
         pf::Object& rig = *camera->object().parent();
         rig.SetPosition({pickaxe->position().x, rig.position().y, rig.position().z});
         rig.Teleported();

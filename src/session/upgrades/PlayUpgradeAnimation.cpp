@@ -10,9 +10,7 @@ namespace {
 
 constexpr pf::Color putAway{1, 1, 1, 0};
 
-void Hide(const pf::Ref<pf::Image>& image) {
-    if (image) image->color = putAway;
-}
+void Hide(const pf::Ref<pf::Image>& image) { image->color = putAway; }
 
 } // namespace
 
@@ -35,13 +33,12 @@ void PlayUpgradeAnimation::ListenForMarks() {
     for (auto [button, mark] : marks)
         if (*button)
             (*button)->onClick.Add([self = pf::Ref<PlayUpgradeAnimation>(this), mark = mark] {
-                if (!self || !self->pickaxeProperties) return;
                 self->pickaxeProperties->upgradingHealth = false;
                 (*self->pickaxeProperties).*mark = true;
             });
     if (heal_button)
         heal_button->onClick.Add([self = pf::Ref<PlayUpgradeAnimation>(this)] {
-            if (self && self->pickaxeProperties) self->pickaxeProperties->upgradingHealth = true;
+            self->pickaxeProperties->upgradingHealth = true;
         });
 }
 

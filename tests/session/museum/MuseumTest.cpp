@@ -136,6 +136,7 @@ TEST_F(Museum, AnExtraImageIsBlackedOutAndRestoredWithTheTile) {
     world.Create("QuestionMark", &tile);
     world.Create("Amount", &tile).Add<pf::Label>();
     auto& updater = tile.Add<MuseumItemUpdater>();
+    updater.museumHandler = museum;
     menu->Open();
     Ok("step 1");
     EXPECT_EQ(tile.Get<pf::Image>()->color, (pf::Color{0, 0, 0, 1}));
