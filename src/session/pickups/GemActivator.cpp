@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 namespace delvari {
 
@@ -19,12 +20,15 @@ const bool classState = pf::ClassState::Register([] {
 
 void GemActivator::Awake() {
     (void)classState;
-    pickaxeT = world().FindWithTag("pickaxe");
+    // Both loops have a pickaxe and use the same gems: a gem watches the one in its own stage, also while
+    // the other stage runs.
+    for (pf::Object* pickaxe : world().FindAllWithTagIncludingSuspended("pickaxe"))
+        if (&pickaxe->stage() == &object().stage()) pickaxeT = pickaxe;
+    if (!pickaxeT) throw std::logic_error("A gem was made in a stage without a pickaxe: " + object().name);
     Apply();
 }
 
 void GemActivator::Update() {
-    if (!pickaxeT) return;
     // The wider exit keeps a gem at the edge from flickering.
     const bool within = PickaxeWithin(gemVisible ? exitRadius : enterRadius);
     if (within == gemVisible) return;
@@ -38,8 +42,8 @@ bool GemActivator::PickaxeWithin(float radius) const {
 }
 
 void GemActivator::Apply() {
-    if (spriteGem) spriteGem->SetActive(gemVisible);
-    if (spriteQuestionMark) spriteQuestionMark->SetActive(!gemVisible);
+    spriteGem->SetActive(gemVisible);
+    spriteQuestionMark->SetActive(!gemVisible);
 }
 
 } // namespace delvari

@@ -11,9 +11,10 @@ public:
     static float enterRadius; ///< Within it a hidden gem shows.
     static float exitRadius;  ///< Beyond it a shown gem hides.
 
+    PF_NEEDS(spriteQuestionMark, spriteGem)
     pf::Ref<pf::Object> spriteQuestionMark;
     pf::Ref<pf::Object> spriteGem;
-    pf::Ref<pf::Object> pickaxeT; ///< The object tagged "pickaxe", found at creation.
+    pf::Ref<pf::Object> pickaxeT; ///< Its own loop's pickaxe, found at creation.
     bool gemVisible = false;
 
     void Awake() override;
