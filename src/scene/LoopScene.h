@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/core/World.h"
 
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
 namespace pf {
 class Camera;
 }
@@ -18,5 +22,12 @@ struct LoopScene {
     pf::Camera* camera = nullptr;
     SaveFileHandler* hub = nullptr;
 };
+
+/// The scene's one `T`, built by an earlier part, for a part that wires itself to it; a part wired before
+/// it stops the build.
+template <class T> T& TheOne(const pf::World& world) {
+    if (T* found = world.FindComponent<T>()) return *found;
+    throw std::logic_error(std::string("the scene is wired before its ") + typeid(T).name());
+}
 
 } // namespace delvari

@@ -76,17 +76,14 @@ void WireHazards(ClassicScene& classic, CaveEventManager& events, NotificationMa
 
 void WireAds(ClassicScene& classic, CaveEventManager& events) {
     // Built a moment ago: it names itself the instance only when it wakes.
-    AdHandler* ads = classic.world->FindComponent<AdHandler>();
-    if (!ads) throw std::logic_error("the classic screens are wired before the video service");
+    AdHandler* ads = &TheOne<AdHandler>(*classic.world);
     GameManager& game = *classic.game;
     game.ads = ads;
     const pf::Ref<AdHandler> adsRef(ads);
     game.TryActivatingReviveButton = [adsRef] { adsRef->TryActivatingReviveButton(); };
     game.WaitForATTRequestToInitializeAds = [adsRef] { adsRef->AppleATTRequest(); };
     game.panel_consentScreen = &BuildConsentScreen(*classic.canvas);
-    auto* forms = classic.world->FindComponent<AdForms>();
-    if (!forms) throw std::logic_error("the classic screens are wired before the video service's forms");
-    GiveWayToForms(classic, *forms);
+    GiveWayToForms(classic, TheOne<AdForms>(*classic.world));
     BuildReviveButton(*game.panel_GameOver->Find("Card"), *ads);
     ads->hitCounter = game.impactSpawner;
     const pf::Ref<GameManager> gameRef(&game);

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "save/SaveFileHandler.h"
+#include "scene/LoopScene.h"
 #include "scene/Theme.h"
 #include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
@@ -174,7 +175,7 @@ SoundMusicHandler& BuildServices(pf::World& world) {
 
     world.Create("AdHandler", &services).Add<AdHandler>();
     world.Create("AnalyticsManager", &services).Add<AnalyticsManager>().fileAccess =
-        world.FindComponent<SaveFileHandler>();
+        &TheOne<SaveFileHandler>(world);
     world.Create("InAppReviewManager", &services).Add<InAppReviewManager>();
     auto& debugger = world.Create("Debugger", &services);
     debugger.SetTag(GameDebugger::tag);

@@ -39,7 +39,7 @@ void TuneFlight(CameraMover& mover) {
 }
 
 void WireLoadingScreen(SessionScene& scene) {
-    auto& loading = *scene.world->FindComponent<LoadingPercentage>();
+    auto& loading = TheOne<LoadingPercentage>(*scene.world);
     loading.camMover = scene.cameraMover;
     loading.groundHandler = scene.ground;
     loading.tntHandler = scene.tnt;

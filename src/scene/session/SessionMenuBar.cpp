@@ -48,14 +48,13 @@ pf::Object& Build(SessionScene& scene) {
 /// on it does not steer.
 void Register(SessionScene& scene, MenuBarButton place, pf::Button& button) {
     auto* behaviour = button.object().Get<ButtonPressBehavior>();
-    if (auto* buttons = scene.world->FindComponent<MenuButtonManager>()) {
-        pf::Ref<ButtonPressBehavior>* slots[] = {&buttons->shopButton,        &buttons->cavesButton,
-                                                 &buttons->upgradeButton,     &buttons->museumButton,
-                                                 &buttons->missionButton,     &buttons->settingsButton,
-                                                 &buttons->rewardButton,      &buttons->skinShortcutButton,
-                                                 &buttons->tntShortcutButton, &buttons->classicButton};
-        if (auto* slot = slots[static_cast<int>(place)]) *slot = behaviour;
-    }
+    auto& buttons = TheOne<MenuButtonManager>(*scene.world);
+    pf::Ref<ButtonPressBehavior>* slots[] = {&buttons.shopButton,        &buttons.cavesButton,
+                                             &buttons.upgradeButton,     &buttons.museumButton,
+                                             &buttons.missionButton,     &buttons.settingsButton,
+                                             &buttons.rewardButton,      &buttons.skinShortcutButton,
+                                             &buttons.tntShortcutButton, &buttons.classicButton};
+    if (auto* slot = slots[static_cast<int>(place)]) *slot = behaviour;
     if (auto* texts = scene.texts) {
         pf::Ref<pf::Button>* slots[] = {&texts->shopButton,
                                         &texts->cavesButton,

@@ -39,10 +39,10 @@ void BuildSessionMusic(SessionScene& scene) {
 }
 
 void WireSessionMusic(SessionScene& scene) {
-    auto* player = scene.world->FindComponent<music_mainMusicHandler>();
-    player->menuScreen = scene.menus;
-    scene.levels->inGameMusic_audioSource = player->mainMusicSource;
-    scene.levels->levelUp_Panel->Add<HoldMusicWhileShown>().music = player->mainMusicSource;
+    auto& player = TheOne<music_mainMusicHandler>(*scene.world);
+    player.menuScreen = scene.menus;
+    scene.levels->inGameMusic_audioSource = player.mainMusicSource;
+    scene.levels->levelUp_Panel->Add<HoldMusicWhileShown>().music = player.mainMusicSource;
 }
 
 } // namespace delvari

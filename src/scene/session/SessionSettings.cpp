@@ -331,7 +331,7 @@ void WireSessionSettings(SessionScene& scene) {
 
 void WireSessionSound(SessionScene& scene) {
     const pf::Ref<SoundMusicHandler> volumes = scene.sound;
-    scene.world->FindComponent<music_mainMusicHandler>()->soundMusicHandler = volumes;
+    TheOne<music_mainMusicHandler>(*scene.world).soundMusicHandler = volumes;
     auto bindVolume = [&](pf::Slider& slider, float SoundMusicHandler::*field) {
         slider.onValueChanged.Add([volumes, field](float value) {
             volumes.get()->*field = value;

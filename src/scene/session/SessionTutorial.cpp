@@ -439,7 +439,7 @@ void WireSessionTutorial(SessionScene& scene) {
     tut->homeBase = scene.homeBase;
     tut->ground = scene.ground;
     if (scene.cameraMover) scene.cameraMover->tutHandler = tut;
-    if (auto* unlock = scene.world->FindComponent<ConfirmationHandler_caveUnlock>()) unlock->tutHandler = tut;
+    scene.unlocks->tutHandler = tut;
     if (scene.caves) scene.caves->tutHandler = tut;
     if (scene.menus) {
         scene.menus->upgrades_tutText = tut->upgrades_tutText;
