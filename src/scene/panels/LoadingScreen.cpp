@@ -27,9 +27,8 @@ LoadingScreenParts BuildLoadingScreen(pf::Object& canvas, SaveFileHandler& hub,
     percentage.fileAccess = &hub;
     percentage.loadingBar = &bar;
     percentage.percentageText = &percent;
-    bar.onValueChanged.Add([p = pf::Ref<LoadingPercentage>(&percentage)](float) {
-        if (p) p->UpdatePercentageText();
-    });
+    bar.onValueChanged.Add(
+        [p = pf::Ref<LoadingPercentage>(&percentage)](float) { p->UpdatePercentageText(); });
     return {&screen, &text, &bar, &banner.object()};
 }
 

@@ -93,7 +93,7 @@ pf::Object& LockedEntry(pf::Object& cell, int cave, ConfirmationHandler_caveUnlo
     auto& locked = theme::Node(cell, "Locked", theme::Fill());
     auto& button = PreviewButton(locked, "unlockCaveButton_" + std::to_string(cave), cave, lockedTint);
     button.onClick.Add([ref = pf::Ref<ConfirmationHandler_caveUnlock>(&unlock), cave] {
-        if (ref) ref->InitializeUnlockCaveScreen(cave);
+        ref->InitializeUnlockCaveScreen(cave);
     });
     theme::Picture(button.object(), "Lock", "icons/lock", theme::At({0.5f, 0.5f}, {0, 6}, {26, 26}))
         .raycastTarget = false;
@@ -157,14 +157,11 @@ void BuildQuestion(pf::Object& card, ConfirmationHandler_caveUnlock& unlock) {
                      questionPriceSize, theme::orange, pf::HAlign::Left);
     auto& yes = theme::TextButton(q, "confirmCaveUnlockButton", "Unlock",
                                   theme::At({0.5f, 0}, {-68, 50}, answerSize));
-    yes.onClick.Add([ref = pf::Ref<ConfirmationHandler_caveUnlock>(&unlock)] {
-        if (ref) ref->PressedUnlockButton();
-    });
+    yes.onClick.Add([ref = pf::Ref<ConfirmationHandler_caveUnlock>(&unlock)] { ref->PressedUnlockButton(); });
     auto& no = theme::TextButton(q, "cancelCaveUnlockButton", "Cancel",
                                  theme::At({0.5f, 0}, {68, 50}, answerSize), theme::ButtonStyle::Secondary);
-    no.onClick.Add([ref = pf::Ref<ConfirmationHandler_caveUnlock>(&unlock)] {
-        if (ref) ref->CloseConfirmationScreen();
-    });
+    no.onClick.Add(
+        [ref = pf::Ref<ConfirmationHandler_caveUnlock>(&unlock)] { ref->CloseConfirmationScreen(); });
     q.SetActive(false);
     unlock.confirmationScreen = &q;
 }
@@ -220,9 +217,7 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& list = BuildList(scene, card, *scene.caves, unlock);
     auto& close =
         theme::IconButton(card, "closeCavesButton", "ui/close", theme::At({1, 1}, {6, 6}, closeSize));
-    close.onClick.Add([ref = pf::Ref<pf::Object>(&panel)] {
-        if (ref) ref->SetActive(false);
-    });
+    close.onClick.Add([ref = pf::Ref<pf::Object>(&panel)] { ref->SetActive(false); });
     BuildQuestion(card, unlock);
     theme::EaseInOnShow(panel, 0.3f, CardMenu::closedScale, "pop");
     panel.SetActive(false);
@@ -241,8 +236,8 @@ void BuildSessionCaves(SessionScene& scene) {
     auto& button = AddMenuBarButton(
         scene, MenuBarButton::Caves, "icons/caves",
         [ref = pf::Ref<TNTHandler>(scene.tnt), u = pf::Ref<ConfirmationHandler_caveUnlock>(&unlock)] {
-            if (ref) ref->CaveMenuButtonPressed();
-            if (u) u->RefreshCavePrices();
+            ref->CaveMenuButtonPressed();
+            u->RefreshCavePrices();
         });
     unlock.caveNotificationOnMenuPanel = &NewCaveMarker(button.object());
 }

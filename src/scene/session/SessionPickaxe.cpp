@@ -221,9 +221,7 @@ void BuildMiningModeButton(pf::Object& canvas, PickaxeMover& mover) {
     toggle.pickaxe = &mover;
     toggle.pickaxeTrail = &AddTrail(mover.object());
     toggle.rotatingObject = &AddPickaxeLight(mover.object(), "MiningGlow", theme::teal.WithAlpha(0.5f), 1.6f);
-    button.onClick.Add([ref = pf::Ref<RotButtonManager>(&toggle)] {
-        if (ref) ref->ToggleMiningMode();
-    });
+    button.onClick.Add([ref = pf::Ref<RotButtonManager>(&toggle)] { ref->ToggleMiningMode(); });
 }
 
 /// The mining-cooldown ring that follows the finger while the cooldown fills.

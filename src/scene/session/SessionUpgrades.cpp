@@ -79,7 +79,7 @@ pf::AnimationClip HammerClip(PlayUpgradeAnimation& hammer, const Struck& struck)
     const pf::Ref<PlayUpgradeAnimation> self(&hammer);
     clip.On(0, [self] { self->WaitForAnimation(); });
     clip.On(strikeTime, [self, struck] {
-        if (auto* sound = self->object().Get<pf::AudioSource>()) sound->PlayOneShot("hit");
+        self->sound->PlayOneShot("hit");
         if (pf::Object* target = struck->get()) {
             target->localScale = pf::Vec3(bump, bump, 1);
             pf::Tween::Scale(*target, 1.0f, bumpSeconds).Ease(pf::Ease::OutBack);
@@ -107,9 +107,9 @@ PlayUpgradeAnimation& BuildHammer(pf::Object& screen, pf::Object& panel, const S
     }
     hammer.hammerImage = &head;
     hammer.hammerHitImage = &hit;
-    rig.Add<pf::Animator>().AddState(std::string(PlayUpgradeAnimation::hammerClip),
-                                     HammerClip(hammer, struck));
-    rig.Add<pf::AudioSource>();
+    hammer.animator = &rig.Add<pf::Animator>();
+    hammer.animator->AddState(std::string(PlayUpgradeAnimation::hammerClip), HammerClip(hammer, struck));
+    hammer.sound = &rig.Add<pf::AudioSource>();
     return hammer;
 }
 

@@ -15,9 +15,7 @@ void Hide(const pf::Ref<pf::Image>& image) { image->color = putAway; }
 } // namespace
 
 void PlayUpgradeAnimation::Start() {
-    animator_ = object().Get<pf::Animator>();
-    if (animator_)
-        if (const auto* clip = animator_->clip(hammerClip)) animationDuration = clip->Length();
+    animationDuration = animator->clip(hammerClip)->Length();
     ListenForMarks();
 }
 
@@ -44,7 +42,7 @@ void PlayUpgradeAnimation::ListenForMarks() {
 
 void PlayUpgradeAnimation::UIReopened() {
     upgradeAnimationIsPlaying = false;
-    if (animator_) animator_->Stop(); // else the clip would bring the hammer back over a fresh screen
+    animator->Stop(); // else the clip would bring the hammer back over a fresh screen
     Hide(hammerImage);
     Hide(hammerHitImage);
     pickaxeProperties->UpdateOnDemandUIElements();
@@ -70,7 +68,7 @@ void PlayUpgradeAnimation::ClearMarks() {
 void PlayUpgradeAnimation::MoveAnimatorAndPlayAnimation(pf::Vec3 newPosition) {
     pickaxeProperties->upgradingHealth = false;
     object().localPosition = newPosition;
-    if (animator_) animator_->Play(hammerClip);
+    animator->Play(hammerClip);
 }
 
 } // namespace delvari

@@ -5,6 +5,7 @@
 
 namespace pf {
 class Animator;
+class AudioSource;
 class Button;
 class Image;
 } // namespace pf
@@ -17,7 +18,7 @@ class PickaxePropertiesHandler;
 /// strikes it, and the texts are refreshed just before the strike's clip ends. It changes no level.
 class PlayUpgradeAnimation : public pf::Component {
 public:
-    PF_NEEDS(pickaxeProperties, hammerImage, hammerHitImage)
+    PF_NEEDS(pickaxeProperties, hammerImage, hammerHitImage, animator, sound)
     static constexpr std::string_view hammerClip = "UpgradeAnimationWithHammer";
     /// How long before the clip's end the texts are refreshed, so they change under the hammer.
     static constexpr float refreshLead = 0.2f;
@@ -30,6 +31,8 @@ public:
     float animationDuration = 0; ///< The hammer clip's length, taken at start.
     bool upgradeAnimationIsPlaying = false;
     pf::Ref<pf::Image> hammerImage, hammerHitImage;
+    pf::Ref<pf::Animator> animator; ///< Plays the blow.
+    pf::Ref<pf::AudioSource> sound; ///< Sounds the strike.
 
     void Start() override;
     /// The screen was opened again: the hammer is put away and the texts are brought up to date.
@@ -43,8 +46,6 @@ private:
     pf::Routine Strike();
     void ListenForMarks();
     void ClearMarks();
-
-    pf::Ref<pf::Animator> animator_;
 };
 
 } // namespace delvari
