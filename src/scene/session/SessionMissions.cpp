@@ -159,12 +159,11 @@ void WireSessionMissions(SessionScene& scene) {
         banner->gemDetector = scene.gemDetector;
         banner->camera = scene.camera;
         // A mission that a gem completes waits for the gem's card, which has its place.
-        if (scene.gemDetector && banner->missionCompletePanel)
-            banner->missionCompletePanel->Add<WaitWhile>().busy =
-                [gems = pf::Ref<GemDetector>(scene.gemDetector)] {
-                    return gems && (gems->hasToShowGemSummary ||
-                                    (gems->gem_Summary && gems->gem_Summary->activeInHierarchy()));
-                };
+        auto& wait = banner->missionCompletePanel->Add<WaitWhile>();
+        wait.animator = banner->missionCompletePanel->Get<pf::Animator>();
+        wait.busy = [gems = pf::Ref<GemDetector>(scene.gemDetector)] {
+            return gems->hasToShowGemSummary || gems->gem_Summary->activeInHierarchy();
+        };
         if (scene.texts) scene.texts->missionReward = banner;
     }
 }
