@@ -53,9 +53,10 @@ pf::Object& BuildPotion(pf::World& world, pf::Object* parent) {
     worth._rarityPool = 7; // as the museum shows it
     worth._value = 1;
     worth._size = 1;
-    potion.Add<GemFoundAnimation>();
+    auto& found = potion.Add<GemFoundAnimation>();
     world.Create("Trigger", &potion).Add<pf::CircleCollider>(potionRadius).SetTrigger(true);
-    world.Create("AudioPlayer", &potion).Add<pf::AudioSource>().clip = "pop";
+    found.sound = &world.Create("AudioPlayer", &potion).Add<pf::AudioSource>();
+    found.sound->clip = "pop";
     auto& sprite = world.Create("Sprite", &potion);
     auto& picture = world.Create("Picture", &sprite).Add<pf::SpriteRenderer>();
     picture.sprite = potionArt;

@@ -64,9 +64,11 @@ pf::Object& BuildChest(pf::World& world, pf::Object* parent, int type) {
     worth._rarityPool = 8;
     worth._value = TreasureHuntHandler::RewardOf(type).coins;
     worth._size = 1;
-    chest.Add<GemFoundAnimation>().destroyWhenDone = true;
+    auto& found = chest.Add<GemFoundAnimation>();
+    found.destroyWhenDone = true;
     world.Create("Trigger", &chest).Add<pf::CircleCollider>(chestRadius).SetTrigger(true);
-    world.Create("AudioPlayer", &chest).Add<pf::AudioSource>().clip = "chest";
+    found.sound = &world.Create("AudioPlayer", &chest).Add<pf::AudioSource>();
+    found.sound->clip = "chest";
     auto& sprite = world.Create("Sprite", &chest);
     auto& picture = world.Create("Picture", &sprite).Add<pf::SpriteRenderer>();
     picture.sprite = Closed(kind);

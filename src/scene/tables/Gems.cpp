@@ -73,11 +73,11 @@ pf::Object& Pickup(pf::World& world, pf::Object* parent, const std::string& name
     worth._rarityPool = rarity;
     worth._value = value;
     worth._size = 1;
-    pickup.Add<GemFoundAnimation>();
+    auto& found = pickup.Add<GemFoundAnimation>();
     auto& trigger = world.Create("Trigger", &pickup);
     trigger.Add<pf::CircleCollider>(radius).SetTrigger(true);
-    auto& player = world.Create("AudioPlayer", &pickup);
-    player.Add<pf::AudioSource>().clip = sound;
+    found.sound = &world.Create("AudioPlayer", &pickup).Add<pf::AudioSource>();
+    found.sound->clip = sound;
     return pickup;
 }
 

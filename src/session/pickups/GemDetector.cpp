@@ -76,13 +76,13 @@ void GemDetector::CollectGem(pf::Object& gem) {
     levelHandler->gemFoundAnimationOver = false;
     if (tutorialPassed) GiveExperience(worth._rarityPool);
     TutorialHandler::CountGem();
-    if (auto* animation = gem.Get<GemFoundAnimation>()) animation->Play(*this);
+    auto& found = *gem.Get<GemFoundAnimation>();
+    found.Play(*this);
     StartRoutine(SpawnAndAnimateCoins(gem.position(), static_cast<float>(worth._value), 0, 0, false));
     missions->GemCollected(worth._value);
     worth._value = GemValueContainer::collectedValue;
     MarkRecordCollected(gem);
-    if (auto* player = gem.Find("AudioPlayer"))
-        if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
+    found.sound->Play();
     OnGemFound(gem.name);
     stats->stats_totalGemsCollected += 1;
     if (stats->stats_totalGemsCollected == gemsBeforeSecuringLesson) ShowSecuringLesson();

@@ -51,9 +51,9 @@ void GemDetector::CollectChest(pf::Object& chest) {
 void GemDetector::TakeSpecial(pf::Object& pickup) {
     pickup.Get<GemValueContainer>()->_value = GemValueContainer::collectedValue;
     MarkRecordCollected(pickup);
-    if (auto* animation = pickup.Get<GemFoundAnimation>()) animation->Play(*this);
-    if (auto* player = pickup.Find("AudioPlayer"))
-        if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
+    auto& found = *pickup.Get<GemFoundAnimation>();
+    found.Play(*this);
+    found.sound->Play();
     OnGemFound(pickup.name);
 }
 
@@ -72,8 +72,7 @@ bool GemDetector::TouchFinalGem(pf::Collider& other) {
 pf::Routine GemDetector::StartParty(pf::Collider& other) {
     const pf::Ref<pf::Object> gem = other.object().parent();
     if (pf::Object* party = gem ? gem->Child(1) : nullptr) party->SetActive(true);
-    if (auto* player = gem ? gem->Find("AudioPlayer") : nullptr)
-        if (auto* sound = player->Get<pf::AudioSource>()) sound->Play();
+    if (gem) gem->Get<GemFoundAnimation>()->sound->Play();
     co_await pf::Seconds(partySeconds);
     // A cave change meanwhile takes the gem away unpaid; its record brings it back with the cave.
     if (!gem) co_return;
