@@ -118,7 +118,8 @@ void BuildSessionDive(SessionScene& scene) {
     scene.session = &managers.Add<SessionHandler>();
     scene.homeBase = &managers.Add<HomeBaseHandler>();
     scene.oxygen = &managers.Add<OxygenHandler>();
-    managers.Add<pf::AudioSource>().clip = "coin"; // each banked coin's arrival
+    scene.session->coinArrivalSound = &managers.Add<pf::AudioSource>();
+    scene.session->coinArrivalSound->clip = "coin";
     scene.oxygen->oxygen_substractor = oxygenDrain;
     BuildHomeBase(scene, *scene.homeBase, *scene.oxygen);
     BuildCheckpoint(scene, *scene.homeBase);

@@ -102,9 +102,9 @@ void SessionHandler::CoinArrived(pf::Object& coin, int snapshot) {
     --coinsInFlight;
     textUpdater->animationProgress_coinsFinishedTweening += 1;
     settings->UiHaptic();
-    if (auto* sound = object().Get<pf::AudioSource>(); sound && !sound->isPlaying()) sound->Play();
+    if (!coinArrivalSound->isPlaying()) coinArrivalSound->Play();
     world().Destroy(&coin);
-    if (!alreadyAddedCoins && coinHandler) {
+    if (!alreadyAddedCoins) {
         coinHandler->Land(CoinHandler::Balance::Bank, snapshot);
         alreadyAddedCoins = true;
     }

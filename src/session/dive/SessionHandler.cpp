@@ -66,8 +66,8 @@ void SessionHandler::Update() {
 }
 
 void SessionHandler::StopArrivalSoundOnceLanded() {
-    auto* sound = object().Get<pf::AudioSource>();
-    if (sound && sound->isPlaying() && world().FindAllWithTag("tweenedCoin").empty()) sound->Stop();
+    if (coinArrivalSound->isPlaying() && world().FindAllWithTag("tweenedCoin").empty())
+        coinArrivalSound->Stop();
 }
 
 void SessionHandler::AtHomeBase(float dt) {

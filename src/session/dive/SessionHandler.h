@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace pf {
+class AudioSource;
 class Image;
 class Label;
 } // namespace pf
@@ -36,7 +37,8 @@ public:
              notifications, oxygenHandler, pickaxe, settings, analytics, adManager, stats, levelHandler,
              oxygenSlider, panel_SessionFailed, coinsLostText, radialTransferNotifier, radialImage,
              radialTitleImage, SavingText, returnButton, autosavingScreenPanel, autosavingScreenPanel_async,
-             flightStart, flightEnd, panel_revive, losePocketCoinsText, reviveOfferText)
+             flightStart, flightEnd, panel_revive, losePocketCoinsText, reviveOfferText, coinArrivalSound)
+    pf::Ref<pf::AudioSource> coinArrivalSound; ///< Sounds as banked coins land, until the last has.
     /// An autosave is waiting to start, gathering or writing; raised here, lowered by the save hub. Ask the
     /// hub's `SaveInProgress`, which holds it together with the hub's own flag.
     static bool autosaving;
