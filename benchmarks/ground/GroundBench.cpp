@@ -1,3 +1,4 @@
+#include "caves/SkinHandler.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "scene/session/SessionScene.h"
@@ -15,16 +16,19 @@ namespace {
 constexpr float stampSize = 0.9f; ///< The mining stamp at the start of the game.
 constexpr float chunkY = -1.06f;
 
-/// The session's ground on its own: the scene's templates in a world with physics.
+/// The session's ground on its own: the scene's templates in a world with physics and the caves' looks.
 struct Ground {
     pf::ManualClock clock{pf::WallTime{}};
     pf::World world{clock, 3};
     pf::Physics& physics = world.AddSystem(std::make_unique<pf::Physics>());
     SessionScene scene{{&world}};
+    pf::Object& looks = world.Create("CaveLooks");
     BrkShape disc = BrkShape::Disc(64, 0.15f);
     std::uint32_t mask = 0;
 
     Ground() {
+        looks.SetTag(SkinHandler::tag);
+        looks.Add<SkinHandler>();
         BuildSessionGround(scene);
         mask = physics.MaskOf({"Ground", "SplitGroundLayer"}).bits;
     }
@@ -41,7 +45,7 @@ struct Ground {
     }
     void Clear() {
         for (auto* root : std::vector<pf::Object*>(world.roots()))
-            world.Destroy(root);
+            if (root != &looks) world.Destroy(root);
         world.Frame(0.02f);
     }
 };
