@@ -1,6 +1,7 @@
 #include "caves/SkinHandler.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+#include "scene/caves/Caves.h"
 #include "scene/session/SessionScene.h"
 #include "session/ground/BrkDestructible.h"
 #include "session/ground/BrkShape.h"
@@ -28,7 +29,9 @@ struct Ground {
 
     Ground() {
         looks.SetTag(SkinHandler::tag);
-        looks.Add<SkinHandler>();
+        looks.SetActive(false); // it wakes with its looks filled in
+        BuildCaveLooks(looks.Add<SkinHandler>());
+        looks.SetActive(true);
         BuildSessionGround(scene);
         mask = physics.MaskOf({"Ground", "SplitGroundLayer"}).bits;
     }
