@@ -20,10 +20,7 @@ class UITextUpdater;
 /// The price of each cave, by cave number.
 class PricingComponent : public pf::Component {
 public:
-    PF_NEEDS(panel_successScreen, panel_failScreen)
     std::vector<int> caveUnlockPrices;
-    /// The classic loop's cave unlock panels, shown by its own unlock (which holds them too).
-    pf::Ref<pf::Object> panel_successScreen, panel_failScreen;
     /// Fills the table, replacing what the scene holds.
     void Awake() override;
 };

@@ -121,13 +121,6 @@ void WireNotifications(const SessionScene& session, NotificationManager& notific
     WireCaveNotifications(session, notifications);
 }
 
-/// The price table names the classic loop's unlock panels, built after it.
-void WireCaveUnlockPanels(const SessionScene& session, const ClassicScene& classic) {
-    PricingComponent& pricing = *session.unlocks->pricing;
-    pricing.panel_successScreen = classic.caveShop->panel_successScreen;
-    pricing.panel_failScreen = classic.caveShop->panel_failScreen;
-}
-
 } // namespace
 
 void BuildMainScene(pf::World& world) {
@@ -153,7 +146,6 @@ void BuildMainScene(pf::World& world) {
     const LoadingScreenParts loading = BuildLoadingScreen(top, hub, percentage);
     SessionScene session = BuildSession(world, *loading.screen, hub, caves);
     BuildClassic(classic, session);
-    WireCaveUnlockPanels(session, classic);
     auto& notices = BuildNotifications(top);
     notices.keepClearOf.emplace_back(&session.pickaxe->object());
     notices.keepClearOf.emplace_back(&classic.pickaxe->object());
