@@ -4,7 +4,6 @@
 #include "classic/GemCollectionTracker.h"
 #include "classic/GemSpawning.h"
 #include "classic/TreasureSpawning.h"
-#include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -13,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQuery.h"
+#include "session/pickups/GemFoundAnimation.h"
 #include "session/pickups/GemValueContainer.h"
 
 #include <algorithm>
@@ -85,12 +85,11 @@ void GemDetecting::OnTriggerEnter(pf::Collider& other) {
         return;
     }
     if (!p->CompareTag("Gem") || !worth || worth->_value <= 0) return;
-    if (auto* animator = p->Get<pf::Animator>()) animator->Play("GemFound");
     if (IsClusterCoin(*p)) {
         coinSound->PlayOneShot(coinCollectClip);
     } else {
         PlayGemPopAnimation(*p);
-        if (auto* sound = p->GetInChildren<pf::AudioSource>()) sound->Play();
+        p->Get<GemFoundAnimation>()->sound->Play();
         ShowGemSummary(*p);
     }
     StartRoutine(SpawnAndFlyCoins(*p, static_cast<float>(worth->_value)));
