@@ -36,7 +36,10 @@ public:
         std::vector<GemTemplate> prefabs;
     };
 
-    PF_NEEDS(skinComponent, gemDetecting, pickaxe, gemsParent)
+    void DeclareNeeds(pf::Needs& needs) const override {
+        needs("skinComponent, gemDetecting, gemsParent", skinComponent, gemDetecting, gemsParent);
+        needs.Worded(pickaxe, "GemSpawning: Assign the Pickaxe reference in the inspector.");
+    }
     pf::Ref<SkinHandler> skinComponent;
     /// Counts each spawned gem for the hazard scheduler; wired where the scheduler is built.
     std::function<void()> caveEventManager_CountGem;

@@ -14,7 +14,10 @@ namespace delvari::classic {
 /// Keeps one treasure chest a fixed distance ahead of the classic pickaxe, with a label of how far it is.
 class TreasureSpawning : public pf::Component {
 public:
-    PF_NEEDS(pickaxe, treasureParent, distanceText)
+    void DeclareNeeds(pf::Needs& needs) const override {
+        needs("treasureParent, distanceText", treasureParent, distanceText);
+        needs.Worded(pickaxe, "TreasureSpawning: assign Pickaxe Transform.");
+    }
     pf::Ref<pf::Object> pickaxe;
     pf::Ref<pf::Object> treasureParent;
     pf::Ref<pf::Label> distanceText;

@@ -59,11 +59,16 @@ TEST(FrameLoop, HandlersRunInCreationOrderAcrossDestroyedNeighboursAndDataCompon
 
 std::vector<std::string> reported;
 
-/// Needs a tally and a list of tickers; its optional tally may stay empty.
+/// Needs a tally, a list of tickers and a last ticker, whose absence it words itself; its optional tally
+/// may stay empty.
 struct Wired : Component {
     Ref<Tally> tally, optionalTally;
     std::vector<Ref<Ticker>> tickers;
-    PF_NEEDS(tally, tickers)
+    Ref<Ticker> last;
+    void DeclareNeeds(Needs& needs) const override {
+        needs("tally, tickers", tally, tickers);
+        needs.Worded(last, "Wired: give it a last ticker.");
+    }
     void Awake() override { events.push_back("awake after " + std::to_string(reported.size())); }
 };
 
@@ -78,6 +83,7 @@ TEST(FrameLoop, AReferenceANewSceneOrTemplateLeftEmptyIsReportedBeforeItWakes) {
         auto& wired = w.Create("wired", &root).Add<Wired>();
         wired.tally = &root.Add<Tally>();
         wired.tickers = {&root.Add<Ticker>(), nullptr};
+        wired.last = wired.tickers.front();
     });
     world.RegisterTemplate("made", [](World& w, Object* parent) -> Object& {
         auto& o = w.Create("made", parent);
@@ -86,12 +92,13 @@ TEST(FrameLoop, AReferenceANewSceneOrTemplateLeftEmptyIsReportedBeforeItWakes) {
     });
     world.LoadScene("scene");
     world.Instantiate("made", {0, 0, 0});
-    EXPECT_EQ(events, (std::vector<std::string>{"awake after 1", "awake after 2"}))
+    EXPECT_EQ(events, (std::vector<std::string>{"awake after 1", "awake after 3"}))
         << "each report comes before its component wakes";
     EXPECT_EQ(reported,
-              (std::vector<std::string>{"Wired on root/wired has no tickers", "Wired on made has no tally"}));
+              (std::vector<std::string>{"Wired on root/wired has no tickers", "Wired on made has no tally",
+                                        "Wired: give it a last ticker."}));
     EXPECT_EQ(world.CheckNeeds(world.roots()[0]), 1u) << "one empty ticker in the scene's list";
-    EXPECT_EQ(world.CheckNeeds(), 2u);
+    EXPECT_EQ(world.CheckNeeds(), 3u);
 }
 
 } // namespace

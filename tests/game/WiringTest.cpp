@@ -5,12 +5,11 @@ using Wiring = delvari::testing::Play;
 
 namespace {
 
-/// The reference checks' complaints among the log lines taken so far, a line each.
+/// The errors among the log lines taken so far, a line each: the reference checks' complaints among them.
 std::string Unwired(pf::World& world) {
     std::string found;
     for (auto& line : world.log.Take())
-        if (line.level == pf::LogLevel::Error && line.text.find(" has no ") != std::string::npos)
-            found += line.text + "\n";
+        if (line.level == pf::LogLevel::Error) found += line.text + "\n";
     return found;
 }
 

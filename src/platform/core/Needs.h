@@ -17,7 +17,11 @@ public:
         std::size_t index = 0;
         (Note(Set(fields), names, index++), ...);
     }
-    std::vector<std::string_view> missing;
+    /// One field whose absence the component words itself: `complaint` is its whole log line.
+    template <class T> void Worded(const T& field, std::string_view complaint) {
+        if (!Set(field)) complaints.push_back(complaint);
+    }
+    std::vector<std::string_view> missing, complaints;
 
 private:
     template <class T> static bool Set(const Ref<T>& ref) { return ref.alive(); }

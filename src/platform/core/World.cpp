@@ -210,7 +210,9 @@ std::size_t World::CheckNeeds(const Object* root) {
             c->DeclareNeeds(needs);
             for (auto field : needs.missing)
                 log.Error("{} on {} has no {}", TypeName(*c), PathOf(o), field);
-            missing += needs.missing.size();
+            for (auto complaint : needs.complaints)
+                log.Error("{}", complaint);
+            missing += needs.missing.size() + needs.complaints.size();
         }
         for (const auto* child : o.children())
             check(*child);

@@ -15,7 +15,10 @@ class PickaxeMover;
 /// after the indicator. Dragging is what arms the pickaxe's impact colliders.
 class PickaxeRotPointerController : public pf::Component, public pf::PointerHandler {
 public:
-    PF_NEEDS(pickMover, target, canvas)
+    void DeclareNeeds(pf::Needs& needs) const override {
+        needs("pickMover, target", pickMover, target);
+        needs.Worded(canvas, "Canvas component is missing in parent hierarchy.");
+    }
     pf::Ref<PickaxeMover> pickMover;
     pf::Ref<pf::RectTransform> target; ///< The indicator.
     pf::Ref<pf::Canvas> canvas;        ///< The control's, which turns the finger's point into its own.
