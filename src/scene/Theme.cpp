@@ -147,16 +147,23 @@ pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::s
     return card;
 }
 
+pf::Animator& AnimateOnShow(pf::Object& o, pf::AnimationClip clip, const std::string& sound) {
+    auto& animator = o.Add<pf::Animator>();
+    animator.AddState("show", std::move(clip));
+    o.Add<PlayOnShow>().animator = &animator;
+    if (!sound.empty()) {
+        auto& source = o.Add<pf::AudioSource>();
+        source.clip = sound;
+        source.playOnAwake = true;
+    }
+    return animator;
+}
+
 void EaseInOnShow(pf::Object& panel, float seconds, float from, const std::string& sound,
                   const std::string& card) {
     pf::AnimationClip clip;
     clip.Add(card, pf::Property::Scale, {{0, from, pf::Ease::OutBack}, {seconds, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    if (sound.empty()) return;
-    auto& source = panel.Add<pf::AudioSource>();
-    source.clip = sound;
-    source.playOnAwake = true;
+    AnimateOnShow(panel, std::move(clip), sound);
 }
 
 pf::Slider& Bar(pf::Object& parent, const std::string& name, const Place& place, pf::Color fill, float max) {

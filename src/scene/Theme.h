@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/animation/AnimationClip.h"
 #include "platform/core/World.h"
 #include "platform/render/Text.h"
 
 #include <string>
 
 namespace pf {
+class Animator;
 class Button;
 class Canvas;
 class Image;
@@ -72,6 +74,9 @@ struct Ribbon {
 /// ribbon; the shade is named `name`, the card "Card". Answers the card; the shade is its parent.
 pf::Object& ShadedCard(pf::Object& parent, const std::string& name, const std::string& title, pf::Vec2 size,
                        float y = 0, const Ribbon& ribbon = {});
+/// Each time `o` is shown it plays `clip` (as its animator's "show" state), with the `sound` clip when one is
+/// named. Answers the animator.
+pf::Animator& AnimateOnShow(pf::Object& o, pf::AnimationClip clip, const std::string& sound = "");
 /// Each time `panel` is shown its child `card` grows from `from` to full size over `seconds`, with the
 /// `sound` clip when one is named: how every card opens.
 void EaseInOnShow(pf::Object& panel, float seconds, float from, const std::string& sound = "",

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
-#include "session/coins/PlayOnShow.h"
 
 using delvari::classic::GameManager;
 
@@ -26,8 +25,7 @@ pf::Ref<pf::Object> Bubble(pf::Object& parent, const std::string& name, const st
     bob.Add("", pf::Property::Scale,
             {{0, 1, pf::Ease::InOutSine}, {0.6f, 1.06f, pf::Ease::InOutSine}, {1.2f, 1}});
     bob.loop = true;
-    bubble.object().Add<pf::Animator>().AddState("show", std::move(bob));
-    bubble.object().Add<PlayOnShow>();
+    theme::AnimateOnShow(bubble.object(), std::move(bob));
     bubble.object().SetActive(false);
     return &bubble.object();
 }

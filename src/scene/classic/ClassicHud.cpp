@@ -15,7 +15,6 @@
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
 #include "scene/panels/Panels.h"
-#include "session/coins/PlayOnShow.h"
 
 using delvari::classic::DepthDisplayer;
 using delvari::classic::GameManager;
@@ -47,8 +46,7 @@ void BuildHealth(pf::Object& hud, GameManager& game) {
     pf::AnimationClip blink;
     blink.Add("", pf::Property::Alpha, {{0, 0.8f}, {0.35f, 0.1f}, {0.7f, 0.8f}});
     blink.loop = true;
-    warning.object().Add<pf::Animator>().AddState("show", std::move(blink));
-    warning.object().Add<PlayOnShow>();
+    theme::AnimateOnShow(warning.object(), std::move(blink));
     game.healthBar_value =
         &theme::Text(bar.object(), "HealthText", "100/100", theme::Fill(2), smallText, theme::cream);
     game.healthBar_slider = &bar;

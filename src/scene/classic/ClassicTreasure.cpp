@@ -9,7 +9,6 @@
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/classic/ClassicScene.h"
-#include "session/coins/PlayOnShow.h"
 
 using delvari::classic::GameManager;
 using delvari::classic::GemDetecting;
@@ -83,13 +82,7 @@ void BuildTreasureBanner(pf::Object& canvas, GemDetecting& detector, float top) 
     face.open = &open.object();
     face.reward = &BuildReward(o, face);
     open.onClick.Add([ref = pf::Ref<TreasureBanner>(&face)] { ref->Opened(); });
-    pf::AnimationClip clip;
-    clip.Add("", pf::Property::Scale, {{0, 0.4f, pf::Ease::OutBack}, {0.3f, 1.0f}});
-    o.Add<pf::Animator>().AddState("show", std::move(clip));
-    o.Add<PlayOnShow>();
-    auto& sound = o.Add<pf::AudioSource>();
-    sound.clip = "chest";
-    sound.playOnAwake = true;
+    theme::EaseInOnShow(o, 0.3f, 0.4f, "chest", ""); // the banner itself grows in
     o.SetActive(false);
     detector.treasurePanelRoot = &o;
 }

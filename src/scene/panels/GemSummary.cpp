@@ -4,7 +4,6 @@
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/panels/Panels.h"
-#include "session/coins/PlayOnShow.h"
 
 namespace delvari {
 namespace {
@@ -28,8 +27,7 @@ void AnimateSummary(pf::Object& summary) {
               {summaryPop, 1},
               {summaryPop + summaryHold, 1, pf::Ease::InQuad},
               {gone, 0}});
-    summary.Add<pf::Animator>().AddState("show", std::move(clip));
-    summary.Add<PlayOnShow>();
+    theme::AnimateOnShow(summary, std::move(clip));
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "scene/Theme.h"
 #include "scene/services/AdForms.h"
 #include "scene/services/ServicePanels.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/services/AdManager.h"
 #include "session/settings/SettingsHandler.h"
@@ -136,8 +135,7 @@ void BuildStrikePicture(pf::Object& card) {
         theme::Picture(o, "Pickaxe", "world/pickaxe", theme::At({0.5f, 0.5f}, {-30, -58}, {84, 100}));
     pickaxe.raycastTarget = false;
     pickaxe.object().Get<pf::RectTransform>()->pivot = {0.5f, 0.08f}; // it swings from the grip
-    o.Add<pf::Animator>().AddState("show", StrikeClip());
-    o.Add<PlayOnShow>();
+    theme::AnimateOnShow(o, StrikeClip());
 }
 
 void BuildIntermission(pf::Object& canvas, AdForms& forms) {

@@ -7,7 +7,6 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionDivePanels.h"
 #include "scene/session/SessionScene.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/dive/SessionHandler.h"
 
 namespace delvari {
@@ -27,8 +26,7 @@ void Pulse(pf::Object& holder, const std::string& icon) {
               {pulseSeconds / 2, faintest, pf::Ease::InOutQuad},
               {pulseSeconds, 1.0f}});
     clip.loop = true;
-    holder.Add<pf::Animator>().AddState("show", std::move(clip));
-    holder.Add<PlayOnShow>();
+    theme::AnimateOnShow(holder, std::move(clip));
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "scene/session/SessionDivePanels.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/HudFollowers.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/OxygenHandler.h"
 #include "session/dive/SessionHandler.h"
@@ -41,8 +40,7 @@ void Pulse(pf::Object& o) {
     clip.Add("", pf::Property::Scale,
              {{0, 1.0f, pf::Ease::InOutQuad}, {0.5f, 1.08f, pf::Ease::InOutQuad}, {1.0f, 1.0f}});
     clip.loop = true;
-    o.Add<pf::Animator>().AddState("show", std::move(clip));
-    o.Add<PlayOnShow>();
+    theme::AnimateOnShow(o, std::move(clip));
 }
 
 void BuildOxygenBar(SessionScene& scene, OxygenHandler& oxygen) {

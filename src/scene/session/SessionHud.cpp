@@ -7,7 +7,6 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
@@ -99,8 +98,7 @@ void AnimateAsRise(pf::Label& label, float distance) {
     clip.Add("", pf::Property::Scale, {{0, 0.6f}, {0.12f, 1.15f, pf::Ease::OutQuad}, {0.22f, 1.0f}});
     clip.Add("", pf::Property::PositionY, {{0, at.y}, {riseSeconds, at.y + distance, pf::Ease::OutQuad}});
     clip.Add("", pf::Property::Active, {{0, 1.0f}, {riseSeconds, 0.0f}});
-    o.Add<pf::Animator>().AddState("show", std::move(clip));
-    o.Add<PlayOnShow>();
+    theme::AnimateOnShow(o, std::move(clip));
     o.SetActive(false);
 }
 

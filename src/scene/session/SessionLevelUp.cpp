@@ -3,7 +3,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/levels/LevelHandler.h"
 
 namespace delvari {
@@ -45,8 +44,7 @@ pf::Object& BuildLevelUpPanel(pf::Object& canvas, LevelHandler& levels) {
     auto& card = theme::ShadedCard(canvas, "LevelUpPanel", "LEVEL UP!", cardSize);
     auto& panel = *card.parent();
     FillCard(card, levels);
-    panel.Add<pf::Animator>().AddState("show", CardClip());
-    panel.Add<PlayOnShow>();
+    theme::AnimateOnShow(panel, CardClip());
     auto& fanfare = panel.Add<pf::AudioSource>();
     fanfare.clip = "levelup";
     fanfare.group = pf::AudioGroup::Music;

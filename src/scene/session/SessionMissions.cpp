@@ -9,7 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/WaitWhile.h"
@@ -108,11 +107,7 @@ void BuildBanner(SessionScene& scene, MissionCompleted_RewardCoins& banner) {
     banner.missionCompletePanel_RewardText = &theme::Text(
         reward, "Text", "", theme::At({0.5f, 0.5f}, {10, 0}, {90, 24}), bannerRewardSize, theme::orange);
     banner.whereToSpawnCoins = reward.Get<pf::RectTransform>();
-    root.Add<pf::Animator>().AddState("show", SlideIn());
-    root.Add<PlayOnShow>();
-    auto& sound = root.Add<pf::AudioSource>();
-    sound.clip = "chest";
-    sound.playOnAwake = true;
+    theme::AnimateOnShow(root, SlideIn(), "chest");
     root.SetActive(false);
     banner.missionCompletePanel = &root;
     banner.missionComplete_animatingPanel = &slide;

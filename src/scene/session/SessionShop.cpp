@@ -11,7 +11,6 @@
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
 #include "session/coins/CoinHandler.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/ground/BrkImpactSpawner.h"
@@ -243,11 +242,7 @@ pf::Object& BuildUsingPanel(pf::Object& canvas, const std::string& name, const s
               {0.35f, 1.0f},
               {usingSeconds - 0.3f, 1.0f, pf::Ease::InBack},
               {usingSeconds, 0.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
-    auto& audio = panel.Add<pf::AudioSource>();
-    audio.clip = sound;
-    audio.playOnAwake = true;
+    theme::AnimateOnShow(panel, std::move(clip), sound);
     panel.SetActive(false);
     image = &picture.object();
     return panel;

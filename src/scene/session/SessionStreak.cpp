@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/levels/LevelHandler.h"
 #include "session/pickaxe/PickaxeMover.h"
@@ -73,11 +72,7 @@ pf::Object& BuildPanel(SessionScene& scene, DailyStreakTracker& streak) {
     auto& flame = theme::Picture(panel, "Flame", "missions/flame", theme::At({0.5f, 1}, {0, 20}, flameSize));
     flame.raycastTarget = false;
     flame.object().localScale = pf::Vec3(0, 0, 1);
-    panel.Add<pf::Animator>().AddState("show", UnrollAndRollAway());
-    panel.Add<PlayOnShow>();
-    auto& sound = panel.Add<pf::AudioSource>();
-    sound.clip = "whoosh";
-    sound.playOnAwake = true;
+    theme::AnimateOnShow(panel, UnrollAndRollAway(), "whoosh");
     panel.SetActive(false);
     streak.flame = &flame.object();
     streak.scroll = &scroll.object();

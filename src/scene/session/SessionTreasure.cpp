@@ -15,7 +15,6 @@
 #include "scene/session/SessionScene.h"
 #include "session/camera/CameraMover.h"
 #include "session/coins/CoinHandler.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/coins/UITextUpdater.h"
 #include "session/dive/HomeBaseHandler.h"
 #include "session/dive/SessionHandler.h"
@@ -165,8 +164,7 @@ void BuildStartedScreen(SessionScene& scene, TreasureHuntHandler& hunt) {
               {startedShow, big},
               {startedShow + startedHold, big, pf::Ease::InBack},
               {startedShow + startedHold + startedHide, 0.0f}});
-    chest.Add<pf::Animator>().AddState("show", std::move(clip));
-    chest.Add<PlayOnShow>();
+    theme::AnimateOnShow(chest, std::move(clip));
     auto& sound = screen.Add<pf::AudioSource>();
     sound.clip = "whoosh";
     sound.playOnAwake = true;
@@ -182,8 +180,7 @@ void AnimateFoundPanel(pf::Object& panel) {
     clip.Add("Card/Opened", pf::Property::Active, {{0, 0.0f}, {foundOpens, 1.0f}});
     clip.Add("Card/Bank", pf::Property::Scale,
              {{0, 0.0f}, {bankGrows, 0.0f, pf::Ease::OutBack}, {bankGrown, 1.0f}});
-    panel.Add<pf::Animator>().AddState("show", std::move(clip));
-    panel.Add<PlayOnShow>();
+    theme::AnimateOnShow(panel, std::move(clip));
 }
 
 void BuildFoundPanel(SessionScene& scene, TreasureHuntHandler& hunt) {

@@ -9,7 +9,6 @@
 #include "platform/ui/Slider.h"
 #include "scene/Theme.h"
 #include "scene/session/SessionScene.h"
-#include "session/coins/PlayOnShow.h"
 #include "session/hud/ButtonPressBehavior.h"
 #include "session/hud/MenuScreenActivationDetector.h"
 #include "session/hud/ShowWhile.h"
@@ -225,11 +224,7 @@ void ShowForAWhile(pf::Object& notice) {
     pf::AnimationClip clip;
     clip.Add("", pf::Property::Scale, {{0, 0.6f, pf::Ease::OutBack}, {noticeIn, 1.0f}});
     clip.Add("", pf::Property::Active, {{0, 1.0f}, {noticeSeconds, 1.0f}, {noticeSeconds + 0.01f, 0.0f}});
-    notice.Add<pf::Animator>().AddState("show", std::move(clip));
-    notice.Add<PlayOnShow>();
-    auto& sound = notice.Add<pf::AudioSource>();
-    sound.clip = "error";
-    sound.playOnAwake = true;
+    theme::AnimateOnShow(notice, std::move(clip), "error");
 }
 
 void BuildRepairSigns(SessionScene& scene, PickaxePropertiesHandler& props) {

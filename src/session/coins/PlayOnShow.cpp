@@ -4,8 +4,6 @@
 
 namespace delvari {
 
-void PlayOnShow::OnEnable() {
-    if (auto* animator = object().Get<pf::Animator>()) animator->Play(state);
-}
+void PlayOnShow::OnEnable() { animator->Play(state); }
 
 } // namespace delvari
